@@ -1,0 +1,62 @@
+#include "calendar/beschreibung.hpp"
+
+#include <array>
+#include <charconv>
+
+#include "calendar/tabellen.hpp"
+
+namespace calendar {
+
+namespace {
+
+void zahlAnhaengen(std::string& ziel, int zahl) {
+  std::array<char, 12> ziffern{};
+  const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
+  ziel.append(ziffern.data(), ende);
+}
+
+// "Windstag, 28. Rahja 1033 nach Bosparans Fall"
+void datumszeile(std::string& ziel, const TAdat& tag) {
+  ziel += wochentage.at(tag.wtag);
+  ziel += ", ";
+  zahlAnhaengen(ziel, tag.tag);
+  ziel += ". ";
+  ziel += monate.at(tag.mon);
+  ziel += ' ';
+  zahlAnhaengen(ziel, tag.jahr);
+  ziel += ' ';
+  ziel += tag.vor;
+  ziel += " Bosparans Fall";
+}
+
+// "(Aves, Kor, Marbo, Kelch)"
+void zyklenzeile(std::string& ziel, const TAdat& tag) {
+  ziel += '(';
+  ziel += zyklus7.at(tag.wtag);
+  ziel += ", ";
+  ziel += zyklus6.at(tag.sechs);
+  ziel += ", ";
+  ziel += zyklus5.at(tag.gruppe);
+  ziel += ", ";
+  ziel += madaphasen.at(tag.phase);
+  ziel += ')';
+}
+
+}  // namespace
+
+void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
+  datumszeile(ziel, tag);
+  ziel += zeilenumbruch;
+  feiertagAnhaengen(ziel, tag.tag, tag.mon);
+  ziel += zeilenumbruch;
+  zyklenzeile(ziel, tag);
+}
+
+std::string beschreibung(const TAdat& tag) {
+  std::string text;
+  text.reserve(160);
+  beschreibungAnhaengen(text, tag);
+  return text;
+}
+
+}  // namespace calendar

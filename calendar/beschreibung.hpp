@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "calendar/tadat.hpp"
+
+namespace calendar {
+
+inline constexpr std::string_view zeilenumbruch = "\r\n";
+
+// The three lines that describe a day, joined with "\r\n": the date line, the holiday
+// line (empty when the day has none) and the cycle line.
+std::string beschreibung(const TAdat& tag);
+void beschreibungAnhaengen(std::string& ziel, const TAdat& tag);
+
+}  // namespace calendar

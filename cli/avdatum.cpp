@@ -1,0 +1,156 @@
+// avdatum: the Aventurian calendar on the command line.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/ausgabe.hpp"
+#include "cli/eingabe.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/kurzdatum.hpp"
+
+namespace {
+
+constexpr int exitFehler = 1;
+constexpr int exitAufruf = 2;
+
+constexpr const char* beschreibungstext =
+    "avdatum rechnet zwischen dem irdischen und dem Aventurischen Kalender.\n"
+    "\n"
+    "  avdatum                         beschreibt den heutigen Tag\n"
+    "  avdatum DATUM                   ein irdisches Datum, im eigenen kurzen Datumsformat\n"
+    "                                  (etwa 24.12.2010) oder als 2010-12-24\n"
+    "  avdatum TAG MONAT JAHR [vor|nach]\n"
+    "                                  ein Aventurischer Tag, etwa: 28. Rahja 1033 nach\n"
+    "                                  (ohne Angabe gilt \"nach\" Bosparans Fall)\n"
+    "  avdatum -                       liest je Zeile eine Eingabe von der Standardeingabe";
+
+constexpr const char* schlusstext =
+    "Exit-Status: 0 wenn alles gelang, 1 wenn eine Eingabe fehlerhaft war, 2 bei falschem Aufruf.\n";
+
+// Collects the output and writes it in large blocks.
+class Ausgabe {
+ public:
+  explicit Ausgabe(std::FILE* ziel) : ziel_(ziel) { puffer_.reserve(grenze + 4096); }
+  Ausgabe(const Ausgabe&) = delete;
+  Ausgabe& operator=(const Ausgabe&) = delete;
+  ~Ausgabe() { leeren(); }
+
+  std::string& puffer() { return puffer_; }
+  void vielleichtLeeren() {
+    if (puffer_.size() >= grenze) {
+      leeren();
+    }
+  }
+  void leeren() {
+    std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_);
+    std::fflush(ziel_);
+    puffer_.clear();
+  }
+
+ private:
+  static constexpr std::size_t grenze = 1 << 16;
+  std::FILE* ziel_;
+  std::string puffer_;
+};
+
+struct Lauf {
+  bool json = false;
+  bool mehrere = false;
+  avdatum::Umgebung umgebung;
+  Ausgabe aus{stdout};
+  bool fehlerGesehen = false;
+  long zeile = 0;
+  long bloeckeGeschrieben = 0;
+
+  void beantworte(std::string_view eingabe) {
+    ++zeile;
+    const avdatum::Ergebnis ergebnis = avdatum::auswerten(eingabe, umgebung);
+    if (json) {
+      avdatum::alsJson(aus.puffer(), eingabe, ergebnis);
+    } else if (ergebnis.tag) {
+      if (bloeckeGeschrieben > 0) {
+        aus.puffer() += '\n';  // a blank line between the answers of a batch
+      }
+      avdatum::alsText(aus.puffer(), ergebnis, umgebung.format);
+      ++bloeckeGeschrieben;
+    }
+    if (!ergebnis.ok()) {
+      fehlerGesehen = true;
+      meldeFehler(ergebnis.fehler);
+    }
+    aus.vielleichtLeeren();
+  }
+
+  void meldeFehler(std::string_view fehler) {
+    aus.leeren();  // keep the order of answers and errors on a shared terminal
+    std::string text = "avdatum: ";
+    if (mehrere) {
+      text += "Zeile " + std::to_string(zeile) + ": ";
+    }
+    text += platform::fehlerText(fehler);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+  }
+};
+
+std::string verbunden(const std::vector<std::string>& worte) {
+  std::string text;
+  for (const auto& wort : worte) {
+    if (!text.empty()) {
+      text += ' ';
+    }
+    text += wort;
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{beschreibungstext, "avdatum"};
+  app.footer(schlusstext);
+  auto formatter = std::make_shared<CLI::Formatter>();
+  formatter->label("Usage", "Aufruf");
+  formatter->label("OPTIONS", "OPTIONEN");
+  formatter->label("Positionals", "Argumente");
+  formatter->label("TEXT", "TEXT");
+  formatter->column_width(34);
+  app.formatter(formatter);
+  app.set_help_flag("-h,--help", "diese Hilfe zeigen")->group("Optionen");
+
+  Lauf lauf;
+  std::vector<std::string> worte;
+  app.add_flag("--json", lauf.json, "je Eingabe ein JSON-Objekt in einer Zeile schreiben")->group("Optionen");
+  app.add_option("eingabe", worte, "DATUM, TAG MONAT JAHR [vor|nach] oder - für die Standardeingabe");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& hilfe) {
+    return app.exit(hilfe);
+  } catch (const CLI::ParseError& fehler) {
+    std::cerr << "avdatum: falscher Aufruf (" << fehler.what() << ")\n"
+              << "avdatum --help zeigt, wie es geht.\n";
+    return exitAufruf;
+  }
+
+  if (worte.size() == 1 && worte.front() == "-") {
+    lauf.mehrere = true;
+    std::ios::sync_with_stdio(false);
+    std::string zeile;
+    while (std::getline(std::cin, zeile)) {
+      if (!zeile.empty() && zeile.back() == '\r') {
+        zeile.pop_back();
+      }
+      lauf.beantworte(zeile);
+    }
+  } else if (worte.empty()) {
+    lauf.beantworte(platform::datumZuText(platform::heute(), lauf.umgebung.format));
+  } else {
+    lauf.beantworte(verbunden(worte));
+  }
+  lauf.aus.leeren();
+  return lauf.fehlerGesehen ? exitFehler : 0;
+}

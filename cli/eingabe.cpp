@@ -1,0 +1,187 @@
+#include "cli/eingabe.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "calendar/rechnung.hpp"
+#include "calendar/tabellen.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
+
+namespace avdatum {
+
+namespace {
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool gleichOhneGross(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return klein(x) == klein(y); });
+}
+
+std::vector<std::string_view> woerter(std::string_view text) {
+  std::vector<std::string_view> ergebnis;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && platform::istLeerzeichen(text[i])) {
+      ++i;
+    }
+    const std::size_t anfang = i;
+    while (i < text.size() && !platform::istLeerzeichen(text[i])) {
+      ++i;
+    }
+    if (i > anfang) {
+      ergebnis.push_back(text.substr(anfang, i - anfang));
+    }
+  }
+  return ergebnis;
+}
+
+// YYYY-MM-DD exactly.
+bool istIso(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+    return false;
+  }
+  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (!istZiffer(text[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int ziffernWert(std::string_view ziffern) {
+  int wert = 0;
+  for (const char c : ziffern) {
+    wert = wert * 10 + (c - '0');
+  }
+  return wert;
+}
+
+platform::Datum isoDatum(std::string_view text) {
+  const auto datum = platform::datumAus(ziffernWert(text.substr(0, 4)), ziffernWert(text.substr(5, 2)),
+                                        ziffernWert(text.substr(8, 2)));
+  if (!datum) {
+    throw platform::EConvertError::keinDatum(text);
+  }
+  return *datum;
+}
+
+Ergebnis irdischAuswerten(std::string_view eingabe, std::string_view kern, const Umgebung& umgebung) {
+  Ergebnis ergebnis;
+  try {
+    const platform::Datum datum = istIso(kern) ? isoDatum(eingabe)
+                                      : platform::textZuDatum(eingabe, umgebung.format, umgebung.diesesJahr);
+    ergebnis.tag = calendar::aventurisch(datum);
+    ergebnis.irdisch = datum;
+  } catch (const platform::EConvertError& fehler) {
+    ergebnis.fehler = fehler.what();
+  }
+  return ergebnis;
+}
+
+// "28" or "28."; the day of month 1..30, or none.
+std::optional<int> tagAusText(std::string_view text) {
+  if (text.ends_with('.')) {
+    text.remove_suffix(1);
+  }
+  if (text.empty() || text.size() > 2 || !std::ranges::all_of(text, istZiffer)) {
+    return std::nullopt;
+  }
+  const int tag = ziffernWert(text);
+  if (tag < 1 || tag > calendar::tageJeMonat) {
+    return std::nullopt;
+  }
+  return tag;
+}
+
+struct AventurischeEingabe {
+  std::string_view tag;
+  std::string monat;  // the month's words, joined by single blanks
+  std::string_view jahr;
+  int vorPos = 1;
+};
+
+AventurischeEingabe zerlegen(std::vector<std::string_view> w) {
+  AventurischeEingabe teile;
+  // "28.Rahja" is the day and the month written together.
+  if (!w.empty()) {
+    const auto punkt = w.front().find('.');
+    if (punkt != std::string_view::npos && punkt + 1 < w.front().size()) {
+      const std::string_view ganz = w.front();
+      w.front() = ganz.substr(0, punkt + 1);
+      w.insert(w.begin() + 1, ganz.substr(punkt + 1));
+    }
+  }
+  if (w.size() > 1 && (gleichOhneGross(w.back(), calendar::vorWort) || gleichOhneGross(w.back(), calendar::nachWort))) {
+    teile.vorPos = gleichOhneGross(w.back(), calendar::vorWort) ? 0 : 1;
+    w.pop_back();
+  }
+  if (w.size() >= 3) {
+    teile.jahr = w.back();
+    w.pop_back();
+  }
+  if (!w.empty()) {
+    teile.tag = w.front();
+  }
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    if (i > 1) {
+      teile.monat += ' ';
+    }
+    teile.monat += w[i];
+  }
+  return teile;
+}
+
+Ergebnis aventurischAuswerten(const std::vector<std::string_view>& w) {
+  Ergebnis ergebnis;
+  const AventurischeEingabe teile = zerlegen(w);
+  try {
+    if (!calendar::jahrGueltig(teile.jahr)) {
+      ergebnis.fehler = jahrFalsch;
+      return ergebnis;
+    }
+    const auto tag = tagAusText(teile.tag);
+    if (!tag) {
+      ergebnis.fehler = tagFalsch;
+      return ergebnis;
+    }
+    const auto mon = monatAusName(teile.monat);
+    if (!mon) {
+      ergebnis.fehler = monatFalsch;
+      return ergebnis;
+    }
+    if (*tag > calendar::monatslaenge(*mon)) {
+      ergebnis.fehler = tagFalsch;
+      return ergebnis;
+    }
+    ergebnis.tag = calendar::tageswerte(*tag - 1, *mon, teile.jahr, teile.vorPos);
+    ergebnis.irdisch = calendar::irdischesDatum(*ergebnis.tag);
+  } catch (const platform::EConvertError& fehler) {
+    ergebnis.fehler = fehler.what();
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
+std::optional<int> monatAusName(std::string_view name) {
+  for (std::size_t i = 0; i < calendar::monatsliste.size(); ++i) {
+    if (gleichOhneGross(name, calendar::monatsliste.at(i)) || gleichOhneGross(name, calendar::monate.at(i))) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+Ergebnis auswerten(std::string_view eingabe, const Umgebung& umgebung) {
+  const std::string_view kern = platform::ohneRaender(eingabe);
+  if (kern.find_first_of(" \t") == std::string_view::npos) {
+    return irdischAuswerten(eingabe, kern, umgebung);
+  }
+  return aventurischAuswerten(woerter(kern));
+}
+
+}  // namespace avdatum

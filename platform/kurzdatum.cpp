@@ -1,0 +1,251 @@
+#include "platform/kurzdatum.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <iterator>
+#include <locale>
+#include <sstream>
+
+#include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
+
+namespace platform {
+
+namespace {
+
+bool istCLocale(std::string_view name) {
+  return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// The locale's own date text (%x) of 22 November 2033, from which order and separator
+// are read off: every part there is distinct.
+std::string beispielDatum(const std::locale& locale) {
+  std::tm beispiel{};
+  beispiel.tm_year = 2033 - 1900;
+  beispiel.tm_mon = 10;
+  beispiel.tm_mday = 22;
+  std::ostringstream text;
+  text.imbue(locale);
+  std::use_facet<std::time_put<char>>(locale).put(std::ostreambuf_iterator<char>(text), text, ' ', &beispiel, 'x');
+  return text.str();
+}
+
+std::optional<Reihenfolge> reihenfolgeIn(std::string_view beispiel) {
+  const auto tag = beispiel.find("22");
+  const auto monat = beispiel.find("11");
+  const auto jahr = beispiel.find("33");
+  if (tag == std::string_view::npos || monat == std::string_view::npos || jahr == std::string_view::npos) {
+    return std::nullopt;
+  }
+  if (tag < monat && monat < jahr) {
+    return Reihenfolge::TagMonatJahr;
+  }
+  if (monat < tag && tag < jahr) {
+    return Reihenfolge::MonatTagJahr;
+  }
+  if (jahr < monat && monat < tag) {
+    return Reihenfolge::JahrMonatTag;
+  }
+  return std::nullopt;
+}
+
+char trennerIn(std::string_view beispiel) {
+  for (const char c : beispiel) {
+    if (c == '.' || c == '/' || c == '-') {
+      return c;
+    }
+  }
+  return deutschesFormat.trenner;
+}
+
+void zweistellig(std::string& ziel, unsigned wert) {
+  ziel += static_cast<char>('0' + (wert / 10) % 10);
+  ziel += static_cast<char>('0' + wert % 10);
+}
+
+void jahrAnhaengen(std::string& ziel, int jahr) {
+  if (jahr < 0) {
+    ziel += '-';
+    jahr = -jahr;
+  }
+  std::array<char, 12> ziffern{};
+  const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), jahr).ptr;
+  const auto laenge = static_cast<std::size_t>(ende - ziffern.data());
+  for (std::size_t i = laenge; i < 4; ++i) {
+    ziel += '0';
+  }
+  ziel.append(ziffern.data(), laenge);
+}
+
+// One part of a date text: its digits and its value (saturated, so that a long run of
+// digits stays far outside every range instead of overflowing).
+struct Teil {
+  std::string_view ziffern;
+  int wert = 0;
+};
+
+std::optional<Teil> teilAus(std::string_view ziffern) {
+  if (ziffern.empty()) {
+    return std::nullopt;
+  }
+  Teil teil{ziffern, 0};
+  for (const char c : ziffern) {
+    if (!istZiffer(c)) {
+      return std::nullopt;
+    }
+    teil.wert = std::min(teil.wert * 10 + (c - '0'), 1'000'000);
+  }
+  return teil;
+}
+
+// A one- or two-digit year is the year ending in those digits within the hundred years
+// beginning fifty years before this year; longer years are taken as written.
+int vollesJahr(const Teil& jahr, int diesesJahr) {
+  if (jahr.ziffern.size() > 2) {
+    return jahr.wert;
+  }
+  const int anfang = diesesJahr - 50;
+  return anfang + (((jahr.wert - anfang) % 100) + 100) % 100;
+}
+
+std::optional<Datum> leseDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
+  std::array<Teil, 3> teile{};
+  std::size_t anzahl = 0;
+  std::string_view rest = ohneRaender(text);
+  while (true) {
+    const auto trenner = rest.find(format.trenner);
+    const std::string_view stueck = rest.substr(0, trenner);
+    if (anzahl == teile.size()) {
+      return std::nullopt;
+    }
+    const auto teil = teilAus(stueck);
+    // Day and month alone may keep their closing separator ("24.12.").
+    if (!teil) {
+      if (stueck.empty() && trenner == std::string_view::npos && anzahl == 2) {
+        break;
+      }
+      return std::nullopt;
+    }
+    teile.at(anzahl++) = *teil;
+    if (trenner == std::string_view::npos) {
+      break;
+    }
+    rest.remove_prefix(trenner + 1);
+  }
+  if (anzahl < 2) {
+    return std::nullopt;
+  }
+
+  const bool mitJahr = anzahl == 3;
+  const std::size_t erstes = (mitJahr && format.reihenfolge == Reihenfolge::JahrMonatTag) ? 1 : 0;
+  Teil tag{};
+  Teil monat{};
+  switch (format.reihenfolge) {
+    case Reihenfolge::TagMonatJahr:
+      tag = teile.at(erstes);
+      monat = teile.at(erstes + 1);
+      break;
+    case Reihenfolge::MonatTagJahr:
+    case Reihenfolge::JahrMonatTag:
+      monat = teile.at(erstes);
+      tag = teile.at(erstes + 1);
+      break;
+  }
+  if (tag.ziffern.size() > 2 || monat.ziffern.size() > 2) {
+    return std::nullopt;
+  }
+  int jahr = diesesJahr;
+  if (mitJahr) {
+    jahr = vollesJahr(format.reihenfolge == Reihenfolge::JahrMonatTag ? teile[0] : teile[2], diesesJahr);
+  }
+  return datumAus(jahr, monat.wert, tag.wert);
+}
+
+}  // namespace
+
+KurzDatumFormat formatDerLocale(std::string_view localeName) {
+  if (istCLocale(localeName)) {
+    return deutschesFormat;
+  }
+  std::locale locale;
+  try {
+    locale = std::locale(std::string(localeName));
+  } catch (const std::runtime_error&) {
+    return deutschesFormat;  // not installed: the interface's own language
+  }
+  const std::string beispiel = beispielDatum(locale);
+  const auto reihenfolge = reihenfolgeIn(beispiel);
+  if (!reihenfolge) {
+    return deutschesFormat;
+  }
+  return KurzDatumFormat{*reihenfolge, trennerIn(beispiel)};
+}
+
+std::string datumsLocaleDesBenutzers() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* wert = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): read once at start
+    if (wert != nullptr && *wert != '\0') {
+      return wert;
+    }
+  }
+  return {};
+}
+
+const KurzDatumFormat& benutzerFormat() {
+  static const KurzDatumFormat format = formatDerLocale(datumsLocaleDesBenutzers());
+  return format;
+}
+
+void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {
+  const auto ymd = kalendertag(datum);
+  const int jahr = static_cast<int>(ymd.year());
+  const auto monat = static_cast<unsigned>(ymd.month());
+  const auto tag = static_cast<unsigned>(ymd.day());
+  switch (format.reihenfolge) {
+    case Reihenfolge::TagMonatJahr:
+      zweistellig(ziel, tag);
+      ziel += format.trenner;
+      zweistellig(ziel, monat);
+      ziel += format.trenner;
+      jahrAnhaengen(ziel, jahr);
+      break;
+    case Reihenfolge::MonatTagJahr:
+      zweistellig(ziel, monat);
+      ziel += format.trenner;
+      zweistellig(ziel, tag);
+      ziel += format.trenner;
+      jahrAnhaengen(ziel, jahr);
+      break;
+    case Reihenfolge::JahrMonatTag:
+      jahrAnhaengen(ziel, jahr);
+      ziel += format.trenner;
+      zweistellig(ziel, monat);
+      ziel += format.trenner;
+      zweistellig(ziel, tag);
+      break;
+  }
+}
+
+std::string datumZuText(Datum datum, const KurzDatumFormat& format) {
+  std::string text;
+  text.reserve(11);
+  datumAnhaengen(text, datum, format);
+  return text;
+}
+
+Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
+  if (const auto datum = leseDatum(text, format, diesesJahr)) {
+    return *datum;
+  }
+  throw EConvertError::keinDatum(text);
+}
+
+Datum textZuDatum(std::string_view text, const KurzDatumFormat& format) {
+  return textZuDatum(text, format, jahrVon(heute()));
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/datum.hpp"
+
+namespace platform {
+
+enum class Reihenfolge { TagMonatJahr, MonatTagJahr, JahrMonatTag };
+
+// The user's short date format: order of the parts and their separator. Always written
+// with two-digit day and month and an at least four-digit year.
+struct KurzDatumFormat {
+  Reihenfolge reihenfolge = Reihenfolge::TagMonatJahr;
+  char trenner = '.';
+
+  friend constexpr bool operator==(KurzDatumFormat, KurzDatumFormat) = default;
+};
+
+// The German day.month.year, used where no locale is set or the locale is unknown.
+inline constexpr KurzDatumFormat deutschesFormat{};
+
+// The format of a named locale ("de_DE.UTF-8", "en_US.UTF-8", "C", ...).
+KurzDatumFormat formatDerLocale(std::string_view localeName);
+
+// The locale the user chose for dates: LC_ALL, else LC_TIME, else LANG.
+std::string datumsLocaleDesBenutzers();
+
+// The user's format, read once from the environment.
+const KurzDatumFormat& benutzerFormat();
+
+// The short date text of a date; a year outside 1..9999 is written as it is (0000, 10000).
+std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFormat());
+void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
+
+// Reads a short date text. Takes surrounding blanks, one- or two-digit day and month,
+// a year of three or more digits literally, a one- or two-digit year as the year ending in
+// those digits within the hundred years starting fifty years before this year, and day and
+// month alone as this year. Anything else, and every day outside the years 1..9999, raises
+// EConvertError::keinDatum with the text as given.
+Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr);
+Datum textZuDatum(std::string_view text, const KurzDatumFormat& format = benutzerFormat());
+
+}  // namespace platform
