@@ -1,29 +1,21 @@
 #include "calendar/beschreibung.hpp"
 
-#include <array>
-#include <charconv>
-
 #include "calendar/tabellen.hpp"
+#include "platform/zahl.hpp"
 
 namespace calendar {
 
 namespace {
 
-void zahlAnhaengen(std::string& ziel, int zahl) {
-  std::array<char, 12> ziffern{};
-  const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
-  ziel.append(ziffern.data(), ende);
-}
-
 // "Windstag, 28. Rahja 1033 nach Bosparans Fall"
 void datumszeile(std::string& ziel, const TAdat& tag) {
   ziel += wochentage.at(tag.wtag);
   ziel += ", ";
-  zahlAnhaengen(ziel, tag.tag);
+  platform::zahlAnhaengen(ziel, tag.tag);
   ziel += ". ";
   ziel += monate.at(tag.mon);
   ziel += ' ';
-  zahlAnhaengen(ziel, tag.jahr);
+  platform::zahlAnhaengen(ziel, tag.jahr);
   ziel += ' ';
   ziel += tag.vor;
   ziel += " Bosparans Fall";

@@ -15,11 +15,9 @@ constexpr int irdischesJahrVon(int vorzeichen) { return vorzeichen + jahrVorNull
 
 // How the year would have been written: "01.01." and at least four digits.
 std::string neujahrsText(int irdischesJahr) {
-  std::string jahr = platform::intZuText(irdischesJahr);
-  if (jahr.size() < 4) {
-    jahr.insert(0, 4 - jahr.size(), '0');
-  }
-  return "01.01." + jahr;
+  std::string text = "01.01.";
+  platform::zahlAnhaengen(text, irdischesJahr, 4);
+  return text;
 }
 
 }  // namespace
@@ -27,14 +25,9 @@ std::string neujahrsText(int irdischesJahr) {
 TAdat tageswerteAusIndex(int index, int irdischesJahr, std::string_view vor, int jahr) {
   const int tag = tagAusIndex(index);
   const int zahl = tagZahl(index, jahresVersatz(irdischesJahr));
-  return TAdat{tag,
-               monatAusIndex(index),
-               jahr,
-               wochentag(zahl),
-               sechsPosition(tag - 1),
-               sechsGruppe(tag - 1),
-               mondphase(zahl),
-               vor};
+  return TAdat{
+      tag, monatAusIndex(index), jahr, wochentag(zahl), sechsPosition(tag - 1), sechsGruppe(tag - 1), mondphase(zahl),
+      vor};
 }
 
 TAdat aventurisch(platform::Datum datum) {

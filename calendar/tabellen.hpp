@@ -8,18 +8,28 @@
 // tables; their order is part of the calendar.
 namespace calendar {
 
-inline constexpr std::array<std::string_view, 7> wochentage{
-    "Erdtag", "Markttag", "Praiostag", "Rohalstag", "Feuertag", "Wassertag", "Windstag"};
+inline constexpr std::array<std::string_view, 7> wochentage{"Erdtag",   "Markttag",  "Praiostag", "Rohalstag",
+                                                            "Feuertag", "Wassertag", "Windstag"};
 
 // Month 12 in the singular: it follows a day number ("3. Tag des Namenlosen").
 inline constexpr std::array<std::string_view, 13> monate{
-    "Praios", "Rondra", "Efferd", "Travia",   "Boron", "Hesinde",           "Firun",
+    "Praios", "Rondra", "Efferd",  "Travia",   "Boron", "Hesinde",           "Firun",
     "Tsa",    "Phex",   "Peraine", "Ingerimm", "Rahja", "Tag des Namenlosen"};
 
 // The months as the month list offers them: month 12 in the plural.
-inline constexpr std::array<std::string_view, 13> monatsliste{
-    "Praios", "Rondra", "Efferd", "Travia",   "Boron", "Hesinde",            "Firun",
-    "Tsa",    "Phex",   "Peraine", "Ingerimm", "Rahja", "Tage des Namenlosen"};
+inline constexpr std::array<std::string_view, 13> monatsliste{"Praios",
+                                                              "Rondra",
+                                                              "Efferd",
+                                                              "Travia",
+                                                              "Boron",
+                                                              "Hesinde",
+                                                              "Firun",
+                                                              "Tsa",
+                                                              "Phex",
+                                                              "Peraine",
+                                                              "Ingerimm",
+                                                              "Rahja",
+                                                              "Tage des Namenlosen"};
 
 inline constexpr int tageJeMonat = 30;
 inline constexpr int namenloseTage = 5;

@@ -12,15 +12,15 @@ namespace {
 // The three lines of the description, in order.
 std::array<std::string_view, 3> zeilenVon(std::string_view text) {
   std::array<std::string_view, 3> zeilen{};
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+  for (auto& zeile : zeilen) {
     const auto ende = text.find(calendar::zeilenumbruch);
-    zeilen.at(i) = text.substr(0, ende);
+    zeile = text.substr(0, ende);
     text = ende == std::string_view::npos ? std::string_view{} : text.substr(ende + calendar::zeilenumbruch.size());
   }
   return zeilen;
 }
 
-void zeile(std::string& ziel, std::string_view marke, std::string_view inhalt) {
+void markierteZeile(std::string& ziel, std::string_view marke, std::string_view inhalt) {
   ziel += marke;
   ziel += inhalt;
   ziel += '\n';
@@ -28,19 +28,7 @@ void zeile(std::string& ziel, std::string_view marke, std::string_view inhalt) {
 
 }  // namespace
 
-std::string isoText(platform::Datum datum) {
-  const auto ymd = platform::kalendertag(datum);
-  std::string text = std::to_string(static_cast<int>(ymd.year()));
-  text.insert(0, text.size() < 4 ? 4 - text.size() : 0, '0');
-  const auto zweistellig = [&text](unsigned wert) {
-    text += '-';
-    text += static_cast<char>('0' + wert / 10);
-    text += static_cast<char>('0' + wert % 10);
-  };
-  zweistellig(static_cast<unsigned>(ymd.month()));
-  zweistellig(static_cast<unsigned>(ymd.day()));
-  return text;
-}
+std::string isoText(platform::Datum datum) { return platform::datumZuText(datum, platform::isoFormat); }
 
 void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
   nlohmann::ordered_json objekt;
@@ -75,17 +63,17 @@ void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDa
   }
   const std::string text = calendar::beschreibung(*ergebnis.tag);
   const auto zeilen = zeilenVon(text);
-  zeile(ziel, "Aventurisch:  ", zeilen[0]);
+  markierteZeile(ziel, "Aventurisch:  ", zeilen[0]);
   if (!zeilen[1].empty()) {
-    zeile(ziel, "Feiertag:     ", zeilen[1]);
+    markierteZeile(ziel, "Feiertag:     ", zeilen[1]);
   }
-  zeile(ziel, "Zyklen:       ", zeilen[2]);
+  markierteZeile(ziel, "Zyklen:       ", zeilen[2]);
   if (ergebnis.irdisch) {
     ziel += "Irdisch:      ";
     platform::datumAnhaengen(ziel, *ergebnis.irdisch, format);
     ziel += '\n';
   } else if (ergebnis.ok()) {
-    zeile(ziel, "Irdisch:      ", "keines (vor dem Jahr 1)");
+    markierteZeile(ziel, "Irdisch:      ", "keines (vor dem Jahr 1)");
   }
 }
 

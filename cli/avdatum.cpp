@@ -36,7 +36,12 @@ class Ausgabe {
   explicit Ausgabe(std::FILE* ziel) : ziel_(ziel) { puffer_.reserve(grenze + 4096); }
   Ausgabe(const Ausgabe&) = delete;
   Ausgabe& operator=(const Ausgabe&) = delete;
+  Ausgabe(Ausgabe&&) = delete;
+  Ausgabe& operator=(Ausgabe&&) = delete;
   ~Ausgabe() { leeren(); }
+
+  // False once a write failed (a full disk, a closed pipe).
+  [[nodiscard]] bool gut() const { return gut_; }
 
   std::string& puffer() { return puffer_; }
   void vielleichtLeeren() {
@@ -45,8 +50,9 @@ class Ausgabe {
     }
   }
   void leeren() {
-    std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_);
-    std::fflush(ziel_);
+    if (std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size() || std::fflush(ziel_) != 0) {
+      gut_ = false;
+    }
     puffer_.clear();
   }
 
@@ -54,6 +60,7 @@ class Ausgabe {
   static constexpr std::size_t grenze = 1 << 16;
   std::FILE* ziel_;
   std::string puffer_;
+  bool gut_ = true;
 };
 
 struct Lauf {
@@ -92,7 +99,7 @@ struct Lauf {
     }
     text += platform::fehlerText(fehler);
     text += '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputs(text.c_str(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
   }
 };
 
@@ -107,9 +114,7 @@ std::string verbunden(const std::vector<std::string>& worte) {
   return text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int avdatumMain(int argc, char** argv) {
   CLI::App app{beschreibungstext, "avdatum"};
   app.footer(schlusstext);
   auto formatter = std::make_shared<CLI::Formatter>();
@@ -152,5 +157,20 @@ int main(int argc, char** argv) {
     lauf.beantworte(verbunden(worte));
   }
   lauf.aus.leeren();
+  if (!lauf.aus.gut()) {
+    std::cerr << "avdatum: die Ausgabe konnte nicht geschrieben werden\n";
+    return exitFehler;
+  }
   return lauf.fehlerGesehen ? exitFehler : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return avdatumMain(argc, argv);
+  } catch (const std::exception& fehler) {
+    std::cerr << "avdatum: " << fehler.what() << '\n';
+    return exitFehler;
+  }
 }

@@ -41,38 +41,16 @@ std::vector<std::string_view> woerter(std::string_view text) {
 
 // YYYY-MM-DD exactly.
 bool istIso(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-    return false;
-  }
-  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!istZiffer(text[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int ziffernWert(std::string_view ziffern) {
-  int wert = 0;
-  for (const char c : ziffern) {
-    wert = wert * 10 + (c - '0');
-  }
-  return wert;
-}
-
-platform::Datum isoDatum(std::string_view text) {
-  const auto datum = platform::datumAus(ziffernWert(text.substr(0, 4)), ziffernWert(text.substr(5, 2)),
-                                        ziffernWert(text.substr(8, 2)));
-  if (!datum) {
-    throw platform::EConvertError::keinDatum(text);
-  }
-  return *datum;
+  constexpr std::array<std::size_t, 8> ziffern{0, 1, 2, 3, 5, 6, 8, 9};
+  return text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+         std::ranges::all_of(ziffern, [text](std::size_t i) { return istZiffer(text[i]); });
 }
 
 Ergebnis irdischAuswerten(std::string_view eingabe, std::string_view kern, const Umgebung& umgebung) {
   Ergebnis ergebnis;
   try {
-    const platform::Datum datum = istIso(kern) ? isoDatum(eingabe)
+    const platform::Datum datum = istIso(kern)
+                                      ? platform::textZuDatum(eingabe, platform::isoFormat, umgebung.diesesJahr)
                                       : platform::textZuDatum(eingabe, umgebung.format, umgebung.diesesJahr);
     ergebnis.tag = calendar::aventurisch(datum);
     ergebnis.irdisch = datum;
@@ -90,7 +68,7 @@ std::optional<int> tagAusText(std::string_view text) {
   if (text.empty() || text.size() > 2 || !std::ranges::all_of(text, istZiffer)) {
     return std::nullopt;
   }
-  const int tag = ziffernWert(text);
+  const int tag = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
   if (tag < 1 || tag > calendar::tageJeMonat) {
     return std::nullopt;
   }

@@ -21,9 +21,9 @@ struct Umgebung {
 };
 
 struct Ergebnis {
-  std::optional<calendar::TAdat> tag;       // the day values, when they could be reckoned
-  std::optional<platform::Datum> irdisch;   // the earthly date, when there is one
-  std::string fehler;                       // the error message, empty when none
+  std::optional<calendar::TAdat> tag;      // the day values, when they could be reckoned
+  std::optional<platform::Datum> irdisch;  // the earthly date, when there is one
+  std::string fehler;                      // the error message, empty when none
 
   [[nodiscard]] bool ok() const { return fehler.empty(); }
 };

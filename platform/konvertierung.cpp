@@ -17,11 +17,13 @@ std::string zitiert(std::string_view text, std::string_view rest) {
 }  // namespace
 
 EConvertError EConvertError::keinDatum(std::string_view text) {
-  return EConvertError(zitiert(text, " ist kein gültiges Datum"));
+  EConvertError fehler(zitiert(text, " ist kein gültiges Datum"));
+  return fehler;
 }
 
 EConvertError EConvertError::keinInteger(std::string_view text) {
-  return EConvertError(zitiert(text, " ist kein gültiger Integerwert"));
+  EConvertError fehler(zitiert(text, " ist kein gültiger Integerwert"));
+  return fehler;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/konvertierung.hpp"
 #include "platform/text.hpp"
+#include "platform/zahl.hpp"
 
 namespace platform {
 
@@ -60,25 +61,6 @@ char trennerIn(std::string_view beispiel) {
     }
   }
   return deutschesFormat.trenner;
-}
-
-void zweistellig(std::string& ziel, unsigned wert) {
-  ziel += static_cast<char>('0' + (wert / 10) % 10);
-  ziel += static_cast<char>('0' + wert % 10);
-}
-
-void jahrAnhaengen(std::string& ziel, int jahr) {
-  if (jahr < 0) {
-    ziel += '-';
-    jahr = -jahr;
-  }
-  std::array<char, 12> ziffern{};
-  const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), jahr).ptr;
-  const auto laenge = static_cast<std::size_t>(ende - ziffern.data());
-  for (std::size_t i = laenge; i < 4; ++i) {
-    ziel += '0';
-  }
-  ziel.append(ziffern.data(), laenge);
 }
 
 // One part of a date text: its digits and its value (saturated, so that a long run of
@@ -201,33 +183,31 @@ const KurzDatumFormat& benutzerFormat() {
 }
 
 void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {
+  struct Feld {
+    int wert;
+    std::size_t stellen;
+  };
   const auto ymd = kalendertag(datum);
-  const int jahr = static_cast<int>(ymd.year());
-  const auto monat = static_cast<unsigned>(ymd.month());
-  const auto tag = static_cast<unsigned>(ymd.day());
+  const Feld tag{static_cast<int>(static_cast<unsigned>(ymd.day())), 2};
+  const Feld monat{static_cast<int>(static_cast<unsigned>(ymd.month())), 2};
+  const Feld jahr{static_cast<int>(ymd.year()), 4};
+  std::array<Feld, 3> felder{};
   switch (format.reihenfolge) {
     case Reihenfolge::TagMonatJahr:
-      zweistellig(ziel, tag);
-      ziel += format.trenner;
-      zweistellig(ziel, monat);
-      ziel += format.trenner;
-      jahrAnhaengen(ziel, jahr);
+      felder = {tag, monat, jahr};
       break;
     case Reihenfolge::MonatTagJahr:
-      zweistellig(ziel, monat);
-      ziel += format.trenner;
-      zweistellig(ziel, tag);
-      ziel += format.trenner;
-      jahrAnhaengen(ziel, jahr);
+      felder = {monat, tag, jahr};
       break;
     case Reihenfolge::JahrMonatTag:
-      jahrAnhaengen(ziel, jahr);
-      ziel += format.trenner;
-      zweistellig(ziel, monat);
-      ziel += format.trenner;
-      zweistellig(ziel, tag);
+      felder = {jahr, monat, tag};
       break;
   }
+  zahlAnhaengen(ziel, felder[0].wert, felder[0].stellen);
+  ziel += format.trenner;
+  zahlAnhaengen(ziel, felder[1].wert, felder[1].stellen);
+  ziel += format.trenner;
+  zahlAnhaengen(ziel, felder[2].wert, felder[2].stellen);
 }
 
 std::string datumZuText(Datum datum, const KurzDatumFormat& format) {

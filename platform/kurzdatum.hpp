@@ -20,6 +20,8 @@ struct KurzDatumFormat {
 
 // The German day.month.year, used where no locale is set or the locale is unknown.
 inline constexpr KurzDatumFormat deutschesFormat{};
+// YYYY-MM-DD.
+inline constexpr KurzDatumFormat isoFormat{Reihenfolge::JahrMonatTag, '-'};
 
 // The format of a named locale ("de_DE.UTF-8", "en_US.UTF-8", "C", ...).
 KurzDatumFormat formatDerLocale(std::string_view localeName);
