@@ -28,12 +28,13 @@ void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStel
 }
 
 std::int32_t textZuInt(std::string_view text) {
-  // from_chars takes a minus but no plus, so a plus is stepped over by hand.
+  // from_chars takes a minus but no plus, so a plus is stepped over by hand; one sign only.
   std::string_view zahl = text;
-  if (!zahl.empty() && zahl.front() == '+') {
+  const bool plus = zahl.starts_with('+');
+  if (plus) {
     zahl.remove_prefix(1);
   }
-  const std::size_t ersteZiffer = (!zahl.empty() && zahl.front() == '-') ? 1 : 0;
+  const std::size_t ersteZiffer = (!plus && zahl.starts_with('-')) ? 1 : 0;
   if (zahl.size() <= ersteZiffer || zahl[ersteZiffer] < '0' || zahl[ersteZiffer] > '9') {
     throw EConvertError::keinInteger(text);
   }
