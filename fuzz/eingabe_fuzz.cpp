@@ -19,7 +19,8 @@ namespace {
 using avdatum::Ergebnis;
 using calendar::TAdat;
 
-constexpr std::array formate{platform::deutschesFormat, platform::KurzDatumFormat{platform::Reihenfolge::MonatTagJahr, '/'}};
+constexpr std::array formate{platform::deutschesFormat,
+                             platform::KurzDatumFormat{platform::Reihenfolge::MonatTagJahr, '/'}};
 // A fixed year, so that a found input fails the same way next year.
 constexpr int diesesJahr = 2025;
 
@@ -31,7 +32,8 @@ bool imTisch(int index, const Tabelle& tabelle) {
 void pruefeWerte(const TAdat& t, std::string_view zeile) {
   fuzz::verlange(imTisch(t.mon, calendar::monate) && imTisch(t.mon, calendar::monatsliste), "mon is a month", zeile);
   fuzz::verlange(t.tag >= 1 && t.tag <= calendar::monatslaenge(t.mon), "tag lies within its month", zeile);
-  fuzz::verlange(imTisch(t.wtag, calendar::wochentage) && imTisch(t.wtag, calendar::zyklus7), "wtag is a weekday", zeile);
+  fuzz::verlange(imTisch(t.wtag, calendar::wochentage) && imTisch(t.wtag, calendar::zyklus7), "wtag is a weekday",
+                 zeile);
   fuzz::verlange(imTisch(t.sechs, calendar::zyklus6), "sechs lies in the six-day cycle", zeile);
   fuzz::verlange(imTisch(t.gruppe, calendar::zyklus5), "gruppe lies in the five groups", zeile);
   fuzz::verlange(imTisch(t.phase, calendar::madaphasen), "phase is a moon phase", zeile);

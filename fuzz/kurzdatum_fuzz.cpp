@@ -54,9 +54,10 @@ std::vector<std::string_view> teile(std::string_view text, char trenner) {
   return ergebnis;
 }
 
+// Where day, month and year stand among the parts.
 struct Stellen {
-  std::size_t tag;
-  std::size_t monat;
+  std::size_t tag = 0;
+  std::size_t monat = 0;
   std::optional<std::size_t> jahr;
 };
 
