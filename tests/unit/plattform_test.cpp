@@ -279,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Zahlfall{"", std::nullopt}, Zahlfall{" 42", std::nullopt}, Zahlfall{"42 ", std::nullopt},
                     Zahlfall{"4 2", std::nullopt}, Zahlfall{"+", std::nullopt}, Zahlfall{"-", std::nullopt},
                     Zahlfall{"+-5", std::nullopt}, Zahlfall{"-+5", std::nullopt}, Zahlfall{"--5", std::nullopt},
-                    Zahlfall{"abc", std::nullopt}, Zahlfall{"12a", std::nullopt}, Zahlfall{"0x10", std::nullopt},
-                    Zahlfall{"1e3", std::nullopt}, Zahlfall{"1.0", std::nullopt}));
+                    Zahlfall{"++5", std::nullopt}, Zahlfall{"abc", std::nullopt}, Zahlfall{"12a", std::nullopt},
+                    Zahlfall{"0x10", std::nullopt}, Zahlfall{"1e3", std::nullopt}, Zahlfall{"1.0", std::nullopt}));
 
 TEST(IntZuText, DezimalOhneGruppierung) {
   EXPECT_EQ(platform::intZuText(0), "0");
