@@ -1,0 +1,25 @@
+#include "platform/ui/auswahlliste.hpp"
+
+#include <QSize>
+
+namespace platform::ui {
+
+void eingabelisteEinrichten(QComboBox& box, int eintragshoehe) {
+  box.setEditable(true);
+  box.setInsertPolicy(QComboBox::NoInsert);
+  // Inline completion would change the text without a change event.
+  box.setCompleter(nullptr);
+  for (int i = 0; i < box.count(); ++i) {
+    box.setItemData(i, QSize(0, eintragshoehe), Qt::SizeHintRole);
+  }
+}
+
+int gewaehltePosition(const QComboBox& box) { return box.findText(box.currentText()); }
+
+void positionWaehlen(QComboBox& box, int position) {
+  box.setCurrentIndex(position);
+  // Typed text stays when the index was already the current one.
+  box.setEditText(box.itemText(position));
+}
+
+}  // namespace platform::ui
