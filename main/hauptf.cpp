@@ -61,7 +61,13 @@ ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tha
   verbinde(ui->jahrE, &QLineEdit::returnPressed, this, &ThauptF::berechnen2BClick);
 }
 
-ThauptF::~ThauptF() = default;
+ThauptF::~ThauptF() {
+  // The controls outlive this destructor (QWidget deletes them afterwards) and may still
+  // signal, as a combo box does when it loses the focus: no event method may run then.
+  for (QObject* steuerelement : findChildren<QObject*>()) {
+    steuerelement->disconnect(this);
+  }
+}
 
 void ThauptF::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -109,18 +115,18 @@ void ThauptF::berechnen2BClick() {
   using platform::ui::zeigeMeldung;
   if (!valJahrE()) {
     ui->jahrE->setText(QString());
-    zeigeMeldung(QStringLiteral("Das Aventurische Jahr ist nicht korrekt!"));
+    zeigeMeldung(alsQString(calendar::jahrFalsch));
     return;
   }
   // Typed text that matches no item leaves no day or month to reckon with.
   const int tagPos = gewaehltePosition(*ui->tagCB);
   if (tagPos < 0) {
-    zeigeMeldung(QStringLiteral("Der Aventurische Tag ist nicht korrekt!"));
+    zeigeMeldung(alsQString(calendar::tagFalsch));
     return;
   }
   const int mon = gewaehltePosition(*ui->monCB);
   if (mon < 0) {
-    zeigeMeldung(QStringLiteral("Der Aventurische Monat ist nicht korrekt!"));
+    zeigeMeldung(alsQString(calendar::monatFalsch));
     return;
   }
   const calendar::TAdat tag =

@@ -16,10 +16,6 @@ void eingabelisteEinrichten(QComboBox& box, int eintragshoehe) {
 
 int gewaehltePosition(const QComboBox& box) { return box.findText(box.currentText()); }
 
-void positionWaehlen(QComboBox& box, int position) {
-  box.setCurrentIndex(position);
-  // Typed text stays when the index was already the current one.
-  box.setEditText(box.itemText(position));
-}
+void positionWaehlen(QComboBox& box, int position) { box.setCurrentIndex(position); }
 
 }  // namespace platform::ui

@@ -16,7 +16,8 @@ void eingabelisteEinrichten(QComboBox& box, int eintragshoehe);
 // -1 when none does.
 int gewaehltePosition(const QComboBox& box);
 
-// Selects an item from code: the box then shows its text. Raises no change event.
+// Selects an item from code: the box then shows its text, whatever was typed into it.
+// Raises no change event.
 void positionWaehlen(QComboBox& box, int position);
 
 // The change event: the user chose an item or edited the text. Selections made by code
