@@ -9,7 +9,8 @@
 namespace platform::ui {
 
 // Sets a box up as a list the user may also type into: typed text stays as typed (no
-// completion, nothing added to the list), and every item is eintragshoehe pixels high.
+// completion, nothing added to the list), every item is eintragshoehe pixels high, and
+// the text field carries the box's accessible name.
 void eingabelisteEinrichten(QComboBox& box, int eintragshoehe);
 
 // The selected position: the index of the item whose text equals the box's text exactly,

@@ -155,10 +155,13 @@ class FensterTest : public QObject {
     QCOMPARE(w->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(QFontInfo(w->font()).pixelSize(), 16);
     QVERIFY(!w->font().bold() && !w->font().italic() && !w->font().underline());
+    // Labels are read by their text; the description label also says what it is.
     QVERIFY(!w->accessibleName().isEmpty() || qobject_cast<QLabel*>(w));
+    QVERIFY(name != QStringLiteral("adatL") || !w->accessibleDescription().isEmpty());
 
     if (auto* box = qobject_cast<QComboBox*>(w)) {
       QVERIFY(box->isEditable());
+      QCOMPARE(box->lineEdit()->accessibleName(), box->accessibleName());
       QCOMPARE(box->currentText(), text);
       QStringList vorhanden;
       for (int i = 0; i < box->count(); ++i) {
