@@ -89,6 +89,7 @@ class FensterTest : public QObject {
     QCOMPARE(w.maximumSize(), QSize(637, 418));
     QCOMPARE(w.pos(), QPoint(0, 0));
     QCOMPARE(w.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(w.font()).family(), QStringLiteral("Tahoma"));  // the system's or fonts-wine's
     QCOMPARE(QFontInfo(w.font()).pixelSize(), 11);
     QCOMPARE(w.backgroundRole(), QPalette::Button);
     QVERIFY(w.autoFillBackground());
