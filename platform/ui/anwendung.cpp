@@ -10,7 +10,7 @@
 namespace platform::ui {
 
 QString titelVonProgramm(const QString& programmDatei) {
-  const QString name = QFileInfo(programmDatei).completeBaseName();
+  QString name = QFileInfo(programmDatei).completeBaseName();
   if (name.isEmpty()) {
     return name;
   }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -22,16 +23,17 @@ class Meldungsfalle {
  public:
   Meldungsfalle()
       : vorher_(platform::ui::meldungsanzeigeSetzen(
-            [this](const platform::ui::Meldung& meldung) { meldungen.push_back(meldung); })) {}
+            [this](const platform::ui::Meldung& meldung) { meldungen_.push_back(meldung); })) {}
   Meldungsfalle(const Meldungsfalle&) = delete;
   Meldungsfalle& operator=(const Meldungsfalle&) = delete;
   Meldungsfalle(Meldungsfalle&&) = delete;
   Meldungsfalle& operator=(Meldungsfalle&&) = delete;
   ~Meldungsfalle() { platform::ui::meldungsanzeigeSetzen(std::move(vorher_)); }
 
-  std::vector<platform::ui::Meldung> meldungen;
+  [[nodiscard]] const std::vector<platform::ui::Meldung>& meldungen() const { return meldungen_; }
 
  private:
+  std::vector<platform::ui::Meldung> meldungen_;
   platform::ui::Meldungsanzeige vorher_;
 };
 
@@ -53,8 +55,9 @@ struct Fenster {
   QLabel* Label3 = hauptF.findChild<QLabel*>("Label3");
 
   [[nodiscard]] bool vollstaendig() const {
-    return Label1 && adatL && Label2 && idatE && berechnenB && plusB && minusB && tagCB && monCB && jahrE &&
-           berechnen2B && vorCB && Label3;
+    const std::vector<const QWidget*> alle{Label1, adatL, Label2, idatE,       berechnenB, plusB, minusB,
+                                           tagCB,  monCB, jahrE,  berechnen2B, vorCB,      Label3};
+    return std::none_of(alle.begin(), alle.end(), [](const QWidget* w) { return w == nullptr; });
   }
 
   // What the window shows: earthly date, description, day, month, year, era.

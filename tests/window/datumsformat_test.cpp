@@ -45,14 +45,14 @@ class DatumsformatTest : public QObject {
     klicken(f->plusB);
     QCOMPARE(f->idatE->text(), QStringLiteral("12/25/2010"));
     QCOMPARE(f->tagCB->currentText(), QStringLiteral("29."));
-    QVERIFY(falle->meldungen.empty());
+    QVERIFY(falle->meldungen().empty());
   }
 
   void deutschesDatumIstHierKeines() {
     eintippen(f->idatE, QStringLiteral("24.12.2010"));
     klicken(f->berechnenB);
-    QCOMPARE(falle->meldungen.size(), std::size_t{1});
-    QCOMPARE(falle->meldungen.front().text, QStringLiteral("'24.12.2010' ist kein gültiges Datum."));
+    QCOMPARE(falle->meldungen().size(), std::size_t{1});
+    QCOMPARE(falle->meldungen().front().text, QStringLiteral("'24.12.2010' ist kein gültiges Datum."));
   }
 };
 

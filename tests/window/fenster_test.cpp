@@ -220,7 +220,7 @@ class FensterTest : public QObject {
     QCOMPARE(platform::ui::gewaehltePosition(*f->monCB), tag.mon);
     QCOMPARE(f->jahrE->text(), QString::number(tag.jahr));
     QCOMPARE(f->vorCB->currentText(), platform::ui::alsQString(tag.vor));
-    QVERIFY(falle->meldungen.empty());
+    QVERIFY(falle->meldungen().empty());
     // The label has grown to show all three lines.
     QCOMPARE(f->adatL->pos(), QPoint(8, 344));
     QVERIFY(f->adatL->height() > 2 * 19);
@@ -267,7 +267,7 @@ class FensterTest : public QObject {
       klicken(this->knopf(knopf));
     }
     QCOMPARE(f->zustand(), danach);
-    QVERIFY(falle->meldungen.empty());
+    QVERIFY(falle->meldungen().empty());
   }
 
   // The second row keeps what the user typed: only its selection is overwritten.
@@ -325,7 +325,7 @@ class FensterTest : public QObject {
     }
     // The second row stays as typed.
     QCOMPARE(f->zustand(), (QStringList{irdisch, beschreibung, tag, monat, jahr, aera}));
-    QVERIFY(falle->meldungen.empty());
+    QVERIFY(falle->meldungen().empty());
   }
 
   // Each way an action fails: the message, and what the window shows afterwards.
@@ -396,8 +396,8 @@ class FensterTest : public QObject {
       klicken(this->knopf(knopf));
     }
 
-    QCOMPARE(falle->meldungen.size(), std::size_t{1});
-    const platform::ui::Meldung& gezeigt = falle->meldungen.front();
+    QCOMPARE(falle->meldungen().size(), std::size_t{1});
+    const platform::ui::Meldung& gezeigt = falle->meldungen().front();
     QCOMPARE(static_cast<int>(gezeigt.art), art);
     QCOMPARE(gezeigt.text, meldung);
     QCOMPARE(gezeigt.titel, platform::ui::anwendungsTitel());
@@ -413,9 +413,9 @@ class FensterTest : public QObject {
     klicken(f->berechnen2B);
     eintippen(f->jahrE, QStringLiteral("0"));
     klicken(f->berechnen2B);
-    QCOMPARE(falle->meldungen.size(), std::size_t{2});
-    QCOMPARE(falle->meldungen[0].text, QStringLiteral("Der Aventurische Tag ist nicht korrekt!"));
-    QCOMPARE(falle->meldungen[1].text, QStringLiteral("Das Aventurische Jahr ist nicht korrekt!"));
+    QCOMPARE(falle->meldungen().size(), std::size_t{2});
+    QCOMPARE(falle->meldungen()[0].text, QStringLiteral("Der Aventurische Tag ist nicht korrekt!"));
+    QCOMPARE(falle->meldungen()[1].text, QStringLiteral("Das Aventurische Jahr ist nicht korrekt!"));
     QCOMPARE(f->zustand(), (QStringList{"24.12.2010", rahja1033, "0.", "?", "", "nach"}));
   }
 
@@ -469,7 +469,7 @@ class FensterTest : public QObject {
     eintippen(f->monCB, QStringLiteral("Tsa"));
     QVERIFY(f->monCB->lineEdit()->hasFocus());
     f.reset();
-    QVERIFY(falle->meldungen.empty());
+    QVERIFY(falle->meldungen().empty());
   }
 
   // The description can be selected and copied.
@@ -515,7 +515,7 @@ class FensterTest : public QObject {
     wache.setInterval(20);
     QObject::connect(&wache, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) {
+      if (box == nullptr || !box->isVisible()) {
         return;
       }
       wache.stop();
@@ -531,11 +531,14 @@ class FensterTest : public QObject {
       QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
     });
     wache.start();
-    QTimer::singleShot(10'000, &f->hauptF, [] {  // never hang on a box that nobody closes
-      if (QWidget* box = QApplication::activeModalWidget()) {
+    QTimer notbremse;  // never hang on a box that nobody closes
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
         box->close();
       }
     });
+    notbremse.start(10'000);
     klicken(f->berechnen2B);  // returns when the box is closed
 
     QVERIFY(gesehen.da);
@@ -557,9 +560,9 @@ class FensterTest : public QObject {
     platform::ui::abgesichert([] { throw std::runtime_error("Speicher voll!"); });
     platform::ui::abgesichert([] { throw 42; });  // NOLINT(hicpp-exception-baseclass): anything at all
     platform::ui::abgesichert([] {});
-    QCOMPARE(falle->meldungen.size(), std::size_t{3});
+    QCOMPARE(falle->meldungen().size(), std::size_t{3});
     QStringList texte;
-    for (const auto& m : falle->meldungen) {
+    for (const auto& m : falle->meldungen()) {
       QCOMPARE(m.art, Meldungsart::Fehler);
       texte << m.text;
     }
