@@ -11,10 +11,12 @@ std::string intZuText(std::int32_t wert) { return std::to_string(wert); }
 std::int32_t textZuInt(std::string_view text) {
   // from_chars takes a minus but no plus, so a plus is stepped over by hand.
   std::string_view zahl = text;
-  if (!zahl.empty() && zahl.front() == '+') {
+  const bool plus = !zahl.empty() && zahl.front() == '+';
+  if (plus) {
     zahl.remove_prefix(1);
   }
-  const std::size_t ersteZiffer = (!zahl.empty() && zahl.front() == '-') ? 1 : 0;
+  // One sign at most: "+-5" is no integer.
+  const std::size_t ersteZiffer = (!plus && !zahl.empty() && zahl.front() == '-') ? 1 : 0;
   if (zahl.size() <= ersteZiffer || zahl[ersteZiffer] < '0' || zahl[ersteZiffer] > '9') {
     throw EConvertError::keinInteger(text);
   }
