@@ -5,12 +5,13 @@
 namespace platform::ui {
 
 void eingabelisteEinrichten(QComboBox& box, int eintragshoehe) {
-  box.setEditable(true);
   box.setInsertPolicy(QComboBox::NoInsert);
   // Inline completion would change the text without a change event.
   box.setCompleter(nullptr);
   // Screen readers name a box that one can type into by its text field.
-  box.lineEdit()->setAccessibleName(box.accessibleName());
+  if (QLineEdit* feld = box.lineEdit(); feld != nullptr) {
+    feld->setAccessibleName(box.accessibleName());
+  }
   for (int i = 0; i < box.count(); ++i) {
     box.setItemData(i, QSize(0, eintragshoehe), Qt::SizeHintRole);
   }

@@ -8,7 +8,7 @@
 // A combo box as the window uses it: a text field with a list of items.
 namespace platform::ui {
 
-// Sets a box up as a list the user may also type into: typed text stays as typed (no
+// Sets up an editable box as a list the user may also type into: typed text stays as typed (no
 // completion, nothing added to the list), every item is eintragshoehe pixels high, and
 // the text field carries the box's accessible name.
 void eingabelisteEinrichten(QComboBox& box, int eintragshoehe);

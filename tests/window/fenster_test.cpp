@@ -275,6 +275,8 @@ class FensterTest : public QObject {
     QVERIFY(zeigen());
     eintippen(f->tagCB, QStringLiteral("xyz"));
     eintippen(f->monCB, QStringLiteral("Januar"));
+    QTest::keyClick(f->monCB->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f->monCB->count(), 13);  // typed text never joins the list
     eintippen(f->vorCB, QStringLiteral("?"));
     klicken(f->berechnenB);
     QCOMPARE(f->zustand(), (QStringList{"24.12.2010", rahja1033, "28.", "Rahja", "1033", "nach"}));
