@@ -56,6 +56,11 @@ TAdat tageswerteAusIndex(int index, int irdischesJahr, std::string_view vor, int
 // Earthly to Aventurian.
 TAdat aventurisch(platform::Datum datum);
 
+// What the window and avdatum say when a chosen day cannot be reckoned.
+inline constexpr std::string_view jahrFalsch = "Das Aventurische Jahr ist nicht korrekt!";
+inline constexpr std::string_view tagFalsch = "Der Aventurische Tag ist nicht korrekt!";
+inline constexpr std::string_view monatFalsch = "Der Aventurische Monat ist nicht korrekt!";
+
 // The year check: true for an integer 1..9999; a text that is no integer raises
 // platform::EConvertError.
 bool jahrGueltig(std::string_view jahrText);

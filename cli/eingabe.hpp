@@ -4,15 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/rechnung.hpp"
 #include "calendar/tadat.hpp"
 #include "platform/kurzdatum.hpp"
 
 // What avdatum makes of one input: an earthly date or an Aventurian day.
 namespace avdatum {
 
-inline constexpr std::string_view tagFalsch = "Der Aventurische Tag ist nicht korrekt!";
-inline constexpr std::string_view monatFalsch = "Der Aventurische Monat ist nicht korrekt!";
-inline constexpr std::string_view jahrFalsch = "Das Aventurische Jahr ist nicht korrekt!";
+using calendar::jahrFalsch;
+using calendar::monatFalsch;
+using calendar::tagFalsch;
 
 // Read once per run, never per line.
 struct Umgebung {

@@ -1,0 +1,143 @@
+#include "main/hauptf.hpp"
+
+#include <QPalette>
+#include <QShowEvent>
+
+#include "calendar/beschreibung.hpp"
+#include "calendar/rechnung.hpp"
+#include "calendar/tabellen.hpp"
+#include "platform/datum.hpp"
+#include "platform/kurzdatum.hpp"
+#include "platform/ui/auswahlliste.hpp"
+#include "platform/ui/ereignis.hpp"
+#include "platform/ui/meldungen.hpp"
+#include "platform/ui/qtext.hpp"
+#include "platform/zahl.hpp"
+#include "ui_hauptf.h"
+
+using platform::ui::alsQString;
+using platform::ui::alsText;
+using platform::ui::gewaehltePosition;
+using platform::ui::positionWaehlen;
+
+namespace {
+
+constexpr int eintragshoehe = 19;
+constexpr int fuenfterTag = 4;  // position of "5." in tagCB
+
+// Moves the earthly date in the field by whole days.
+void tageSchieben(QLineEdit& feld, int tage) {
+  const platform::Datum datum = platform::textZuDatum(alsText(feld.text()));
+  feld.setText(alsQString(platform::datumZuText(platform::plusTage(datum, tage))));
+}
+
+// The Nameless Days have five days: a later day falls back to the fifth.
+void aufNamenloseTageBegrenzen(QComboBox& tagCB, const QComboBox& monCB) {
+  if (gewaehltePosition(monCB) == calendar::namenloserMonat && gewaehltePosition(tagCB) > fuenfterTag) {
+    positionWaehlen(tagCB, fuenfterTag);
+  }
+}
+
+}  // namespace
+
+ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ThauptF>()) {
+  Q_INIT_RESOURCE(hauptf);  // the icon, from this static library
+  ui->setupUi(this);
+  move(0, 0);
+  setBackgroundRole(QPalette::Button);
+  for (QComboBox* box : {ui->tagCB, ui->monCB, ui->vorCB}) {
+    platform::ui::eingabelisteEinrichten(*box, eintragshoehe);
+  }
+
+  using platform::ui::verbinde;
+  verbinde(ui->berechnenB, &QPushButton::clicked, this, &ThauptF::berechnenBClick);
+  verbinde(ui->plusB, &QPushButton::clicked, this, &ThauptF::plusBClick);
+  verbinde(ui->minusB, &QPushButton::clicked, this, &ThauptF::minusBClick);
+  platform::ui::beiAenderung(ui->tagCB, this, &ThauptF::tagCBChange);
+  platform::ui::beiAenderung(ui->monCB, this, &ThauptF::monCBChange);
+  verbinde(ui->berechnen2B, &QPushButton::clicked, this, &ThauptF::berechnen2BClick);
+  // Enter in a field does what its row's button does.
+  verbinde(ui->idatE, &QLineEdit::returnPressed, this, &ThauptF::berechnenBClick);
+  verbinde(ui->jahrE, &QLineEdit::returnPressed, this, &ThauptF::berechnen2BClick);
+}
+
+ThauptF::~ThauptF() {
+  // The controls outlive this destructor (QWidget deletes them afterwards) and may still
+  // signal, as a combo box does when it loses the focus: no event method may run then.
+  for (QObject* steuerelement : findChildren<QObject*>()) {
+    steuerelement->disconnect(this);
+  }
+}
+
+void ThauptF::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!gezeigt) {
+    gezeigt = true;
+    platform::ui::abgesichert([this] { FormShow(); });
+  }
+}
+
+void ThauptF::FormShow() {
+  ui->idatE->setText(alsQString(platform::datumZuText(platform::heute())));
+  berechnenBClick();
+}
+
+void ThauptF::berechnenBClick() {
+  const calendar::TAdat tag = calendar::aventurisch(platform::textZuDatum(alsText(ui->idatE->text())));
+  ausgabe(tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, tag.vor);
+  updateCB(tag.jahr, tag.mon, tag.tag - 1, tag.vor);
+}
+
+void ThauptF::plusBClick() {
+  tageSchieben(*ui->idatE, 1);
+  berechnenBClick();
+}
+
+void ThauptF::minusBClick() {
+  tageSchieben(*ui->idatE, -1);
+  berechnenBClick();
+}
+
+void ThauptF::updateCB(std::int32_t jahr, std::int32_t mon, std::int32_t tagPos, std::string_view vor) {
+  positionWaehlen(*ui->tagCB, tagPos);
+  positionWaehlen(*ui->monCB, mon);
+  ui->jahrE->setText(alsQString(platform::intZuText(jahr)));
+  positionWaehlen(*ui->vorCB, vor == calendar::vorWort ? 0 : 1);
+}
+
+void ThauptF::tagCBChange() { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); }
+
+void ThauptF::monCBChange() { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); }
+
+bool ThauptF::valJahrE() { return calendar::jahrGueltig(alsText(ui->jahrE->text())); }
+
+void ThauptF::berechnen2BClick() {
+  using platform::ui::zeigeMeldung;
+  if (!valJahrE()) {
+    ui->jahrE->setText(QString());
+    zeigeMeldung(alsQString(calendar::jahrFalsch));
+    return;
+  }
+  // Typed text that matches no item leaves no day or month to reckon with.
+  const int tagPos = gewaehltePosition(*ui->tagCB);
+  if (tagPos < 0) {
+    zeigeMeldung(alsQString(calendar::tagFalsch));
+    return;
+  }
+  const int mon = gewaehltePosition(*ui->monCB);
+  if (mon < 0) {
+    zeigeMeldung(alsQString(calendar::monatFalsch));
+    return;
+  }
+  const calendar::TAdat tag =
+      calendar::tageswerte(tagPos, mon, alsText(ui->jahrE->text()), gewaehltePosition(*ui->vorCB));
+  ausgabe(tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, tag.vor);
+  const auto datum = calendar::irdischesDatum(tag);
+  ui->idatE->setText(datum ? alsQString(platform::datumZuText(*datum)) : QString());
+}
+
+void ThauptF::ausgabe(std::int32_t tag, std::int32_t mon, std::int32_t jahr, std::int32_t wtag, std::int32_t sechs,
+                      std::int32_t gruppe, std::int32_t phase, std::string_view vor) {
+  ui->adatL->setText(alsQString(calendar::beschreibung({tag, mon, jahr, wtag, sechs, gruppe, phase, vor})));
+  ui->adatL->adjustSize();  // the label sizes itself to its text
+}

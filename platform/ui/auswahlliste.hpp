@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/ui/ereignis.hpp"
+
+// A combo box as the window uses it: a text field with a list of items.
+namespace platform::ui {
+
+// Sets up an editable box as a list the user may also type into: typed text stays as typed (no
+// completion, nothing added to the list), every item is eintragshoehe pixels high, and
+// the text field carries the box's accessible name.
+void eingabelisteEinrichten(QComboBox& box, int eintragshoehe);
+
+// The selected position: the index of the item whose text equals the box's text exactly,
+// -1 when none does.
+int gewaehltePosition(const QComboBox& box);
+
+// Selects an item from code: the box then shows its text, whatever was typed into it.
+// Raises no change event.
+void positionWaehlen(QComboBox& box, int position);
+
+// The change event: the user chose an item or edited the text. Selections made by code
+// do not raise it.
+template <typename Fenster>
+void beiAenderung(QComboBox* box, Fenster* fenster, void (Fenster::*methode)()) {
+  verbinde(box, &QComboBox::activated, fenster, methode);
+  if (QLineEdit* feld = box->lineEdit()) {
+    verbinde(feld, &QLineEdit::textEdited, fenster, methode);
+  }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,389 @@
+#!/usr/bin/python3
+"""The built window program in a real X server, read and driven through the
+accessibility bus (AT-SPI) the way a screen reader sees it.
+
+    fenster_e2e.py ZORVEKDATUM AVDATUM
+
+Starts Xvfb, a D-Bus session bus, the AT-SPI bus and the program, and stops all of
+them again whatever happens; fails when anything it started is still running then.
+AVDATUM, the command-line calendar, says which description today must show.
+"""
+
+import datetime
+import json
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+TITEL = "Zorvek Datums- und Madaphasen-Rechner"
+ANWENDUNG = "zorvekdatum"  # the application title: caption of the message boxes
+MONATE = ["Praios", "Rondra", "Efferd", "Travia", "Boron", "Hesinde", "Firun", "Tsa",
+          "Phex", "Peraine", "Ingerimm", "Rahja", "Tage des Namenlosen"]
+GESAMTZEIT = 150  # seconds for the whole run, below ctest's limit so that we clean up
+WARTEZEIT = 15  # seconds for any one thing to happen
+
+# Marks every process of this run, also those the buses start on their own.
+MARKE = "ZORVEK_E2E_LAUF=" + uuid.uuid4().hex
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def warte(was, bedingung, zeit=WARTEZEIT):
+    """Polls until bedingung() returns something true, and returns it."""
+    ende = time.monotonic() + zeit
+    letzter_fehler = None
+    while time.monotonic() < ende:
+        try:
+            ergebnis = bedingung()
+            if ergebnis:
+                return ergebnis
+        except Fehlschlag:
+            raise
+        except Exception as fehler:  # objects come and go on the bus while we look
+            letzter_fehler = fehler
+        time.sleep(0.1)
+    raise Fehlschlag(f"nach {zeit} s nicht eingetreten: {was}"
+                     + (f" (zuletzt: {letzter_fehler})" if letzter_fehler else ""))
+
+
+def gleich(was, ist, soll):
+    if ist != soll:
+        raise Fehlschlag(f"{was}: {ist!r}, erwartet {soll!r}")
+    print(f"ok: {was} = {soll!r}")
+
+
+def zeile_lesen(fd, zeit=WARTEZEIT):
+    """One line a starting server writes to a pipe (display number, bus address)."""
+    daten = b""
+    ende = time.monotonic() + zeit
+    while not daten.endswith(b"\n"):
+        rest = ende - time.monotonic()
+        if rest <= 0 or not select.select([fd], [], [], rest)[0]:
+            raise Fehlschlag("ein Server hat sich nicht gemeldet")
+        stueck = os.read(fd, 4096)
+        if not stueck:
+            raise Fehlschlag("ein Server hat sich beendet, bevor er sich meldete")
+        daten += stueck
+    os.close(fd)
+    return daten.decode().strip()
+
+
+class Prozesse:
+    """What this run starts: each in its own process group, all carrying MARKE."""
+
+    def __init__(self, umgebung, protokolle):
+        self.umgebung = umgebung
+        self.protokolle = protokolle
+        self.laufend = []
+
+    def starten(self, befehl, mit_fd=None, **umgebung):
+        env = dict(self.umgebung, **umgebung)
+        protokoll = os.path.join(self.protokolle, f"{len(self.laufend)}-{os.path.basename(befehl[0])}.log")
+        with open(protokoll, "wb") as ausgabe:
+            prozess = subprocess.Popen(befehl, env=env, start_new_session=True,
+                                       stdin=subprocess.DEVNULL, stdout=ausgabe, stderr=subprocess.STDOUT,
+                                       pass_fds=[mit_fd] if mit_fd is not None else [])
+        self.laufend.append(prozess)
+        return prozess
+
+    def protokolle_zeigen(self):
+        for name in sorted(os.listdir(self.protokolle)):
+            with open(os.path.join(self.protokolle, name), encoding="utf-8", errors="replace") as datei:
+                inhalt = datei.read()[-4000:]
+            print(f"--- {name}\n{inhalt}", file=sys.stderr)
+
+    def mit_zeile(self, befehl_mit_fd):
+        """Starts a server that reports one line to the file descriptor in its arguments."""
+        lesen, schreiben = os.pipe()
+        prozess = self.starten([teil.format(fd=schreiben) for teil in befehl_mit_fd], mit_fd=schreiben)
+        os.close(schreiben)
+        return prozess, zeile_lesen(lesen)
+
+    @staticmethod
+    def markierte():
+        """Processes still running with this run's mark."""
+        gefunden = []
+        marke = MARKE.encode()
+        for eintrag in os.listdir("/proc"):
+            if not eintrag.isdigit() or int(eintrag) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{eintrag}/environ", "rb") as datei:
+                    if marke not in datei.read().split(b"\0"):
+                        continue
+                with open(f"/proc/{eintrag}/stat", "rb") as datei:
+                    if datei.read().rsplit(b")", 1)[1].split()[0] == b"Z":
+                        continue  # already ended, not yet reaped by its parent
+            except OSError:
+                continue
+            gefunden.append(int(eintrag))
+        return gefunden
+
+    def alle_beenden(self):
+        """Stops everything, last started first; returns the pids that would not end."""
+        for prozess in reversed(self.laufend):
+            for sig, frist in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+                if prozess.poll() is not None:
+                    break
+                try:
+                    os.killpg(prozess.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    prozess.wait(frist)
+                except subprocess.TimeoutExpired:
+                    pass
+            # the rest of its group (the buses' own helpers)
+            try:
+                os.killpg(prozess.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        for pid in self.markierte():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        ende = time.monotonic() + 5
+        while self.markierte() and time.monotonic() < ende:
+            time.sleep(0.1)
+        verwaiste_ernten()
+        return self.markierte()
+
+
+def a11y_bus_bereit():
+    """The launcher owns its name on the session bus (asked without starting another one)."""
+    antwort = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                              "string:org.a11y.Bus"],
+                             capture_output=True, text=True, timeout=5, check=False)
+    return antwort.returncode == 0 and "boolean true" in antwort.stdout
+
+
+def als_sammelstelle():
+    """Orphans of this run (helpers the buses start) become our children, so we reap them."""
+    import ctypes  # pylint: disable=import-outside-toplevel
+
+    pr_set_child_subreaper = 36
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_child_subreaper, 1, 0, 0, 0)
+
+
+def verwaiste_ernten():
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+
+
+def fenster_schliessen(anzeige):
+    """Asks the window to close, as a window manager does when its close button is clicked."""
+    from Xlib import X, display, protocol  # pylint: disable=import-outside-toplevel
+
+    verbindung = display.Display(anzeige)
+    try:
+        wurzel = verbindung.screen().root
+        name = verbindung.intern_atom("_NET_WM_NAME")
+        utf8 = verbindung.intern_atom("UTF8_STRING")
+        protokolle = verbindung.intern_atom("WM_PROTOCOLS")
+        loeschen = verbindung.intern_atom("WM_DELETE_WINDOW")
+        for fenster in wurzel.query_tree().children:
+            titel = fenster.get_full_property(name, utf8)
+            if titel is not None and titel.value.decode("utf-8", "replace") == TITEL:
+                nachricht = protocol.event.ClientMessage(window=fenster, client_type=protokolle,
+                                                         data=(32, [loeschen, X.CurrentTime, 0, 0, 0]))
+                fenster.send_event(nachricht, event_mask=X.NoEventMask)
+                verbindung.sync()  # the server has handled it before we hang up
+                return True
+        return False
+    finally:
+        verbindung.close()
+
+
+def avdatum_zeilen(avdatum, datum, umgebung):
+    antwort = subprocess.run([avdatum, "--json", datum], env=umgebung, capture_output=True,
+                             text=True, timeout=10, check=True)
+    return json.loads(antwort.stdout)
+
+
+def pruefen(programm, avdatum, prozesse, umgebung):
+    import pyatspi  # pylint: disable=import-outside-toplevel  (needs the bus in the environment)
+
+    pyatspi.setTimeout(5000, 15000)
+
+    heute_vorher = datetime.date.today()
+    app_prozess = prozesse.starten([programm], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def anwendung():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            kind = desktop.getChildAtIndex(i)
+            if kind is not None and kind.name == ANWENDUNG:
+                for j in range(kind.childCount):
+                    fenster = kind.getChildAtIndex(j)
+                    if fenster is not None and fenster.name == TITEL:
+                        return kind, fenster
+        if app_prozess.poll() is not None:
+            raise Fehlschlag(f"das Programm endete mit {app_prozess.returncode}")
+        return None
+
+    app, fenster = warte("das Fenster erscheint auf dem Bus", anwendung, zeit=30)
+    print(f"ok: Fenster {TITEL!r} gefunden")
+
+    def element(rolle, name=None, beschreibung=None):
+        def passt(acc):
+            return (acc is not None and acc.getRoleName() == rolle
+                    and (name is None or acc.name == name)
+                    and (beschreibung is None or acc.description == beschreibung))
+        return warte(f"{rolle} {name or beschreibung!r}", lambda: pyatspi.findDescendant(fenster, passt))
+
+    def text(acc):
+        return acc.queryText().getText(0, -1)
+
+    def eintragen(acc, inhalt):
+        if not acc.queryEditableText().setTextContents(inhalt):
+            raise Fehlschlag(f"{acc.name}: Text nicht gesetzt")
+
+    def druecken(knopf):
+        aktion = knopf.queryAction()
+        namen = [aktion.getName(i) for i in range(aktion.nActions)]
+        aktion.doAction(namen.index("Press"))
+
+    idatE = element("text", "Irdisches Datum")
+    tagCB = element("text", "Aventurischer Tag")
+    monCB = element("text", "Aventurischer Monat")
+    jahrE = element("text", "Aventurisches Jahr")
+    vorCB = element("text", "Vor oder nach Bosparans Fall")
+    adatL = element("label", beschreibung="Beschreibung des Tages")
+    berechnenB = element("push button", "Berechnen aus irdischem Datum")
+    plusB = element("push button", "Einen Tag weiter")
+    berechnen2B = element("push button", "Berechnen aus aventurischem Datum")
+
+    def zweite_zeile():
+        return [text(tagCB), text(monCB), text(jahrE), text(vorCB)]
+
+    # Right after the start: today, and today's description.
+    heute = warte("heute steht im Datumsfeld", lambda: text(idatE))
+    moeglich = {heute_vorher.strftime("%d.%m.%Y"), datetime.date.today().strftime("%d.%m.%Y")}
+    if heute not in moeglich:
+        raise Fehlschlag(f"Datumsfeld nach dem Start: {heute!r}, erwartet eines von {sorted(moeglich)}")
+    print(f"ok: heute = {heute!r}")
+    tag = avdatum_zeilen(avdatum, heute, umgebung)
+    gleich("Beschreibung von heute", adatL.name, "\r\n".join(tag["zeilen"]))
+    gleich("zweite Zeile von heute", zweite_zeile(),
+           [f"{tag['tag']}.", MONATE[tag["mon"]], str(tag["jahr"]), tag["vor"]])
+
+    # A date typed, the upper "Berechnen" pressed.
+    eintragen(idatE, "24.12.2010")
+    druecken(berechnenB)
+    rahja28 = "Windstag, 28. Rahja 1033 nach Bosparans Fall\r\n\r\n(Aves, Kor, Marbo, Kelch)"
+    warte("die Beschreibung des 24.12.2010", lambda: adatL.name == rahja28)
+    gleich("Beschreibung des 24.12.2010", adatL.name, rahja28)
+    gleich("zweite Zeile des 24.12.2010", zweite_zeile(), ["28.", "Rahja", "1033", "nach"])
+
+    # "+" steps one day.
+    druecken(plusB)
+    warte("der nächste Tag", lambda: text(idatE) == "25.12.2010")
+    gleich("Datum nach +", text(idatE), "25.12.2010")
+    gleich("Beschreibung nach +", adatL.name,
+           "Erdtag, 29. Rahja 1033 nach Bosparans Fall\r\n\r\n(Simia, Ucuri, Marbo, Kelch)")
+    gleich("zweite Zeile nach +", zweite_zeile(), ["29.", "Rahja", "1033", "nach"])
+
+    # Year 0 and the lower "Berechnen": the program's own message box.
+    eintragen(jahrE, "0")
+    druecken(berechnen2B)
+
+    def meldung():
+        for i in range(app.childCount):
+            kind = app.getChildAtIndex(i)
+            if kind is not None and kind.getRoleName() in ("alert", "dialog") and kind.name == ANWENDUNG:
+                return kind
+        return None
+
+    box = warte("das Meldungsfenster", meldung)
+    texte = warte("der Text der Meldung", lambda: [
+        acc.name for acc in pyatspi.findAllDescendants(box, lambda a: a.getRoleName() == "label") if acc.name])
+    gleich("Text der Meldung", texte, ["Das Aventurische Jahr ist nicht korrekt!"])
+    knoepfe = pyatspi.findAllDescendants(box, lambda a: a.getRoleName() == "push button")
+    gleich("Knöpfe der Meldung", [k.name for k in knoepfe], ["OK"])
+    druecken(knoepfe[0])
+    warte("das Meldungsfenster schließt", lambda: meldung() is None)
+    gleich("Jahr nach der Meldung", text(jahrE), "")
+
+    # Closing the window ends the program.
+    if not fenster_schliessen(umgebung["DISPLAY"]):
+        raise Fehlschlag("das X-Fenster mit dem Titel wurde nicht gefunden")
+    try:
+        code = app_prozess.wait(WARTEZEIT)
+    except subprocess.TimeoutExpired as fehler:
+        raise Fehlschlag("das Programm läuft nach dem Schließen weiter") from fehler
+    gleich("Exit-Status nach dem Schließen", code, 0)
+
+
+def abbrechen(signum, _frame):
+    raise Fehlschlag(f"abgebrochen durch Signal {signum}")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    programm, avdatum = (os.path.abspath(p) for p in sys.argv[1:])
+    signal.signal(signal.SIGALRM, abbrechen)
+    signal.signal(signal.SIGTERM, abbrechen)
+    signal.signal(signal.SIGINT, abbrechen)
+    signal.alarm(GESAMTZEIT)
+
+    laufzeit = tempfile.mkdtemp(prefix="zorvek-e2e-")
+    os.chmod(laufzeit, 0o700)
+    umgebung = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
+    name, wert = MARKE.split("=", 1)
+    # The German short date format, whatever the machine's locale.
+    umgebung.update({name: wert, "XDG_RUNTIME_DIR": laufzeit, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+    als_sammelstelle()
+    protokolle = os.path.join(laufzeit, "protokolle")
+    os.mkdir(protokolle)
+    prozesse = Prozesse(umgebung, protokolle)
+    ergebnis = 1
+    try:
+        _, nummer = prozesse.mit_zeile(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24",
+                                        "-nolisten", "tcp", "-noreset"])
+        umgebung["DISPLAY"] = ":" + nummer
+        _, adresse = prozesse.mit_zeile(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"])
+        umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        os.environ.update(umgebung)  # for the AT-SPI client in this process
+        prozesse.starten(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"])
+        warte("der Accessibility-Bus", a11y_bus_bereit)
+        print(f"ok: Xvfb auf {umgebung['DISPLAY']}, Sitzungsbus und Accessibility-Bus laufen")
+        pruefen(programm, avdatum, prozesse, umgebung)
+        ergebnis = 0
+    except Fehlschlag as fehler:
+        print(f"FEHLER: {fehler}", file=sys.stderr)
+        prozesse.protokolle_zeigen()
+    finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+        uebrig = prozesse.alle_beenden()
+        shutil.rmtree(laufzeit, ignore_errors=True)
+        if uebrig:
+            print(f"FEHLER: noch laufend: {uebrig}", file=sys.stderr)
+            ergebnis = 1
+        else:
+            print("ok: nichts läuft mehr")
+    print("e2e: bestanden" if ergebnis == 0 else "e2e: fehlgeschlagen")
+    return ergebnis
+
+
+if __name__ == "__main__":
+    sys.exit(main())
