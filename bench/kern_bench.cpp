@@ -74,16 +74,16 @@ void beschreibung(benchmark::State& state) {
 }
 BENCHMARK(beschreibung);
 
-// (c) The floor: the calendar date of a day count and its day of the year.
+// (c) The floor: the calendar date of a day count (year, month and day, all kept) and its
+// day of the year.
 void boden(benchmark::State& state) {
   const auto& alle = tage();
   std::size_t i = 0;
   for (auto _ : state) {
     const sys_days d = alle[i++ % anzahlTage];
-    const year_month_day ymd{d};
-    int jahr = static_cast<int>(ymd.year());
+    year_month_day ymd{d};
     int tagDesJahres = static_cast<int>((d - sys_days{ymd.year() / January / 1}).count()) + 1;
-    benchmark::DoNotOptimize(jahr);
+    benchmark::DoNotOptimize(ymd);
     benchmark::DoNotOptimize(tagDesJahres);
   }
 }

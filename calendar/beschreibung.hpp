@@ -13,4 +13,10 @@ inline constexpr std::string_view zeilenumbruch = "\r\n";
 std::string beschreibung(const TAdat& tag);
 void beschreibungAnhaengen(std::string& ziel, const TAdat& tag);
 
+// The lines one at a time, each appended to ziel; the holiday line is feiertagAnhaengen.
+// "Windstag, 28. Rahja 1033 nach Bosparans Fall"
+void datumszeileAnhaengen(std::string& ziel, const TAdat& tag);
+// "(Aves, Kor, Marbo, Kelch)"
+void zyklenzeileAnhaengen(std::string& ziel, const TAdat& tag);
+
 }  // namespace calendar

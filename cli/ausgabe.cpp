@@ -1,24 +1,74 @@
 #include "cli/ausgabe.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
+#include "platform/zahl.hpp"
 
 namespace avdatum {
 
 namespace {
 
-// The three lines of the description, in order.
-std::array<std::string_view, 3> zeilenVon(std::string_view text) {
-  std::array<std::string_view, 3> zeilen{};
-  for (auto& zeile : zeilen) {
-    const auto ende = text.find(calendar::zeilenumbruch);
-    zeile = text.substr(0, ende);
-    text = ende == std::string_view::npos ? std::string_view{} : text.substr(ende + calendar::zeilenumbruch.size());
-  }
-  return zeilen;
+// Printable ASCII other than quote and backslash: the JSON serializer copies it unchanged.
+constexpr bool bleibtInJson(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
+constexpr bool bleibtInJson(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return bleibtInJson(c); });
 }
+
+// A JSON string. Text the serializer would copy unchanged is written as it stands, the rest
+// (escapes, other than ASCII, invalid UTF-8 replaced) by nlohmann::json.
+void jsonText(std::string& ziel, std::string_view text) {
+  if (bleibtInJson(text)) {
+    ziel += '"';
+    ziel += text;
+    ziel += '"';
+    return;
+  }
+  // Input that is not UTF-8 is written with replacement characters rather than refused.
+  ziel += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A JSON string of the text that schreiben appends to a std::string, written in place.
+template <typename Schreiben>
+void jsonTextVon(std::string& ziel, Schreiben schreiben) {
+  ziel += '"';
+  const std::size_t anfang = ziel.size();
+  schreiben(ziel);
+  if (bleibtInJson(std::string_view(ziel).substr(anfang))) {
+    ziel += '"';
+    return;
+  }
+  const std::string text = ziel.substr(anfang);
+  ziel.resize(anfang - 1);
+  jsonText(ziel, text);
+}
+
+// Writes one JSON object, its members in the order they are given, then schliessen().
+class JsonObjekt {
+ public:
+  explicit JsonObjekt(std::string& ziel) : ziel_(ziel) { ziel_ += '{'; }
+  void schliessen() { ziel_ += '}'; }
+
+  // Starts a member; its value follows in ziel.
+  std::string& schluessel(std::string_view name) {
+    if (!leer_) {
+      ziel_ += ',';
+    }
+    leer_ = false;
+    jsonText(ziel_, name);
+    ziel_ += ':';
+    return ziel_;
+  }
+  void zahl(std::string_view name, int wert) { platform::zahlAnhaengen(schluessel(name), wert); }
+  void text(std::string_view name, std::string_view wert) { jsonText(schluessel(name), wert); }
+  void null(std::string_view name) { schluessel(name) += "null"; }
+
+ private:
+  std::string& ziel_;
+  bool leer_ = true;
+};
 
 void markierteZeile(std::string& ziel, std::string_view marke, std::string_view inhalt) {
   ziel += marke;
@@ -31,29 +81,37 @@ void markierteZeile(std::string& ziel, std::string_view marke, std::string_view 
 std::string isoText(platform::Datum datum) { return platform::datumZuText(datum, platform::isoFormat); }
 
 void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
-  nlohmann::ordered_json objekt;
-  objekt["eingabe"] = eingabe;
+  JsonObjekt objekt(ziel);
+  objekt.text("eingabe", eingabe);
   if (const auto& tag = ergebnis.tag) {
-    objekt["tag"] = tag->tag;
-    objekt["mon"] = tag->mon;
-    objekt["jahr"] = tag->jahr;
-    objekt["wtag"] = tag->wtag;
-    objekt["sechs"] = tag->sechs;
-    objekt["gruppe"] = tag->gruppe;
-    objekt["phase"] = tag->phase;
-    objekt["vor"] = tag->vor;
-    const std::string text = calendar::beschreibung(*tag);
-    auto& zeilen = objekt["zeilen"] = nlohmann::ordered_json::array();
-    for (const std::string_view z : zeilenVon(text)) {
-      zeilen.push_back(z);
+    objekt.zahl("tag", tag->tag);
+    objekt.zahl("mon", tag->mon);
+    objekt.zahl("jahr", tag->jahr);
+    objekt.zahl("wtag", tag->wtag);
+    objekt.zahl("sechs", tag->sechs);
+    objekt.zahl("gruppe", tag->gruppe);
+    objekt.zahl("phase", tag->phase);
+    objekt.text("vor", tag->vor);
+    // The three lines of the description, as an array.
+    std::string& zeilen = objekt.schluessel("zeilen");
+    zeilen += '[';
+    jsonTextVon(zeilen, [&tag](std::string& z) { calendar::datumszeileAnhaengen(z, *tag); });
+    zeilen += ',';
+    jsonTextVon(zeilen, [&tag](std::string& z) { calendar::feiertagAnhaengen(z, tag->tag, tag->mon); });
+    zeilen += ',';
+    jsonTextVon(zeilen, [&tag](std::string& z) { calendar::zyklenzeileAnhaengen(z, *tag); });
+    zeilen += ']';
+    if (ergebnis.irdisch) {
+      jsonTextVon(objekt.schluessel("irdisch"),
+                  [&ergebnis](std::string& z) { platform::datumAnhaengen(z, *ergebnis.irdisch, platform::isoFormat); });
+    } else {
+      objekt.null("irdisch");
     }
-    objekt["irdisch"] = ergebnis.irdisch ? nlohmann::ordered_json(isoText(*ergebnis.irdisch)) : nullptr;
   }
   if (!ergebnis.ok()) {
-    objekt["fehler"] = ergebnis.fehler;
+    objekt.text("fehler", ergebnis.fehler);
   }
-  // Input that is not UTF-8 is written with replacement characters rather than refused.
-  ziel += objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  objekt.schliessen();
   ziel += '\n';
 }
 
@@ -61,13 +119,23 @@ void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDa
   if (!ergebnis.tag) {
     return;
   }
-  const std::string text = calendar::beschreibung(*ergebnis.tag);
-  const auto zeilen = zeilenVon(text);
-  markierteZeile(ziel, "Aventurisch:  ", zeilen[0]);
-  if (!zeilen[1].empty()) {
-    markierteZeile(ziel, "Feiertag:     ", zeilen[1]);
+  const calendar::TAdat& tag = *ergebnis.tag;
+  ziel += "Aventurisch:  ";
+  calendar::datumszeileAnhaengen(ziel, tag);
+  ziel += '\n';
+  // The holiday line only when the day has a holiday.
+  const std::size_t ohneFeiertag = ziel.size();
+  ziel += "Feiertag:     ";
+  const std::size_t vorDemFeiertag = ziel.size();
+  calendar::feiertagAnhaengen(ziel, tag.tag, tag.mon);
+  if (ziel.size() == vorDemFeiertag) {
+    ziel.resize(ohneFeiertag);
+  } else {
+    ziel += '\n';
   }
-  markierteZeile(ziel, "Zyklen:       ", zeilen[2]);
+  ziel += "Zyklen:       ";
+  calendar::zyklenzeileAnhaengen(ziel, tag);
+  ziel += '\n';
   if (ergebnis.irdisch) {
     ziel += "Irdisch:      ";
     platform::datumAnhaengen(ziel, *ergebnis.irdisch, format);

@@ -156,7 +156,7 @@ std::optional<int> monatAusName(std::string_view name) {
 
 Ergebnis auswerten(std::string_view eingabe, const Umgebung& umgebung) {
   const std::string_view kern = platform::ohneRaender(eingabe);
-  if (kern.find_first_of(" \t") == std::string_view::npos) {
+  if (!platform::hatLeerzeichen(kern)) {
     return irdischAuswerten(eingabe, kern, umgebung);
   }
   return aventurischAuswerten(woerter(kern));
