@@ -5,7 +5,7 @@
 
 namespace calendar {
 
-void datumszeileAnhaengen(std::string& ziel, const TAdat& tag) {
+void datumszeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
   ziel += wochentage.at(tag.wtag);
   ziel += ", ";
   platform::zahlAnhaengen(ziel, tag.tag);
@@ -18,7 +18,7 @@ void datumszeileAnhaengen(std::string& ziel, const TAdat& tag) {
   ziel += " Bosparans Fall";
 }
 
-void zyklenzeileAnhaengen(std::string& ziel, const TAdat& tag) {
+void zyklenzeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
   ziel += '(';
   ziel += zyklus7.at(tag.wtag);
   ziel += ", ";
@@ -30,12 +30,17 @@ void zyklenzeileAnhaengen(std::string& ziel, const TAdat& tag) {
   ziel += ')';
 }
 
-void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
+void beschreibungAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
   datumszeileAnhaengen(ziel, tag);
   ziel += zeilenumbruch;
   feiertagAnhaengen(ziel, tag.tag, tag.mon);
   ziel += zeilenumbruch;
   zyklenzeileAnhaengen(ziel, tag);
+}
+
+void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
+  platform::Textpuffer puffer(ziel);
+  beschreibungAnhaengen(puffer, tag);
 }
 
 std::string beschreibung(const TAdat& tag) {

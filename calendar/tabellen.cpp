@@ -32,7 +32,7 @@ constexpr Zeilenbits zeilenDesTages(int tag, int mon) {
 
 }  // namespace
 
-void feiertagAnhaengen(std::string& ziel, int tag, int mon) {
+void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon) {
   bool erster = true;
   for (Zeilenbits zeilen = zeilenDesTages(tag, mon); zeilen != 0; zeilen &= zeilen - 1) {
     if (!erster) {
@@ -41,6 +41,11 @@ void feiertagAnhaengen(std::string& ziel, int tag, int mon) {
     ziel += feiertage.at(static_cast<std::size_t>(std::countr_zero(zeilen))).text;
     erster = false;
   }
+}
+
+void feiertagAnhaengen(std::string& ziel, int tag, int mon) {
+  platform::Textpuffer puffer(ziel);
+  feiertagAnhaengen(puffer, tag, mon);
 }
 
 std::string feiertagText(int tag, int mon) {

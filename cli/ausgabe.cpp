@@ -1,6 +1,7 @@
 #include "cli/ausgabe.hpp"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "calendar/beschreibung.hpp"
@@ -11,15 +12,23 @@ namespace avdatum {
 
 namespace {
 
+using platform::Textpuffer;
+
 // Printable ASCII other than quote and backslash: the JSON serializer copies it unchanged.
-constexpr bool bleibtInJson(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
+constexpr auto bleibtUnveraendert = [] {
+  std::array<bool, 256> tabelle{};
+  for (int c = ' '; c <= '~'; ++c) {
+    tabelle.at(static_cast<std::size_t>(c)) = c != '"' && c != '\\';
+  }
+  return tabelle;
+}();
 constexpr bool bleibtInJson(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return bleibtInJson(c); });
+  return std::ranges::all_of(text, [](char c) { return bleibtUnveraendert[static_cast<unsigned char>(c)]; });
 }
 
 // A JSON string. Text the serializer would copy unchanged is written as it stands, the rest
 // (escapes, other than ASCII, invalid UTF-8 replaced) by nlohmann::json.
-void jsonText(std::string& ziel, std::string_view text) {
+void jsonText(Textpuffer& ziel, std::string_view text) {
   if (bleibtInJson(text)) {
     ziel += '"';
     ziel += text;
@@ -30,57 +39,64 @@ void jsonText(std::string& ziel, std::string_view text) {
   ziel += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A JSON string of the text that schreiben appends to a std::string, written in place.
+// A JSON string of the text that schreiben appends, written in place.
 template <typename Schreiben>
-void jsonTextVon(std::string& ziel, Schreiben schreiben) {
+void jsonTextVon(Textpuffer& ziel, Schreiben schreiben) {
   ziel += '"';
-  const std::size_t anfang = ziel.size();
+  const std::size_t anfang = ziel.laenge();
   schreiben(ziel);
-  if (bleibtInJson(std::string_view(ziel).substr(anfang))) {
+  if (bleibtInJson(ziel.seit(anfang))) {
     ziel += '"';
     return;
   }
-  const std::string text = ziel.substr(anfang);
-  ziel.resize(anfang - 1);
+  const std::string text(ziel.seit(anfang));
+  ziel.kuerzen(anfang - 1);
   jsonText(ziel, text);
 }
+
+// A member name, written as it stands: the compiler checks that it needs no escaping.
+class Name {
+ public:
+  // NOLINTNEXTLINE(google-explicit-constructor): names are written as literals
+  consteval Name(const char* name) : name_(name) {
+    if (!bleibtInJson(name_)) {
+      throw "a member name must be printable ASCII without quote or backslash";
+    }
+  }
+  [[nodiscard]] constexpr std::string_view text() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
 
 // Writes one JSON object, its members in the order they are given, then schliessen().
 class JsonObjekt {
  public:
-  explicit JsonObjekt(std::string& ziel) : ziel_(ziel) { ziel_ += '{'; }
+  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) { ziel_ += '{'; }
   void schliessen() { ziel_ += '}'; }
 
   // Starts a member; its value follows in ziel.
-  std::string& schluessel(std::string_view name) {
-    if (!leer_) {
-      ziel_ += ',';
-    }
+  Textpuffer& schluessel(Name name) {
+    ziel_ += leer_ ? std::string_view("\"") : std::string_view(",\"");
     leer_ = false;
-    jsonText(ziel_, name);
-    ziel_ += ':';
+    ziel_ += name.text();
+    ziel_ += std::string_view("\":");
     return ziel_;
   }
-  void zahl(std::string_view name, int wert) { platform::zahlAnhaengen(schluessel(name), wert); }
-  void text(std::string_view name, std::string_view wert) { jsonText(schluessel(name), wert); }
-  void null(std::string_view name) { schluessel(name) += "null"; }
+  void zahl(Name name, int wert) { platform::zahlAnhaengen(schluessel(name), wert); }
+  void text(Name name, std::string_view wert) { jsonText(schluessel(name), wert); }
+  void null(Name name) { schluessel(name) += "null"; }
 
  private:
-  std::string& ziel_;
+  Textpuffer& ziel_;
   bool leer_ = true;
 };
-
-void markierteZeile(std::string& ziel, std::string_view marke, std::string_view inhalt) {
-  ziel += marke;
-  ziel += inhalt;
-  ziel += '\n';
-}
 
 }  // namespace
 
 std::string isoText(platform::Datum datum) { return platform::datumZuText(datum, platform::isoFormat); }
 
-void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
+void alsJson(Textpuffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
   JsonObjekt objekt(ziel);
   objekt.text("eingabe", eingabe);
   if (const auto& tag = ergebnis.tag) {
@@ -93,17 +109,17 @@ void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebn
     objekt.zahl("phase", tag->phase);
     objekt.text("vor", tag->vor);
     // The three lines of the description, as an array.
-    std::string& zeilen = objekt.schluessel("zeilen");
+    Textpuffer& zeilen = objekt.schluessel("zeilen");
     zeilen += '[';
-    jsonTextVon(zeilen, [&tag](std::string& z) { calendar::datumszeileAnhaengen(z, *tag); });
+    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::datumszeileAnhaengen(z, *tag); });
     zeilen += ',';
-    jsonTextVon(zeilen, [&tag](std::string& z) { calendar::feiertagAnhaengen(z, tag->tag, tag->mon); });
+    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::feiertagAnhaengen(z, tag->tag, tag->mon); });
     zeilen += ',';
-    jsonTextVon(zeilen, [&tag](std::string& z) { calendar::zyklenzeileAnhaengen(z, *tag); });
+    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::zyklenzeileAnhaengen(z, *tag); });
     zeilen += ']';
     if (ergebnis.irdisch) {
       jsonTextVon(objekt.schluessel("irdisch"),
-                  [&ergebnis](std::string& z) { platform::datumAnhaengen(z, *ergebnis.irdisch, platform::isoFormat); });
+                  [&ergebnis](Textpuffer& z) { platform::datumAnhaengen(z, *ergebnis.irdisch, platform::isoFormat); });
     } else {
       objekt.null("irdisch");
     }
@@ -115,7 +131,12 @@ void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebn
   ziel += '\n';
 }
 
-void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
+void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
+  Textpuffer puffer(ziel);
+  alsJson(puffer, eingabe, ergebnis);
+}
+
+void alsText(Textpuffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
   if (!ergebnis.tag) {
     return;
   }
@@ -124,25 +145,32 @@ void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDa
   calendar::datumszeileAnhaengen(ziel, tag);
   ziel += '\n';
   // The holiday line only when the day has a holiday.
-  const std::size_t ohneFeiertag = ziel.size();
+  const std::size_t ohneFeiertag = ziel.laenge();
   ziel += "Feiertag:     ";
-  const std::size_t vorDemFeiertag = ziel.size();
+  const std::size_t vorDemFeiertag = ziel.laenge();
   calendar::feiertagAnhaengen(ziel, tag.tag, tag.mon);
-  if (ziel.size() == vorDemFeiertag) {
-    ziel.resize(ohneFeiertag);
+  if (ziel.laenge() == vorDemFeiertag) {
+    ziel.kuerzen(ohneFeiertag);
   } else {
     ziel += '\n';
   }
   ziel += "Zyklen:       ";
   calendar::zyklenzeileAnhaengen(ziel, tag);
   ziel += '\n';
+  constexpr std::string_view irdisch = "Irdisch:      ";
   if (ergebnis.irdisch) {
-    ziel += "Irdisch:      ";
+    ziel += irdisch;
     platform::datumAnhaengen(ziel, *ergebnis.irdisch, format);
     ziel += '\n';
   } else if (ergebnis.ok()) {
-    markierteZeile(ziel, "Irdisch:      ", "keines (vor dem Jahr 1)");
+    ziel += irdisch;
+    ziel += "keines (vor dem Jahr 1)\n";
   }
+}
+
+void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
+  Textpuffer puffer(ziel);
+  alsText(puffer, ergebnis, format);
 }
 
 }  // namespace avdatum

@@ -16,6 +16,7 @@
 #include "cli/eingabe.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/textpuffer.hpp"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr const char* schlusstext =
 // Collects the output and writes it in large blocks.
 class Ausgabe {
  public:
-  explicit Ausgabe(std::FILE* ziel) : ziel_(ziel) { puffer_.reserve(grenze + 4096); }
+  explicit Ausgabe(std::FILE* ziel) : ziel_(ziel) {}
   Ausgabe(const Ausgabe&) = delete;
   Ausgabe& operator=(const Ausgabe&) = delete;
   Ausgabe(Ausgabe&&) = delete;
@@ -49,23 +50,25 @@ class Ausgabe {
   // False once a write failed (a full disk, a closed pipe).
   [[nodiscard]] bool gut() const { return gut_; }
 
-  std::string& puffer() { return puffer_; }
+  platform::Textpuffer& puffer() { return schreiber_; }
   void vielleichtLeeren() {
-    if (puffer_.size() >= grenze) {
+    if (schreiber_.laenge() >= grenze) {
       leeren();
     }
   }
   void leeren() {
-    if (std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size() || std::fflush(ziel_) != 0) {
+    const std::string_view text = schreiber_.seit(0);
+    if (std::fwrite(text.data(), 1, text.size(), ziel_) != text.size() || std::fflush(ziel_) != 0) {
       gut_ = false;
     }
-    puffer_.clear();
+    schreiber_.kuerzen(0);
   }
 
  private:
   static constexpr std::size_t grenze = 1 << 16;
   std::FILE* ziel_;
   std::string puffer_;
+  platform::Textpuffer schreiber_{puffer_};  // all writing goes through it
   bool gut_ = true;
 };
 

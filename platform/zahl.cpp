@@ -1,6 +1,6 @@
 #include "platform/zahl.hpp"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 
 #include "platform/konvertierung.hpp"
@@ -13,18 +13,25 @@ std::string intZuText(std::int32_t wert) {
   return text;
 }
 
+void zahlAnhaengen(Textpuffer& ziel, std::int32_t wert, std::size_t mindestStellen) {
+  // Written in place: a sign and up to ten digits, then moved right behind the zeros.
+  constexpr std::size_t zeichen = 11;
+  char* const anfang = ziel.platz(zeichen + mindestStellen);
+  char* ende = std::to_chars(anfang, anfang + zeichen, wert).ptr;
+  char* const ziffern = wert < 0 ? anfang + 1 : anfang;
+  const auto anzahl = static_cast<std::size_t>(ende - ziffern);
+  if (anzahl < mindestStellen) {
+    const std::size_t nullen = mindestStellen - anzahl;
+    std::copy_backward(ziffern, ende, ende + nullen);
+    std::fill_n(ziffern, nullen, '0');
+    ende += nullen;
+  }
+  ziel.weiterBei(ende);
+}
+
 void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStellen) {
-  std::array<char, 12> ziffern{};
-  char* const ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert).ptr;
-  std::string_view text(ziffern.data(), static_cast<std::size_t>(ende - ziffern.data()));
-  if (text.starts_with('-')) {
-    ziel += '-';
-    text.remove_prefix(1);
-  }
-  if (text.size() < mindestStellen) {
-    ziel.append(mindestStellen - text.size(), '0');
-  }
-  ziel += text;
+  Textpuffer puffer(ziel);
+  zahlAnhaengen(puffer, wert, mindestStellen);
 }
 
 std::int32_t textZuInt(std::string_view text) {
