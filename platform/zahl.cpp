@@ -14,19 +14,19 @@ std::string intZuText(std::int32_t wert) {
 }
 
 void zahlAnhaengen(Textpuffer& ziel, std::int32_t wert, std::size_t mindestStellen) {
-  // Written in place: a sign and up to ten digits, then moved right behind the zeros.
-  constexpr std::size_t zeichen = 11;
-  char* const anfang = ziel.platz(zeichen + mindestStellen);
-  char* ende = std::to_chars(anfang, anfang + zeichen, wert).ptr;
-  char* const ziffern = wert < 0 ? anfang + 1 : anfang;
-  const auto anzahl = static_cast<std::size_t>(ende - ziffern);
-  if (anzahl < mindestStellen) {
-    const std::size_t nullen = mindestStellen - anzahl;
-    std::copy_backward(ziffern, ende, ende + nullen);
-    std::fill_n(ziffern, nullen, '0');
-    ende += nullen;
+  if (wert < 0) {
+    ziel += '-';
   }
-  ziel.weiterBei(ende);
+  const std::uint32_t betrag = wert < 0 ? 0U - static_cast<std::uint32_t>(wert) : static_cast<std::uint32_t>(wert);
+  std::size_t stellen = 1;
+  for (std::uint32_t rest = betrag; rest >= 10; rest /= 10) {
+    ++stellen;
+  }
+  // Zeros and digits written in place, in exactly the room they take.
+  const std::size_t breite = std::max(stellen, mindestStellen);
+  char* const anfang = ziel.platz(breite);
+  std::fill_n(anfang, breite - stellen, '0');
+  ziel.weiterBei(std::to_chars(anfang + (breite - stellen), anfang + breite, betrag).ptr);
 }
 
 void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStellen) {
