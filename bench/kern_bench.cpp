@@ -27,7 +27,7 @@ const std::vector<platform::Datum>& tage() {
   static const std::vector<platform::Datum> alle = [] {
     const sys_days erster{year{platform::kleinstesJahr} / January / 1};
     const sys_days letzter{year{platform::groesstesJahr} / December / 31};
-    std::mt19937 zufall(20101224);
+    std::mt19937 zufall(20101224);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same days in every run
     std::uniform_int_distribution<int> versatz(0, static_cast<int>((letzter - erster).count()));
     std::vector<platform::Datum> v;
     v.reserve(anzahlTage);
@@ -37,6 +37,15 @@ const std::vector<platform::Datum>& tage() {
     return v;
   }();
   return alle;
+}
+
+// Runs schritt(i) for the i-th timed iteration.
+template <typename Schritt>
+void messen(benchmark::State& state, Schritt schritt) {
+  std::size_t i = 0;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
+    schritt(i++ % anzahlTage);
+  }
 }
 
 template <typename T, typename F>
@@ -52,23 +61,21 @@ std::vector<T> fuerJedenTag(F umwandeln) {
 // (a) An earthly date to its eight values.
 void tageswerte(benchmark::State& state) {
   const auto& alle = tage();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    calendar::TAdat tag = calendar::aventurisch(alle[i++ % anzahlTage]);
+  messen(state, [&alle](std::size_t i) {
+    calendar::TAdat tag = calendar::aventurisch(alle[i]);
     benchmark::DoNotOptimize(tag);
-  }
+  });
 }
 BENCHMARK(tageswerte);
 
 // (b) The eight values to the three-line description, as a new string per call.
 void beschreibung(benchmark::State& state) {
   const auto werte = fuerJedenTag<calendar::TAdat>(calendar::aventurisch);
-  std::size_t i = 0;
   const long vorher = allokationenBisher();
-  for (auto _ : state) {
-    std::string text = calendar::beschreibung(werte[i++ % anzahlTage]);
+  messen(state, [&werte](std::size_t i) {
+    std::string text = calendar::beschreibung(werte[i]);
     benchmark::DoNotOptimize(text);
-  }
+  });
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(allokationenBisher() - vorher), benchmark::Counter::kAvgIterations);
 }
@@ -78,14 +85,13 @@ BENCHMARK(beschreibung);
 // day of the year.
 void boden(benchmark::State& state) {
   const auto& alle = tage();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const sys_days d = alle[i++ % anzahlTage];
+  messen(state, [&alle](std::size_t i) {
+    const sys_days d = alle[i];
     year_month_day ymd{d};
     int tagDesJahres = static_cast<int>((d - sys_days{ymd.year() / January / 1}).count()) + 1;
     benchmark::DoNotOptimize(ymd);
     benchmark::DoNotOptimize(tagDesJahres);
-  }
+  });
 }
 BENCHMARK(boden);
 
@@ -93,21 +99,19 @@ BENCHMARK(boden);
 void kurzdatumLesen(benchmark::State& state) {
   const auto texte =
       fuerJedenTag<std::string>([](platform::Datum d) { return platform::datumZuText(d, platform::deutschesFormat); });
-  std::size_t i = 0;
-  for (auto _ : state) {
-    platform::Datum d = platform::textZuDatum(texte[i++ % anzahlTage], platform::deutschesFormat, 2010);
+  messen(state, [&texte](std::size_t i) {
+    platform::Datum d = platform::textZuDatum(texte[i], platform::deutschesFormat, 2010);
     benchmark::DoNotOptimize(d);
-  }
+  });
 }
 BENCHMARK(kurzdatumLesen);
 
 void kurzdatumSchreiben(benchmark::State& state) {
   const auto& alle = tage();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = platform::datumZuText(alle[i++ % anzahlTage], platform::deutschesFormat);
+  messen(state, [&alle](std::size_t i) {
+    std::string text = platform::datumZuText(alle[i], platform::deutschesFormat);
     benchmark::DoNotOptimize(text);
-  }
+  });
 }
 BENCHMARK(kurzdatumSchreiben);
 

@@ -51,12 +51,9 @@ std::vector<std::string> eingaben() {
   for (sys_days d = sys_days{year{2008} / January / 1}; d <= sys_days{year{2008} / December / 31}; d += days{1}) {
     alle.push_back(avdatum::isoText(d));
   }
-  for (const char* e :
-       {"0001-01-01", "0977-12-31", "9999-12-31", "1. Praios 977 vor", "5. Tag des Namenlosen 978 vor",
-        "1. Praios 9023", "28. Rahja 1033", "", "\"zitat\"", "back\\slash", "tab\tin der Mitte x", "steuer\x01\x1f",
-        "Gr\xc3\xbc\xc3\x9f"
-        "e",
-        "kaputt \xff\xfe", "\xc3", "31.02.2010"}) {
+  for (const char* e : {"0001-01-01", "0977-12-31", "9999-12-31", "1. Praios 977 vor", "5. Tag des Namenlosen 978 vor",
+                        "1. Praios 9023", "28. Rahja 1033", "", "\"zitat\"", "back\\slash", "tab\tin der Mitte x",
+                        "steuer\x01\x1f", "Grüße", "kaputt \xff\xfe", "\xc3", "31.02.2010"}) {
     alle.emplace_back(e);
   }
   return alle;
