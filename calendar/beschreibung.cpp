@@ -5,10 +5,7 @@
 
 namespace calendar {
 
-namespace {
-
-// "Windstag, 28. Rahja 1033 nach Bosparans Fall"
-void datumszeile(std::string& ziel, const TAdat& tag) {
+void datumszeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
   ziel += wochentage.at(tag.wtag);
   ziel += ", ";
   platform::zahlAnhaengen(ziel, tag.tag);
@@ -21,8 +18,7 @@ void datumszeile(std::string& ziel, const TAdat& tag) {
   ziel += " Bosparans Fall";
 }
 
-// "(Aves, Kor, Marbo, Kelch)"
-void zyklenzeile(std::string& ziel, const TAdat& tag) {
+void zyklenzeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
   ziel += '(';
   ziel += zyklus7.at(tag.wtag);
   ziel += ", ";
@@ -34,14 +30,17 @@ void zyklenzeile(std::string& ziel, const TAdat& tag) {
   ziel += ')';
 }
 
-}  // namespace
-
-void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
-  datumszeile(ziel, tag);
+void beschreibungAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
+  datumszeileAnhaengen(ziel, tag);
   ziel += zeilenumbruch;
   feiertagAnhaengen(ziel, tag.tag, tag.mon);
   ziel += zeilenumbruch;
-  zyklenzeile(ziel, tag);
+  zyklenzeileAnhaengen(ziel, tag);
+}
+
+void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
+  platform::Textpuffer puffer(ziel);
+  beschreibungAnhaengen(puffer, tag);
 }
 
 std::string beschreibung(const TAdat& tag) {

@@ -22,20 +22,6 @@ std::string neujahrsText(int irdischesJahr) {
 
 }  // namespace
 
-TAdat tageswerteAusIndex(int index, int irdischesJahr, std::string_view vor, int jahr) {
-  const int tag = tagAusIndex(index);
-  const int zahl = tagZahl(index, jahresVersatz(irdischesJahr));
-  return TAdat{
-      tag, monatAusIndex(index), jahr, wochentag(zahl), sechsPosition(tag - 1), sechsGruppe(tag - 1), mondphase(zahl),
-      vor};
-}
-
-TAdat aventurisch(platform::Datum datum) {
-  const int jahr = platform::jahrVon(datum);
-  const Aera aera = aeraUndJahr(jahr);
-  return tageswerteAusIndex(tagIndex(platform::tagDesJahres(datum)), jahr, aera.vor, aera.jahr);
-}
-
 bool jahrGueltig(std::string_view jahrText) {
   const int jahr = platform::textZuInt(jahrText);
   return jahr >= 1 && jahr <= 9999;

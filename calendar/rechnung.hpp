@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,8 +28,12 @@ constexpr Aera aeraUndJahr(int irdischesJahr) {
 }
 
 // R2: the 0-based Aventurian day index of an earthly day of the year; 31 December of a
-// leap year shares the fifth Nameless Day with 30 December.
-constexpr int tagIndex(int tagDesJahres) { return tagDesJahres - 1 == 365 ? 364 : tagDesJahres - 1; }
+// leap year shares the fifth Nameless Day with 30 December. Both are unsigned 16-bit
+// values, which also tells the compiler that the divisions below see no negative index.
+using Tageszahl = std::uint16_t;
+constexpr Tageszahl tagIndex(Tageszahl tagDesJahres) {
+  return static_cast<Tageszahl>(tagDesJahres - 1 == 365 ? 364 : tagDesJahres - 1);
+}
 
 // R3: month index and day of month of a day index.
 constexpr int monatAusIndex(int index) { return index / 30; }
@@ -51,10 +56,21 @@ constexpr int sechsPosition(int tagPos) { return tagPos % 6; }
 constexpr int sechsGruppe(int tagPos) { return tagPos / 6; }
 
 // The eight values of the day whose day index and earthly year are given (R3..R6, R1).
-TAdat tageswerteAusIndex(int index, int irdischesJahr, std::string_view vor, int jahr);
+constexpr TAdat tageswerteAusIndex(int index, int irdischesJahr, std::string_view vor, int jahr) {
+  const int tag = tagAusIndex(index);
+  const int zahl = tagZahl(index, jahresVersatz(irdischesJahr));
+  return TAdat{
+      tag, monatAusIndex(index), jahr, wochentag(zahl), sechsPosition(tag - 1), sechsGruppe(tag - 1), mondphase(zahl),
+      vor};
+}
 
-// Earthly to Aventurian.
-TAdat aventurisch(platform::Datum datum);
+// Earthly to Aventurian. Inline, so that a caller converting many days pays no call.
+constexpr TAdat aventurisch(platform::Datum datum) {
+  const int jahr = platform::jahrVon(datum);
+  const Aera aera = aeraUndJahr(jahr);
+  const auto tagDesJahres = static_cast<Tageszahl>(platform::tagDesJahres(datum));
+  return tageswerteAusIndex(tagIndex(tagDesJahres), jahr, aera.vor, aera.jahr);
+}
 
 // What the window and avdatum say when a chosen day cannot be reckoned.
 inline constexpr std::string_view jahrFalsch = "Das Aventurische Jahr ist nicht korrekt!";

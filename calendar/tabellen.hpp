@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/textpuffer.hpp"
+
 // The fixed vocabulary of the Aventurian calendar. The reckoning yields indices into these
 // tables; their order is part of the calendar.
 namespace calendar {
@@ -95,6 +97,7 @@ inline constexpr std::array<Feiertag, 40> feiertage{{
 }};
 
 // The texts of all rows matching the day, in table order, joined with ", "; appended to ziel.
+void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon);
 void feiertagAnhaengen(std::string& ziel, int tag, int mon);
 std::string feiertagText(int tag, int mon);
 

@@ -1,80 +1,176 @@
 #include "cli/ausgabe.hpp"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
+#include "platform/zahl.hpp"
 
 namespace avdatum {
 
 namespace {
 
-// The three lines of the description, in order.
-std::array<std::string_view, 3> zeilenVon(std::string_view text) {
-  std::array<std::string_view, 3> zeilen{};
-  for (auto& zeile : zeilen) {
-    const auto ende = text.find(calendar::zeilenumbruch);
-    zeile = text.substr(0, ende);
-    text = ende == std::string_view::npos ? std::string_view{} : text.substr(ende + calendar::zeilenumbruch.size());
+using platform::Textpuffer;
+
+// Printable ASCII other than quote and backslash: the JSON serializer copies it unchanged.
+constexpr auto bleibtUnveraendert = [] {
+  std::array<bool, 256> tabelle{};
+  for (int c = ' '; c <= '~'; ++c) {
+    tabelle.at(static_cast<std::size_t>(c)) = c != '"' && c != '\\';
   }
-  return zeilen;
+  return tabelle;
+}();
+constexpr bool bleibtInJson(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return bleibtUnveraendert[static_cast<unsigned char>(c)]; });
 }
 
-void markierteZeile(std::string& ziel, std::string_view marke, std::string_view inhalt) {
-  ziel += marke;
-  ziel += inhalt;
-  ziel += '\n';
+// A JSON string. Text the serializer would copy unchanged is written as it stands, the rest
+// (escapes, other than ASCII, invalid UTF-8 replaced) by nlohmann::json.
+void jsonText(Textpuffer& ziel, std::string_view text) {
+  if (bleibtInJson(text)) {
+    ziel += '"';
+    ziel += text;
+    ziel += '"';
+    return;
+  }
+  // Input that is not UTF-8 is written with replacement characters rather than refused.
+  ziel += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+// A JSON string of the text that schreiben appends, written in place.
+template <typename Schreiben>
+void jsonTextVon(Textpuffer& ziel, Schreiben schreiben) {
+  ziel += '"';
+  const std::size_t anfang = ziel.laenge();
+  schreiben(ziel);
+  if (bleibtInJson(ziel.seit(anfang))) {
+    ziel += '"';
+    return;
+  }
+  const std::string text(ziel.seit(anfang));
+  ziel.kuerzen(anfang - 1);
+  jsonText(ziel, text);
+}
+
+// A member name, written as it stands: the compiler checks that it needs no escaping.
+class Name {
+ public:
+  // NOLINTNEXTLINE(google-explicit-constructor): names are written as literals
+  consteval Name(const char* name) : name_(name) {
+    if (!bleibtInJson(name_)) {
+      throw "a member name must be printable ASCII without quote or backslash";
+    }
+  }
+  [[nodiscard]] constexpr std::string_view text() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
+
+// Writes one JSON object, its members in the order they are given, then schliessen().
+class JsonObjekt {
+ public:
+  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) { ziel_ += '{'; }
+  void schliessen() { ziel_ += '}'; }
+
+  // Starts a member; its value follows in ziel.
+  Textpuffer& schluessel(Name name) {
+    ziel_ += leer_ ? std::string_view("\"") : std::string_view(",\"");
+    leer_ = false;
+    ziel_ += name.text();
+    ziel_ += std::string_view("\":");
+    return ziel_;
+  }
+  void zahl(Name name, int wert) { platform::zahlAnhaengen(schluessel(name), wert); }
+  void text(Name name, std::string_view wert) { jsonText(schluessel(name), wert); }
+  void null(Name name) { schluessel(name) += "null"; }
+
+ private:
+  Textpuffer& ziel_;
+  bool leer_ = true;
+};
 
 }  // namespace
 
 std::string isoText(platform::Datum datum) { return platform::datumZuText(datum, platform::isoFormat); }
 
-void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
-  nlohmann::ordered_json objekt;
-  objekt["eingabe"] = eingabe;
+void alsJson(Textpuffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
+  JsonObjekt objekt(ziel);
+  objekt.text("eingabe", eingabe);
   if (const auto& tag = ergebnis.tag) {
-    objekt["tag"] = tag->tag;
-    objekt["mon"] = tag->mon;
-    objekt["jahr"] = tag->jahr;
-    objekt["wtag"] = tag->wtag;
-    objekt["sechs"] = tag->sechs;
-    objekt["gruppe"] = tag->gruppe;
-    objekt["phase"] = tag->phase;
-    objekt["vor"] = tag->vor;
-    const std::string text = calendar::beschreibung(*tag);
-    auto& zeilen = objekt["zeilen"] = nlohmann::ordered_json::array();
-    for (const std::string_view z : zeilenVon(text)) {
-      zeilen.push_back(z);
+    objekt.zahl("tag", tag->tag);
+    objekt.zahl("mon", tag->mon);
+    objekt.zahl("jahr", tag->jahr);
+    objekt.zahl("wtag", tag->wtag);
+    objekt.zahl("sechs", tag->sechs);
+    objekt.zahl("gruppe", tag->gruppe);
+    objekt.zahl("phase", tag->phase);
+    objekt.text("vor", tag->vor);
+    // The three lines of the description, as an array.
+    Textpuffer& zeilen = objekt.schluessel("zeilen");
+    zeilen += '[';
+    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::datumszeileAnhaengen(z, *tag); });
+    zeilen += ',';
+    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::feiertagAnhaengen(z, tag->tag, tag->mon); });
+    zeilen += ',';
+    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::zyklenzeileAnhaengen(z, *tag); });
+    zeilen += ']';
+    if (ergebnis.irdisch) {
+      jsonTextVon(objekt.schluessel("irdisch"),
+                  [&ergebnis](Textpuffer& z) { platform::datumAnhaengen(z, *ergebnis.irdisch, platform::isoFormat); });
+    } else {
+      objekt.null("irdisch");
     }
-    objekt["irdisch"] = ergebnis.irdisch ? nlohmann::ordered_json(isoText(*ergebnis.irdisch)) : nullptr;
   }
   if (!ergebnis.ok()) {
-    objekt["fehler"] = ergebnis.fehler;
+    objekt.text("fehler", ergebnis.fehler);
   }
-  // Input that is not UTF-8 is written with replacement characters rather than refused.
-  ziel += objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  objekt.schliessen();
   ziel += '\n';
 }
 
-void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
+void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
+  Textpuffer puffer(ziel);
+  alsJson(puffer, eingabe, ergebnis);
+}
+
+void alsText(Textpuffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
   if (!ergebnis.tag) {
     return;
   }
-  const std::string text = calendar::beschreibung(*ergebnis.tag);
-  const auto zeilen = zeilenVon(text);
-  markierteZeile(ziel, "Aventurisch:  ", zeilen[0]);
-  if (!zeilen[1].empty()) {
-    markierteZeile(ziel, "Feiertag:     ", zeilen[1]);
+  const calendar::TAdat& tag = *ergebnis.tag;
+  ziel += "Aventurisch:  ";
+  calendar::datumszeileAnhaengen(ziel, tag);
+  ziel += '\n';
+  // The holiday line only when the day has a holiday.
+  const std::size_t ohneFeiertag = ziel.laenge();
+  ziel += "Feiertag:     ";
+  const std::size_t vorDemFeiertag = ziel.laenge();
+  calendar::feiertagAnhaengen(ziel, tag.tag, tag.mon);
+  if (ziel.laenge() == vorDemFeiertag) {
+    ziel.kuerzen(ohneFeiertag);
+  } else {
+    ziel += '\n';
   }
-  markierteZeile(ziel, "Zyklen:       ", zeilen[2]);
+  ziel += "Zyklen:       ";
+  calendar::zyklenzeileAnhaengen(ziel, tag);
+  ziel += '\n';
+  constexpr std::string_view irdisch = "Irdisch:      ";
   if (ergebnis.irdisch) {
-    ziel += "Irdisch:      ";
+    ziel += irdisch;
     platform::datumAnhaengen(ziel, *ergebnis.irdisch, format);
     ziel += '\n';
   } else if (ergebnis.ok()) {
-    markierteZeile(ziel, "Irdisch:      ", "keines (vor dem Jahr 1)");
+    ziel += irdisch;
+    ziel += "keines (vor dem Jahr 1)\n";
   }
+}
+
+void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
+  Textpuffer puffer(ziel);
+  alsText(puffer, ergebnis, format);
 }
 
 }  // namespace avdatum

@@ -1,15 +1,22 @@
 // avdatum: the Aventurian calendar on the command line.
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/ausgabe.hpp"
 #include "cli/eingabe.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/textpuffer.hpp"
 
 namespace {
 
@@ -33,7 +40,7 @@ constexpr const char* schlusstext =
 // Collects the output and writes it in large blocks.
 class Ausgabe {
  public:
-  explicit Ausgabe(std::FILE* ziel) : ziel_(ziel) { puffer_.reserve(grenze + 4096); }
+  explicit Ausgabe(std::FILE* ziel) : ziel_(ziel) {}
   Ausgabe(const Ausgabe&) = delete;
   Ausgabe& operator=(const Ausgabe&) = delete;
   Ausgabe(Ausgabe&&) = delete;
@@ -43,24 +50,93 @@ class Ausgabe {
   // False once a write failed (a full disk, a closed pipe).
   [[nodiscard]] bool gut() const { return gut_; }
 
-  std::string& puffer() { return puffer_; }
+  platform::Textpuffer& puffer() { return schreiber_; }
   void vielleichtLeeren() {
-    if (puffer_.size() >= grenze) {
+    if (schreiber_.laenge() >= grenze) {
       leeren();
     }
   }
   void leeren() {
-    if (std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size() || std::fflush(ziel_) != 0) {
+    const std::string_view text = schreiber_.seit(0);
+    if (std::fwrite(text.data(), 1, text.size(), ziel_) != text.size() || std::fflush(ziel_) != 0) {
       gut_ = false;
     }
-    puffer_.clear();
+    schreiber_.kuerzen(0);
   }
 
  private:
   static constexpr std::size_t grenze = 1 << 16;
   std::FILE* ziel_;
   std::string puffer_;
+  platform::Textpuffer schreiber_{puffer_};  // all writing goes through it
   bool gut_ = true;
+};
+
+// Reads a file descriptor in large blocks and hands out one line at a time, without its
+// line break; the last line may lack one. Before it waits for more input it calls
+// vorDemWarten, so that answers reach a terminal or a pipe as soon as their line is read.
+class Zeilenleser {
+ public:
+  explicit Zeilenleser(int quelle) : quelle_(quelle) { puffer_.resize(block); }
+
+  // The next line (valid until the next call), or none at the end of the input. A read
+  // error ends the input, as it ends std::getline.
+  template <typename VorDemWarten>
+  std::optional<std::string_view> naechste(VorDemWarten vorDemWarten) {
+    while (true) {
+      const std::string_view vorrat(puffer_.data() + anfang_, ende_ - anfang_);
+      const auto umbruch = vorrat.find('\n');
+      if (umbruch != std::string_view::npos) {
+        anfang_ += umbruch + 1;
+        return vorrat.substr(0, umbruch);
+      }
+      if (amEnde_) {
+        if (vorrat.empty()) {
+          return std::nullopt;
+        }
+        anfang_ = ende_;
+        return vorrat;
+      }
+      platzMachen();
+      vorDemWarten();
+      nachlesen();
+    }
+  }
+
+ private:
+  static constexpr std::size_t block = 1 << 16;
+
+  // Moves the unfinished line to the front and makes room for at least one more block.
+  void platzMachen() {
+    std::copy(puffer_.begin() + static_cast<std::ptrdiff_t>(anfang_),
+              puffer_.begin() + static_cast<std::ptrdiff_t>(ende_), puffer_.begin());
+    ende_ -= anfang_;
+    anfang_ = 0;
+    if (puffer_.size() < ende_ + block) {
+      puffer_.resize(ende_ + block);
+    }
+  }
+
+  void nachlesen() {
+    while (true) {
+      const ssize_t gelesen = ::read(quelle_, puffer_.data() + ende_, puffer_.size() - ende_);
+      if (gelesen > 0) {
+        ende_ += static_cast<std::size_t>(gelesen);
+        return;
+      }
+      if (gelesen < 0 && errno == EINTR) {
+        continue;
+      }
+      amEnde_ = true;
+      return;
+    }
+  }
+
+  int quelle_;
+  std::string puffer_;
+  std::size_t anfang_ = 0;  // the first byte not yet handed out
+  std::size_t ende_ = 0;    // one past the last byte read
+  bool amEnde_ = false;
 };
 
 struct Lauf {
@@ -143,13 +219,13 @@ int avdatumMain(int argc, char** argv) {
 
   if (worte.size() == 1 && worte.front() == "-") {
     lauf.mehrere = true;
-    std::ios::sync_with_stdio(false);
-    std::string zeile;
-    while (std::getline(std::cin, zeile)) {
-      if (!zeile.empty() && zeile.back() == '\r') {
-        zeile.pop_back();
+    Zeilenleser leser(STDIN_FILENO);
+    while (const auto zeile = leser.naechste([&lauf] { lauf.aus.leeren(); })) {
+      std::string_view eingabe = *zeile;
+      if (eingabe.ends_with('\r')) {
+        eingabe.remove_suffix(1);
       }
-      lauf.beantworte(zeile);
+      lauf.beantworte(eingabe);
     }
   } else if (worte.empty()) {
     lauf.beantworte(platform::datumZuText(platform::heute(), lauf.umgebung.format));

@@ -46,12 +46,10 @@ bool istIso(std::string_view text) {
          std::ranges::all_of(ziffern, [text](std::size_t i) { return istZiffer(text[i]); });
 }
 
-Ergebnis irdischAuswerten(std::string_view eingabe, std::string_view kern, const Umgebung& umgebung) {
+Ergebnis irdischAuswerten(std::string_view eingabe, const platform::KurzDatumFormat& format, int diesesJahr) {
   Ergebnis ergebnis;
   try {
-    const platform::Datum datum = istIso(kern)
-                                      ? platform::textZuDatum(eingabe, platform::isoFormat, umgebung.diesesJahr)
-                                      : platform::textZuDatum(eingabe, umgebung.format, umgebung.diesesJahr);
+    const platform::Datum datum = platform::textZuDatum(eingabe, format, diesesJahr);
     ergebnis.tag = calendar::aventurisch(datum);
     ergebnis.irdisch = datum;
   } catch (const platform::EConvertError& fehler) {
@@ -156,8 +154,12 @@ std::optional<int> monatAusName(std::string_view name) {
 
 Ergebnis auswerten(std::string_view eingabe, const Umgebung& umgebung) {
   const std::string_view kern = platform::ohneRaender(eingabe);
-  if (kern.find_first_of(" \t") == std::string_view::npos) {
-    return irdischAuswerten(eingabe, kern, umgebung);
+  // YYYY-MM-DD is read as such under every short date format (and holds no blank).
+  if (istIso(kern)) {
+    return irdischAuswerten(eingabe, platform::isoFormat, umgebung.diesesJahr);
+  }
+  if (!platform::hatLeerzeichen(kern)) {
+    return irdischAuswerten(eingabe, umgebung.format, umgebung.diesesJahr);
   }
   return aventurischAuswerten(woerter(kern));
 }

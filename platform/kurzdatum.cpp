@@ -70,18 +70,34 @@ struct Teil {
   int wert = 0;
 };
 
-std::optional<Teil> teilAus(std::string_view ziffern) {
-  if (ziffern.empty()) {
-    return std::nullopt;
-  }
-  Teil teil{ziffern, 0};
-  for (const char c : ziffern) {
-    if (!istZiffer(c)) {
-      return std::nullopt;
+// Reads the parts of a date text, runs of digits between separators, in one pass; returns
+// how many (at most three), or 0 when anything else stands in the text. Day and month alone
+// may keep their closing separator ("24.12.").
+std::size_t teileLesen(std::string_view text, char trenner, std::array<Teil, 3>& teile) {
+  std::size_t anzahl = 0;
+  std::size_t anfang = 0;  // where the part being read began
+  int wert = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == trenner) {
+      // An empty part, or a separator after the third part.
+      if (i == anfang || anzahl == teile.size() - 1) {
+        return 0;
+      }
+      teile[anzahl++] = Teil{text.substr(anfang, i - anfang), wert};
+      anfang = i + 1;
+      wert = 0;
+    } else if (istZiffer(c)) {
+      wert = std::min(wert * 10 + (c - '0'), 1'000'000);
+    } else {
+      return 0;
     }
-    teil.wert = std::min(teil.wert * 10 + (c - '0'), 1'000'000);
   }
-  return teil;
+  if (anfang == text.size()) {
+    return anzahl == 2 ? anzahl : 0;  // ends in a separator, or is empty
+  }
+  teile[anzahl++] = Teil{text.substr(anfang), wert};
+  return anzahl;
 }
 
 // A one- or two-digit year is the year ending in those digits within the hundred years
@@ -96,28 +112,7 @@ int vollesJahr(const Teil& jahr, int diesesJahr) {
 
 std::optional<Datum> leseDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
   std::array<Teil, 3> teile{};
-  std::size_t anzahl = 0;
-  std::string_view rest = ohneRaender(text);
-  while (true) {
-    const auto trenner = rest.find(format.trenner);
-    const std::string_view stueck = rest.substr(0, trenner);
-    if (anzahl == teile.size()) {
-      return std::nullopt;
-    }
-    const auto teil = teilAus(stueck);
-    // Day and month alone may keep their closing separator ("24.12.").
-    if (!teil) {
-      if (stueck.empty() && trenner == std::string_view::npos && anzahl == 2) {
-        break;
-      }
-      return std::nullopt;
-    }
-    teile.at(anzahl++) = *teil;
-    if (trenner == std::string_view::npos) {
-      break;
-    }
-    rest.remove_prefix(trenner + 1);
-  }
+  const std::size_t anzahl = teileLesen(ohneRaender(text), format.trenner, teile);
   if (anzahl < 2) {
     return std::nullopt;
   }
@@ -182,7 +177,7 @@ const KurzDatumFormat& benutzerFormat() {
   return format;
 }
 
-void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {
+void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format) {
   struct Feld {
     int wert;
     std::size_t stellen;
@@ -208,6 +203,11 @@ void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& forma
   zahlAnhaengen(ziel, felder[1].wert, felder[1].stellen);
   ziel += format.trenner;
   zahlAnhaengen(ziel, felder[2].wert, felder[2].stellen);
+}
+
+void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {
+  Textpuffer puffer(ziel);
+  datumAnhaengen(puffer, datum, format);
 }
 
 std::string datumZuText(Datum datum, const KurzDatumFormat& format) {

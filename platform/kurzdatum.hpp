@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/datum.hpp"
+#include "platform/textpuffer.hpp"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ const KurzDatumFormat& benutzerFormat();
 
 // The short date text of a date; a year outside 1..9999 is written as it is (0000, 10000).
 std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFormat());
+void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 
 // Reads a short date text. Takes surrounding blanks, one- or two-digit day and month,

@@ -1,6 +1,6 @@
 #include "platform/zahl.hpp"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 
 #include "platform/konvertierung.hpp"
@@ -13,18 +13,25 @@ std::string intZuText(std::int32_t wert) {
   return text;
 }
 
-void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStellen) {
-  std::array<char, 12> ziffern{};
-  char* const ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert).ptr;
-  std::string_view text(ziffern.data(), static_cast<std::size_t>(ende - ziffern.data()));
-  if (text.starts_with('-')) {
+void zahlAnhaengen(Textpuffer& ziel, std::int32_t wert, std::size_t mindestStellen) {
+  if (wert < 0) {
     ziel += '-';
-    text.remove_prefix(1);
   }
-  if (text.size() < mindestStellen) {
-    ziel.append(mindestStellen - text.size(), '0');
+  const std::uint32_t betrag = wert < 0 ? 0U - static_cast<std::uint32_t>(wert) : static_cast<std::uint32_t>(wert);
+  std::size_t stellen = 1;
+  for (std::uint32_t rest = betrag; rest >= 10; rest /= 10) {
+    ++stellen;
   }
-  ziel += text;
+  // Zeros and digits written in place, in exactly the room they take.
+  const std::size_t breite = std::max(stellen, mindestStellen);
+  char* const anfang = ziel.platz(breite);
+  std::fill_n(anfang, breite - stellen, '0');
+  ziel.weiterBei(std::to_chars(anfang + (breite - stellen), anfang + breite, betrag).ptr);
+}
+
+void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStellen) {
+  Textpuffer puffer(ziel);
+  zahlAnhaengen(puffer, wert, mindestStellen);
 }
 
 std::int32_t textZuInt(std::string_view text) {

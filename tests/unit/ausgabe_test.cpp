@@ -1,0 +1,107 @@
+#include "cli/ausgabe.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "calendar/beschreibung.hpp"
+#include "calendar/tabellen.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+// The JSON line as nlohmann::ordered_json writes it for the same members: the reference
+// that avdatum's own writer has to match byte for byte.
+std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis& ergebnis) {
+  nlohmann::ordered_json objekt;
+  objekt["eingabe"] = eingabe;
+  if (const auto& tag = ergebnis.tag) {
+    objekt["tag"] = tag->tag;
+    objekt["mon"] = tag->mon;
+    objekt["jahr"] = tag->jahr;
+    objekt["wtag"] = tag->wtag;
+    objekt["sechs"] = tag->sechs;
+    objekt["gruppe"] = tag->gruppe;
+    objekt["phase"] = tag->phase;
+    objekt["vor"] = tag->vor;
+    const std::string text = calendar::beschreibung(*tag);
+    const auto erste = text.find("\r\n");
+    const auto zweite = text.find("\r\n", erste + 2);
+    objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
+    objekt["irdisch"] = ergebnis.irdisch ? nlohmann::ordered_json(avdatum::isoText(*ergebnis.irdisch))
+                                         : nlohmann::ordered_json(nullptr);
+  }
+  if (!ergebnis.ok()) {
+    objekt["fehler"] = ergebnis.fehler;
+  }
+  return objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+// Inputs that reach every branch of the writer: every day of a leap year (all holidays,
+// the ones with umlauts among them), days before Bosparan's fall and before the year 1,
+// an Aventurian day past 9999 (values and an error), and failing inputs holding quotes,
+// backslashes, control characters, other than ASCII and invalid UTF-8.
+std::vector<std::string> eingaben() {
+  std::vector<std::string> alle;
+  for (sys_days d = sys_days{year{2008} / January / 1}; d <= sys_days{year{2008} / December / 31}; d += days{1}) {
+    alle.push_back(avdatum::isoText(d));
+  }
+  for (const char* e : {"0001-01-01", "0977-12-31", "9999-12-31", "1. Praios 977 vor", "5. Tag des Namenlosen 978 vor",
+                        "1. Praios 9023", "28. Rahja 1033", "", "\"zitat\"", "back\\slash", "tab\tin der Mitte x",
+                        "steuer\x01\x1f", "Grüße", "kaputt \xff\xfe", "\xc3", "31.02.2010"}) {
+    alle.emplace_back(e);
+  }
+  return alle;
+}
+
+TEST(AlsJson, GleichtDerBibliothekBytefuerByte) {
+  const avdatum::Umgebung umgebung{platform::deutschesFormat, 2010};
+  for (const std::string& eingabe : eingaben()) {
+    const avdatum::Ergebnis ergebnis = avdatum::auswerten(eingabe, umgebung);
+    std::string zeile = "davor\n";
+    avdatum::alsJson(zeile, eingabe, ergebnis);
+    EXPECT_EQ(zeile, "davor\n" + jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
+  }
+}
+
+// The labelled lines carry the description's three lines, the holiday line only when
+// there is a holiday, and the earthly date in the given format.
+TEST(AlsText, ZeilenDerBeschreibung) {
+  const avdatum::Umgebung umgebung{platform::deutschesFormat, 2010};
+  struct Fall {
+    std::string_view eingabe;
+    std::string_view erwartet;
+  };
+  const std::array<Fall, 4> faelle{{
+      // The example of the calendar's own description of 24.12.2010; no holiday.
+      {"2010-12-24",
+       "Aventurisch:  Windstag, 28. Rahja 1033 nach Bosparans Fall\n"
+       "Zyklen:       (Aves, Kor, Marbo, Kelch)\n"
+       "Irdisch:      24.12.2010\n"},
+      // Day index 90 of 2008: count 108, weekday 3, phase 3.
+      {"1. Travia 1031",
+       "Aventurisch:  Rohalstag, 1. Travia 1031 nach Bosparans Fall\n"
+       "Feiertag:     Tag der Heimkehr, Fest der eingebrachten Früchte\n"
+       "Zyklen:       (Nandus, Horas, Simia, Helm)\n"
+       "Irdisch:      31.03.2008\n"},
+      // Earthly year 0: offset -1990 reduced to 5, count 5.
+      {"1. Praios 978 vor",
+       "Aventurisch:  Wassertag, 1. Praios 978 vor Bosparans Fall\n"
+       "Feiertag:     Sommersonnenwende\n"
+       "Zyklen:       (Marbo, Horas, Simia, Tote Mada)\n"
+       "Irdisch:      keines (vor dem Jahr 1)\n"},
+      {"31.02.2010", ""},
+  }};
+  for (const Fall& fall : faelle) {
+    std::string text = "davor\n";
+    avdatum::alsText(text, avdatum::auswerten(fall.eingabe, umgebung), platform::deutschesFormat);
+    EXPECT_EQ(text, "davor\n" + std::string(fall.erwartet)) << "Eingabe: " << fall.eingabe;
+  }
+}
+
+}  // namespace
