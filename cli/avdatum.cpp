@@ -80,7 +80,7 @@ class Zeilenleser {
   explicit Zeilenleser(int quelle) : quelle_(quelle) { puffer_.resize(block); }
 
   // The next line (valid until the next call), or none at the end of the input. A read
-  // error ends the input, as it ends std::getline.
+  // error ends the input too; lesefehler() tells it apart from the end.
   template <typename VorDemWarten>
   std::optional<std::string_view> naechste(VorDemWarten vorDemWarten) {
     while (true) {
@@ -102,6 +102,9 @@ class Zeilenleser {
       nachlesen();
     }
   }
+
+  // True when the input ended because it could not be read.
+  [[nodiscard]] bool lesefehler() const { return lesefehler_; }
 
  private:
   static constexpr std::size_t block = 1 << 16;
@@ -127,6 +130,7 @@ class Zeilenleser {
       if (gelesen < 0 && errno == EINTR) {
         continue;
       }
+      lesefehler_ = gelesen < 0;
       amEnde_ = true;
       return;
     }
@@ -137,6 +141,7 @@ class Zeilenleser {
   std::size_t anfang_ = 0;  // the first byte not yet handed out
   std::size_t ende_ = 0;    // one past the last byte read
   bool amEnde_ = false;
+  bool lesefehler_ = false;
 };
 
 struct Lauf {
@@ -226,6 +231,11 @@ int avdatumMain(int argc, char** argv) {
         eingabe.remove_suffix(1);
       }
       lauf.beantworte(eingabe);
+    }
+    if (leser.lesefehler()) {
+      lauf.aus.leeren();
+      std::cerr << "avdatum: die Eingabe konnte nicht zu Ende gelesen werden\n";
+      lauf.fehlerGesehen = true;
     }
   } else if (worte.empty()) {
     lauf.beantworte(platform::datumZuText(platform::heute(), lauf.umgebung.format));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -218,6 +219,15 @@ TEST(Aufruf, HilfeAufDeutsch) {
   EXPECT_EQ(ergebnis.status, 0);
   EXPECT_NE(ergebnis.aus.find("Aufruf"), std::string::npos) << ergebnis.aus;
   EXPECT_NE(ergebnis.aus.find("avdatum TAG MONAT JAHR [vor|nach]"), std::string::npos) << ergebnis.aus;
+}
+
+// Standard input that cannot be read (here a directory) is a failure, not an empty batch.
+TEST(Aufruf, UnlesbareEingabeIstFehler) {
+  const std::string befehl = "env -i LC_ALL=C " + inAnfuehrung(AVDATUM_PFAD) + " - </ 2>/dev/null >/dev/null";
+  // NOLINTNEXTLINE(cert-env33-c): the test's own command line, every word quoted
+  const int status = std::system(befehl.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << befehl;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(Aufruf, OhneEingabeHeute) {
