@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/konvertierung.hpp"
 #include "platform/ui/meldungen.hpp"
 
 namespace platform::ui {
@@ -9,7 +10,9 @@ namespace platform::ui {
 void abgesichert(const std::function<void()>& methode) {
   try {
     methode();
-  } catch (const std::exception& fehler) {  // EConvertError above all
+  } catch (const EConvertError& fehler) {
+    zeigeFehler(fehler.meldung());  // the text as typed, even with a NUL in it
+  } catch (const std::exception& fehler) {
     zeigeFehler(fehler.what());
   } catch (...) {
     zeigeFehler("Unbekannter Fehler");

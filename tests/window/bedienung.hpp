@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "main/hauptf.hpp"
@@ -18,12 +20,18 @@
 // Drives the real window the way a person does: clicks, keys, the drop-down list.
 namespace bedienung {
 
-// Collects the messages the window shows instead of opening boxes.
+// Collects the messages the window shows instead of opening boxes. Given a way of showing,
+// it also hands each message on to it once collected.
 class Meldungsfalle {
  public:
-  Meldungsfalle()
-      : vorher_(platform::ui::meldungsanzeigeSetzen(
-            [this](const platform::ui::Meldung& meldung) { meldungen_.push_back(meldung); })) {}
+  explicit Meldungsfalle(platform::ui::Meldungsanzeige weiter = {})
+      : weiter_(std::move(weiter)),
+        vorher_(platform::ui::meldungsanzeigeSetzen([this](const platform::ui::Meldung& meldung) {
+          meldungen_.push_back(meldung);
+          if (weiter_) {
+            weiter_(meldung);
+          }
+        })) {}
   Meldungsfalle(const Meldungsfalle&) = delete;
   Meldungsfalle& operator=(const Meldungsfalle&) = delete;
   Meldungsfalle(Meldungsfalle&&) = delete;
@@ -31,9 +39,11 @@ class Meldungsfalle {
   ~Meldungsfalle() { platform::ui::meldungsanzeigeSetzen(std::move(vorher_)); }
 
   [[nodiscard]] const std::vector<platform::ui::Meldung>& meldungen() const { return meldungen_; }
+  void vergessen() { meldungen_.clear(); }
 
  private:
   std::vector<platform::ui::Meldung> meldungen_;
+  platform::ui::Meldungsanzeige weiter_;
   platform::ui::Meldungsanzeige vorher_;
 };
 
@@ -67,15 +77,37 @@ struct Fenster {
   }
 };
 
+// Types the text at the cursor, one key press per character carrying it, the way a keyboard
+// or an input method delivers it (QTest::keyClicks knows Latin-1 only). Printable ASCII
+// keeps its key code; a character outside the BMP comes as its surrogate pair in one press.
+inline void zeichenTippen(QWidget* feld, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      QTest::keyClick(feld, c.toLatin1());
+      continue;
+    }
+    const bool paar = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, text.mid(i, paar ? 2 : 1), Qt::NoModifier);
+    i += paar ? 1 : 0;
+  }
+}
+
 // Replaces a field's text by typing, as a user would after selecting all.
 inline void eintippen(QWidget* feld, const QString& text) {
   QTest::mouseClick(feld, Qt::LeftButton);
   QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(feld, Qt::Key_Backspace);
-  QTest::keyClicks(feld, text);
+  zeichenTippen(feld, text);
 }
 
 inline void eintippen(QComboBox* box, const QString& text) { eintippen(box->lineEdit(), text); }
+
+// Pastes the text from the clipboard at the cursor of the field (replacing what is selected).
+inline void einfuegen(QWidget* feld, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+}
 
 inline void klicken(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
 

@@ -48,6 +48,46 @@ class DatumsformatTest : public QObject {
     QVERIFY(falle->meldungen().empty());
   }
 
+  // The texts of the refusals that the program builds itself, written in this format or,
+  // for the first day of an earthly year past 9999, as that day is built.
+  void ueberDenRand_data() {
+    QTest::addColumn<QStringList>("eingaben");  // control, text, control, text, ...
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("irdisch");       // idatE afterwards, empty: unchanged
+    QTest::addColumn<QString>("beschreibung");  // adatL afterwards, empty: unchanged
+
+    const QString rahja9999 =
+        QStringLiteral("Erdtag, 30. Rahja 9999 nach Bosparans Fall\r\nReinigungsfest\r\n(Simia, Marbo, Marbo, Rad)");
+    // clang-format off
+    QTest::newRow("plus über 9999 hinaus") << QStringList{"idatE", "12/31/9999"} << "plusB" << "'01/01/10000' ist kein gültiges Datum." << "01/01/10000" << "";
+    QTest::newRow("minus vor das Jahr 1")  << QStringList{"idatE", "01/01/0001"} << "minusB" << "'12/31/0000' ist kein gültiges Datum." << "12/31/0000" << "";
+    QTest::newRow("nach 9999") << QStringList{"tagCB", "30.", "monCB", "Rahja", "jahrE", "9999", "vorCB", "nach"} << "berechnen2B" << "'01.01.10976' ist kein gültiges Datum." << "" << rahja9999;
+    // clang-format on
+  }
+
+  void ueberDenRand() {
+    QFETCH(QStringList, eingaben);
+    QFETCH(QString, knopf);
+    QFETCH(QString, meldung);
+    QFETCH(QString, irdisch);
+    QFETCH(QString, beschreibung);
+    for (qsizetype i = 0; i + 1 < eingaben.size(); i += 2) {
+      auto* w = f->hauptF.findChild<QWidget*>(eingaben[i]);
+      QVERIFY(w);
+      auto* box = qobject_cast<QComboBox*>(w);
+      eintippen(box != nullptr ? box->lineEdit() : w, eingaben[i + 1]);
+    }
+    QStringList erwartet = f->zustand();
+    erwartet[0] = irdisch.isEmpty() ? erwartet[0] : irdisch;
+    erwartet[1] = beschreibung.isEmpty() ? erwartet[1] : beschreibung;
+    klicken(f->hauptF.findChild<QPushButton*>(knopf));
+    QCOMPARE(falle->meldungen().size(), std::size_t{1});
+    QCOMPARE(falle->meldungen().front().art, platform::ui::Meldungsart::Fehler);
+    QCOMPARE(falle->meldungen().front().text, meldung);
+    QCOMPARE(f->zustand(), erwartet);
+  }
+
   void deutschesDatumIstHierKeines() {
     eintippen(f->idatE, QStringLiteral("24.12.2010"));
     klicken(f->berechnenB);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -185,9 +186,8 @@ class FensterTest : public QObject {
     QVERIFY(zeigen());
     eintippen(f->jahrE, QStringLiteral("12345"));
     QCOMPARE(f->jahrE->text(), QStringLiteral("1234"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("98765"));
     eintippen(f->jahrE, QString());
-    QTest::keyClick(f->jahrE, Qt::Key_V, Qt::ControlModifier);
+    bedienung::einfuegen(f->jahrE, QStringLiteral("98765"));
     QCOMPARE(f->jahrE->text(), QStringLiteral("9876"));
   }
 
@@ -348,7 +348,9 @@ class FensterTest : public QObject {
     QTest::newRow("kein Datum, plus")      << QStringList{"idatE", "24,12,2010"} << "plusB"      << fehler << "'24,12,2010' ist kein gültiges Datum." << u << u << u;
     QTest::newRow("kein Datum, minus")     << QStringList{"idatE", "gestern"}    << "minusB"     << fehler << "'gestern' ist kein gültiges Datum." << u << u << u;
     QTest::newRow("leeres Datum, Enter")   << QStringList{"idatE", ""}           << "EnterIdatE" << fehler << "'' ist kein gültiges Datum." << u << u << u;
+    QTest::newRow("NUL im Datum, eingefügt") << QStringList{"idatE", QStringLiteral("24.12.\u00002010")} << "berechnenB" << fehler << QStringLiteral("'24.12.\u00002010' ist kein gültiges Datum.") << u << u << u;
     QTest::newRow("kein Integer")          << QStringList{"jahrE", "abc"}        << "berechnen2B" << fehler << "'abc' ist kein gültiger Integerwert." << u << u << u;
+    QTest::newRow("NUL im Jahr, eingefügt") << QStringList{"jahrE", QStringLiteral("1\u00002")} << "berechnen2B" << fehler << QStringLiteral("'1\u00002' ist kein gültiger Integerwert.") << u << u << u;
     QTest::newRow("leeres Jahr")           << QStringList{"jahrE", ""}           << "berechnen2B" << fehler << "'' ist kein gültiger Integerwert." << u << u << u;
     QTest::newRow("Jahr 0")                << QStringList{"jahrE", "0"}          << "berechnen2B" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
     QTest::newRow("Jahr -5")               << QStringList{"jahrE", "-5"}         << "berechnen2B" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
@@ -374,9 +376,14 @@ class FensterTest : public QObject {
       auto* w = f->hauptF.findChild<QWidget*>(eingaben[i]);
       QVERIFY(w);
       if (auto* box = qobject_cast<QComboBox*>(w)) {
-        eintippen(box, eingaben[i + 1]);
-      } else {
-        eintippen(w, eingaben[i + 1]);
+        w = box->lineEdit();
+      }
+      const QString& text = eingaben[i + 1];
+      if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })) {
+        eintippen(w, text);
+      } else {  // no key types it: pasted
+        eintippen(w, QString());
+        bedienung::einfuegen(w, text);
       }
     }
     QStringList erwartet = f->zustand();
