@@ -117,7 +117,8 @@ inline Erwartet obenErwartet(Art art, const QStringList& vorher) {
 // of the day as chosen, and its earthly date.
 inline Erwartet untenErwartet(const QStringList& vorher) {
   using platform::ui::Meldungsart;
-  static const QRegularExpression ganzzahl(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+  // Anchored at the very end: "$" would also match before a final line break.
+  static const QRegularExpression ganzzahl(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]{1,9}")));
   const QString& jahrText = vorher[Jahr];
   if (!ganzzahl.match(jahrText).hasMatch()) {
     return {{{Meldungsart::Fehler, keinInteger(jahrText)}}, vorher, "refused: year no integer", {}};
