@@ -180,7 +180,7 @@ struct Lauf {
     }
     text += platform::fehlerText(fehler);
     text += '\n';
-    std::fputs(text.c_str(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
+    std::fwrite(text.data(), 1, text.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
   }
 };
 

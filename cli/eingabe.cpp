@@ -53,7 +53,7 @@ Ergebnis irdischAuswerten(std::string_view eingabe, const platform::KurzDatumFor
     ergebnis.tag = calendar::aventurisch(datum);
     ergebnis.irdisch = datum;
   } catch (const platform::EConvertError& fehler) {
-    ergebnis.fehler = fehler.what();
+    ergebnis.fehler = fehler.meldung();
   }
   return ergebnis;
 }
@@ -136,7 +136,7 @@ Ergebnis aventurischAuswerten(const std::vector<std::string_view>& w) {
     ergebnis.tag = calendar::tageswerte(*tag - 1, *mon, teile.jahr, teile.vorPos);
     ergebnis.irdisch = calendar::irdischesDatum(*ergebnis.tag);
   } catch (const platform::EConvertError& fehler) {
-    ergebnis.fehler = fehler.what();
+    ergebnis.fehler = fehler.meldung();
   }
   return ergebnis;
 }
