@@ -12,6 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import batch  # noqa: E402  (beside this file)
+import start  # noqa: E402
 
 KOPF = ("figure", "measured", "reference", "ratio", "goal")
 
@@ -64,9 +65,13 @@ def stapel(build, args):
     return batch.zeilen_der_tabelle(e)
 
 
-# The parts in the order of the table. The window's start-up and memory join here as a
-# part of their own once the window program is built.
-TEILE = {"core": kern, "batch": stapel}
+def fensterstart(build, args):
+    """The window's start-up and memory against a bare window, under Xvfb."""
+    return start.zeilen_der_tabelle(start.messen(build, args.starts, not args.ohne_instruktionen))
+
+
+# The parts in the order of the table.
+TEILE = {"core": kern, "batch": stapel, "start": fensterstart}
 
 
 def tabelle(zeilen):
@@ -82,7 +87,8 @@ def main():
     p.add_argument("--build", type=Path, default=wurzel / "build/bench", help="the bench preset's build folder")
     p.add_argument("--teile", default=",".join(TEILE), help=f"which parts, of {', '.join(TEILE)}")
     p.add_argument("--runden", type=int, default=3, help="rounds of the batch (whole processes each)")
-    p.add_argument("--ohne-instruktionen", action="store_true", help="skip the callgrind instruction count")
+    p.add_argument("--starts", type=int, default=20, help="starts of each window program")
+    p.add_argument("--ohne-instruktionen", action="store_true", help="skip the callgrind instruction counts")
     args = p.parse_args()
     teile = [t for t in args.teile.split(",") if t]
     unbekannt = [t for t in teile if t not in TEILE]
