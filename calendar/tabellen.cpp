@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
 
 namespace calendar {
 
@@ -23,25 +24,33 @@ constexpr auto feiertagsIndex = [] {
   return index;
 }();
 
-constexpr Zeilenbits zeilenDesTages(int tag, int mon) {
-  if (mon < 0 || mon >= static_cast<int>(monate.size()) || tag < 1 || tag > tageJeMonat) {
-    return 0;  // no row holds such a day
+// The holiday line of every day, composed from its rows.
+constexpr auto feiertagszeilen = [] {
+  std::array<std::array<Feiertagszeile, tageJeMonat + 1>, monate.size()> zeilen{};
+  for (std::size_t mon = 0; mon < monate.size(); ++mon) {
+    for (std::size_t tag = 0; tag <= tageJeMonat; ++tag) {
+      std::string text;
+      for (Zeilenbits bits = feiertagsIndex.at(mon).at(tag); bits != 0; bits &= bits - 1) {
+        text += text.empty() ? "" : ", ";
+        text += feiertage.at(static_cast<std::size_t>(std::countr_zero(bits))).text;
+      }
+      zeilen.at(mon).at(tag) = Feiertagszeile(text);
+    }
   }
-  return feiertagsIndex.at(mon).at(tag);
-}
+  return zeilen;
+}();
 
 }  // namespace
 
-void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon) {
-  bool erster = true;
-  for (Zeilenbits zeilen = zeilenDesTages(tag, mon); zeilen != 0; zeilen &= zeilen - 1) {
-    if (!erster) {
-      ziel += ", ";
-    }
-    ziel += feiertage.at(static_cast<std::size_t>(std::countr_zero(zeilen))).text;
-    erster = false;
+const Feiertagszeile& feiertagszeile(int tag, int mon) {
+  static constexpr Feiertagszeile keine{};
+  if (mon < 0 || mon >= static_cast<int>(monate.size()) || tag < 1 || tag > tageJeMonat) {
+    return keine;  // no row holds such a day
   }
+  return feiertagszeilen.at(static_cast<std::size_t>(mon)).at(static_cast<std::size_t>(tag));
 }
+
+void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon) { ziel.schreiben(feiertagszeile(tag, mon)); }
 
 void feiertagAnhaengen(std::string& ziel, int tag, int mon) {
   platform::Textpuffer puffer(ziel);

@@ -141,30 +141,17 @@ void alsText(Textpuffer& ziel, const Ergebnis& ergebnis, const platform::KurzDat
     return;
   }
   const calendar::TAdat& tag = *ergebnis.tag;
-  ziel += "Aventurisch:  ";
-  calendar::datumszeileAnhaengen(ziel, tag);
-  ziel += '\n';
+  ziel.schreiben("Aventurisch:  ", calendar::Datumszeile{tag}, '\n');
   // The holiday line only when the day has a holiday.
-  const std::size_t ohneFeiertag = ziel.laenge();
-  ziel += "Feiertag:     ";
-  const std::size_t vorDemFeiertag = ziel.laenge();
-  calendar::feiertagAnhaengen(ziel, tag.tag, tag.mon);
-  if (ziel.laenge() == vorDemFeiertag) {
-    ziel.kuerzen(ohneFeiertag);
-  } else {
-    ziel += '\n';
+  const calendar::Feiertagszeile& feiertag = calendar::feiertagszeile(tag.tag, tag.mon);
+  if (!feiertag.text().empty()) {
+    ziel.schreiben("Feiertag:     ", feiertag, '\n');
   }
-  ziel += "Zyklen:       ";
-  calendar::zyklenzeileAnhaengen(ziel, tag);
-  ziel += '\n';
-  constexpr std::string_view irdisch = "Irdisch:      ";
+  ziel.schreiben("Zyklen:       ", calendar::Zyklenzeile{tag}, '\n');
   if (ergebnis.irdisch) {
-    ziel += irdisch;
-    platform::datumAnhaengen(ziel, *ergebnis.irdisch, format);
-    ziel += '\n';
+    ziel.schreiben("Irdisch:      ", platform::Kurzdatum{*ergebnis.irdisch, format}, '\n');
   } else if (ergebnis.ok()) {
-    ziel += irdisch;
-    ziel += "keines (vor dem Jahr 1)\n";
+    ziel.schreiben("Irdisch:      keines (vor dem Jahr 1)\n");
   }
 }
 

@@ -178,31 +178,7 @@ const KurzDatumFormat& benutzerFormat() {
 }
 
 void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format) {
-  struct Feld {
-    int wert;
-    std::size_t stellen;
-  };
-  const auto ymd = kalendertag(datum);
-  const Feld tag{static_cast<int>(static_cast<unsigned>(ymd.day())), 2};
-  const Feld monat{static_cast<int>(static_cast<unsigned>(ymd.month())), 2};
-  const Feld jahr{static_cast<int>(ymd.year()), 4};
-  std::array<Feld, 3> felder{};
-  switch (format.reihenfolge) {
-    case Reihenfolge::TagMonatJahr:
-      felder = {tag, monat, jahr};
-      break;
-    case Reihenfolge::MonatTagJahr:
-      felder = {monat, tag, jahr};
-      break;
-    case Reihenfolge::JahrMonatTag:
-      felder = {jahr, monat, tag};
-      break;
-  }
-  zahlAnhaengen(ziel, felder[0].wert, felder[0].stellen);
-  ziel += format.trenner;
-  zahlAnhaengen(ziel, felder[1].wert, felder[1].stellen);
-  ziel += format.trenner;
-  zahlAnhaengen(ziel, felder[2].wert, felder[2].stellen);
+  ziel.schreiben(Kurzdatum{datum, format});
 }
 
 void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {

@@ -5,6 +5,7 @@
 
 #include "platform/datum.hpp"
 #include "platform/textpuffer.hpp"
+#include "platform/zahl.hpp"
 
 namespace platform {
 
@@ -37,6 +38,33 @@ const KurzDatumFormat& benutzerFormat();
 std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFormat());
 void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
+
+// The short date text as a piece of a longer text (Textpuffer::schreiben).
+struct Kurzdatum {
+  Datum datum;
+  const KurzDatumFormat& format;
+};
+
+template <>
+struct Stueck<Kurzdatum> {
+  static constexpr std::size_t breite = 3 * Stueck<Zahl<4>>::breite + 2;
+  static char* schreiben(char* stelle, const Kurzdatum& kurz) {
+    const auto ymd = kalendertag(kurz.datum);
+    const Zahl<2> tag{static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    const Zahl<2> monat{static_cast<int>(static_cast<unsigned>(ymd.month()))};
+    const Zahl<4> jahr{static_cast<int>(ymd.year())};
+    const char t = kurz.format.trenner;
+    switch (kurz.format.reihenfolge) {
+      case Reihenfolge::TagMonatJahr:
+        return stueckeSchreiben<breite>(stelle, tag, t, monat, t, jahr);
+      case Reihenfolge::MonatTagJahr:
+        return stueckeSchreiben<breite>(stelle, monat, t, tag, t, jahr);
+      case Reihenfolge::JahrMonatTag:
+        return stueckeSchreiben<breite>(stelle, jahr, t, monat, t, tag);
+    }
+    return stelle;
+  }
+};
 
 // Reads a short date text. Takes surrounding blanks, one- or two-digit day and month,
 // a year of three or more digits literally, a one- or two-digit year as the year ending in
