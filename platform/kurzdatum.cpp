@@ -110,9 +110,59 @@ int vollesJahr(const Teil& jahr, int diesesJahr) {
   return anfang + (((jahr.wert - anfang) % 100) + 100) % 100;
 }
 
+// The value of the digits text[von..von + anzahl), or -1 when one of them is no digit.
+constexpr int ziffernwert(std::string_view text, std::size_t von, std::size_t anzahl) {
+  int wert = 0;
+  for (const char c : text.substr(von, anzahl)) {
+    if (!istZiffer(c)) {
+      return -1;
+    }
+    wert = wert * 10 + (c - '0');
+  }
+  return wert;
+}
+
+struct Tagesfelder {
+  int jahr;
+  int monat;
+  int tag;
+};
+
+// The full form, as datumAnhaengen writes the years 1..9999: two-digit day and month and
+// a four-digit year in the format's order ("24.12.2010", "2010-12-24"). Read at its fixed
+// places, it means what the parts read by teileLesen mean.
+std::optional<Tagesfelder> volleFormLesen(std::string_view text, const KurzDatumFormat& format) {
+  const bool jahrVorn = format.reihenfolge == Reihenfolge::JahrMonatTag;
+  const std::size_t erstesEnde = jahrVorn ? 4 : 2;
+  const std::size_t zweitesEnde = erstesEnde + 3;
+  if (text.size() != 10 || istZiffer(format.trenner) || text[erstesEnde] != format.trenner ||
+      text[zweitesEnde] != format.trenner) {
+    return std::nullopt;
+  }
+  const int erstes = ziffernwert(text, 0, erstesEnde);
+  const int zweites = ziffernwert(text, erstesEnde + 1, 2);
+  const int drittes = ziffernwert(text, zweitesEnde + 1, jahrVorn ? 2 : 4);
+  if (erstes < 0 || zweites < 0 || drittes < 0) {
+    return std::nullopt;
+  }
+  switch (format.reihenfolge) {
+    case Reihenfolge::TagMonatJahr:
+      return Tagesfelder{drittes, zweites, erstes};
+    case Reihenfolge::MonatTagJahr:
+      return Tagesfelder{drittes, erstes, zweites};
+    case Reihenfolge::JahrMonatTag:
+      return Tagesfelder{erstes, zweites, drittes};
+  }
+  return std::nullopt;
+}
+
 std::optional<Datum> leseDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
+  const std::string_view kern = ohneRaender(text);
+  if (const auto felder = volleFormLesen(kern, format)) {
+    return datumAus(felder->jahr, felder->monat, felder->tag);
+  }
   std::array<Teil, 3> teile{};
-  const std::size_t anzahl = teileLesen(ohneRaender(text), format.trenner, teile);
+  const std::size_t anzahl = teileLesen(kern, format.trenner, teile);
   if (anzahl < 2) {
     return std::nullopt;
   }

@@ -44,35 +44,39 @@ inline constexpr auto paare = [] {
   return text;
 }();
 
-// Ten zeros, then ten places that only let the copy in schreiben be of constant size.
+// As many zeros as a number can have digits.
 inline constexpr auto nullen = [] {
-  std::array<char, 2 * hoechstens> text{};
-  std::fill_n(text.begin(), hoechstens, '0');
+  std::array<char, hoechstens> text{};
+  std::ranges::fill(text, '0');
   return text;
 }();
 
-// Writes the digits of betrag, with leading zeros up to mindestStellen (at most 10), at
-// stelle, which has room for 10 characters; returns their end. The digits are set two at a
-// time right-aligned into ten zeros, and as many of those as are needed are copied at once.
-inline char* schreiben(char* stelle, std::uint32_t betrag, std::size_t mindestStellen) {
-  std::array<char, 2 * hoechstens> feld = nullen;
-  std::size_t stellen = 0;
-  const auto paarSetzen = [&feld, &stellen](std::uint32_t paar) {
-    stellen += 2;
-    std::memcpy(feld.data() + hoechstens - stellen, paare.data() + 2 * paar, 2);
-  };
+// How many decimal digits betrag has.
+constexpr std::size_t stellenVon(std::uint32_t betrag) {
+  std::size_t stellen = 1;
   for (; betrag >= 100; betrag /= 100) {
-    paarSetzen(betrag % 100);
+    stellen += 2;
+  }
+  return betrag >= 10 ? stellen + 1 : stellen;
+}
+
+// Writes the digits of betrag, with leading zeros up to mindestStellen (at most 10), at
+// stelle, which has room for 10 characters; returns their end. The room is filled with
+// zeros by one copy, and the digits are set into it from their end, two at a time.
+inline char* schreiben(char* stelle, std::uint32_t betrag, std::size_t mindestStellen) {
+  std::memcpy(stelle, nullen.data(), hoechstens);
+  char* const ende = stelle + std::max(stellenVon(betrag), std::min(mindestStellen, hoechstens));
+  char* ziffer = ende;
+  for (; betrag >= 100; betrag /= 100) {
+    ziffer -= 2;
+    std::memcpy(ziffer, paare.data() + 2 * (betrag % 100), 2);
   }
   if (betrag >= 10) {
-    paarSetzen(betrag);
+    std::memcpy(ziffer - 2, paare.data() + 2 * betrag, 2);
   } else {
-    ++stellen;
-    feld.at(hoechstens - stellen) = static_cast<char>('0' + betrag);
+    *(ziffer - 1) = static_cast<char>('0' + betrag);
   }
-  const std::size_t anzahl = std::max(stellen, std::min(mindestStellen, hoechstens));
-  std::memcpy(stelle, feld.data() + hoechstens - anzahl, hoechstens);
-  return stelle + anzahl;
+  return ende;
 }
 
 constexpr std::uint32_t betrag(std::int32_t wert) {
