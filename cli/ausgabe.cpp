@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
@@ -54,40 +55,48 @@ void jsonTextVon(Textpuffer& ziel, Schreiben schreiben) {
   jsonText(ziel, text);
 }
 
-// A member name, written as it stands: the compiler checks that it needs no escaping.
+// A member name, written as it stands with its quotes and colon: the compiler checks that
+// it needs no escaping and composes the text once.
 class Name {
  public:
   // NOLINTNEXTLINE(google-explicit-constructor): names are written as literals
-  consteval Name(const char* name) : name_(name) {
-    if (!bleibtInJson(name_)) {
+  consteval Name(const char* name) : kopf_(std::string("\"") + name + "\":") {
+    if (!bleibtInJson(name)) {
       throw "a member name must be printable ASCII without quote or backslash";
     }
   }
-  [[nodiscard]] constexpr std::string_view text() const { return name_; }
+  // "name":
+  [[nodiscard]] constexpr const platform::FesterText<16>& kopf() const { return kopf_; }
 
  private:
-  std::string_view name_;
+  platform::FesterText<16> kopf_;
 };
 
 // Writes one JSON object, its members in the order they are given, then schliessen().
+// Each member is written with what stands before it, '{' or ',', in one piece.
 class JsonObjekt {
  public:
-  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) { ziel_ += '{'; }
-  void schliessen() { ziel_ += '}'; }
+  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) {}
+  void schliessen() {
+    if (leer_) {
+      ziel_ += '{';
+    }
+    ziel_ += '}';
+  }
 
   // Starts a member; its value follows in ziel.
-  Textpuffer& schluessel(Name name) {
-    ziel_ += leer_ ? std::string_view("\"") : std::string_view(",\"");
-    leer_ = false;
-    ziel_ += name.text();
-    ziel_ += std::string_view("\":");
-    return ziel_;
-  }
-  void zahl(Name name, int wert) { platform::zahlAnhaengen(schluessel(name), wert); }
+  Textpuffer& schluessel(Name name) { return ziel_.schreiben(davor(), name.kopf()); }
+  void zahl(Name name, int wert) { ziel_.schreiben(davor(), name.kopf(), platform::Zahl{wert}); }
   void text(Name name, std::string_view wert) { jsonText(schluessel(name), wert); }
-  void null(Name name) { schluessel(name) += "null"; }
+  void null(Name name) { ziel_.schreiben(davor(), name.kopf(), "null"); }
 
  private:
+  char davor() {
+    const char zeichen = leer_ ? '{' : ',';
+    leer_ = false;
+    return zeichen;
+  }
+
   Textpuffer& ziel_;
   bool leer_ = true;
 };
