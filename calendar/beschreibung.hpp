@@ -37,8 +37,8 @@ struct platform::Stueck<calendar::Datumszeile> {
   static constexpr std::size_t breite = 112;
   static char* schreiben(char* stelle, const calendar::Datumszeile& zeile) {
     const calendar::TAdat& tag = zeile.tag;
-    return stueckeSchreiben<breite>(stelle, calendar::wochentagTexte.at(tag.wtag), ", ", Zahl{tag.tag}, ". ",
-                                    calendar::monatsTexte.at(tag.mon), ' ', Zahl{tag.jahr}, ' ',
+    return stueckeSchreiben<breite>(stelle, calendar::wochentagTexte.at(tag.wtag), ", ", Zahl<>{tag.tag}, ". ",
+                                    calendar::monatsTexte.at(tag.mon), ' ', Zahl<>{tag.jahr}, ' ',
                                     calendar::aeraText(tag.vor), " Bosparans Fall");
   }
 };

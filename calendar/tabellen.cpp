@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <string>
 
 namespace calendar {
 
@@ -29,12 +28,11 @@ constexpr auto feiertagszeilen = [] {
   std::array<std::array<Feiertagszeile, tageJeMonat + 1>, monate.size()> zeilen{};
   for (std::size_t mon = 0; mon < monate.size(); ++mon) {
     for (std::size_t tag = 0; tag <= tageJeMonat; ++tag) {
-      std::string text;
+      Feiertagszeile& zeile = zeilen.at(mon).at(tag);
       for (Zeilenbits bits = feiertagsIndex.at(mon).at(tag); bits != 0; bits &= bits - 1) {
-        text += text.empty() ? "" : ", ";
-        text += feiertage.at(static_cast<std::size_t>(std::countr_zero(bits))).text;
+        zeile += zeile.text().empty() ? "" : ", ";
+        zeile += feiertage.at(static_cast<std::size_t>(std::countr_zero(bits))).text;
       }
-      zeilen.at(mon).at(tag) = Feiertagszeile(text);
     }
   }
   return zeilen;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
-#include <string>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
@@ -60,10 +59,13 @@ void jsonTextVon(Textpuffer& ziel, Schreiben schreiben) {
 class Name {
  public:
   // NOLINTNEXTLINE(google-explicit-constructor): names are written as literals
-  consteval Name(const char* name) : kopf_(std::string("\"") + name + "\":") {
+  consteval Name(const char* name) {
     if (!bleibtInJson(name)) {
       throw "a member name must be printable ASCII without quote or backslash";
     }
+    kopf_ += "\"";
+    kopf_ += name;
+    kopf_ += "\":";
   }
   // "name":
   [[nodiscard]] constexpr const platform::FesterText<16>& kopf() const { return kopf_; }
@@ -86,7 +88,7 @@ class JsonObjekt {
 
   // Starts a member; its value follows in ziel.
   Textpuffer& schluessel(Name name) { return ziel_.schreiben(davor(), name.kopf()); }
-  void zahl(Name name, int wert) { ziel_.schreiben(davor(), name.kopf(), platform::Zahl{wert}); }
+  void zahl(Name name, int wert) { ziel_.schreiben(davor(), name.kopf(), platform::Zahl<>{wert}); }
   void text(Name name, std::string_view wert) { jsonText(schluessel(name), wert); }
   void null(Name name) { ziel_.schreiben(davor(), name.kopf(), "null"); }
 

@@ -20,11 +20,16 @@ class FesterText {
   static_assert(Breite <= UINT8_MAX, "the length is kept in one byte");
 
   constexpr FesterText() = default;
-  constexpr explicit FesterText(std::string_view text) : laenge_(static_cast<std::uint8_t>(text.size())) {
-    if (text.size() > Breite) {
+  constexpr explicit FesterText(std::string_view text) { *this += text; }
+
+  // Appends a word; for composing a text of several at compile time.
+  constexpr FesterText& operator+=(std::string_view text) {
+    if (text.size() > Breite - laenge_) {
       throw std::length_error("the text is wider than its FesterText");
     }
-    std::ranges::copy(text, zeichen_.begin());
+    std::ranges::copy(text, zeichen_.begin() + laenge_);
+    laenge_ = static_cast<std::uint8_t>(laenge_ + text.size());
+    return *this;
   }
 
   [[nodiscard]] constexpr std::string_view text() const { return {zeichen_.data(), laenge_}; }
