@@ -128,10 +128,9 @@ struct Tagesfelder {
   int tag;
 };
 
-// The full form, as datumAnhaengen writes the years 1..9999: two-digit day and month and
-// a four-digit year in the format's order ("24.12.2010", "2010-12-24"). Read at its fixed
-// places, it means what the parts read by teileLesen mean.
-std::optional<Tagesfelder> volleFormLesen(std::string_view text, const KurzDatumFormat& format) {
+// The fields of a text in the full form, read at their fixed places; they mean what the
+// parts read by teileLesen mean.
+std::optional<Tagesfelder> felderDerVollenForm(std::string_view text, const KurzDatumFormat& format) {
   const bool jahrVorn = format.reihenfolge == Reihenfolge::JahrMonatTag;
   const std::size_t erstesEnde = jahrVorn ? 4 : 2;
   const std::size_t zweitesEnde = erstesEnde + 3;
@@ -157,12 +156,8 @@ std::optional<Tagesfelder> volleFormLesen(std::string_view text, const KurzDatum
 }
 
 std::optional<Datum> leseDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
-  const std::string_view kern = ohneRaender(text);
-  if (const auto felder = volleFormLesen(kern, format)) {
-    return datumAus(felder->jahr, felder->monat, felder->tag);
-  }
   std::array<Teil, 3> teile{};
-  const std::size_t anzahl = teileLesen(kern, format.trenner, teile);
+  const std::size_t anzahl = teileLesen(ohneRaender(text), format.trenner, teile);
   if (anzahl < 2) {
     return std::nullopt;
   }
@@ -243,7 +238,21 @@ std::string datumZuText(Datum datum, const KurzDatumFormat& format) {
   return text;
 }
 
+std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format) {
+  const auto felder = felderDerVollenForm(ohneRaender(text), format);
+  if (!felder) {
+    return std::nullopt;
+  }
+  if (const auto datum = datumAus(felder->jahr, felder->monat, felder->tag)) {
+    return datum;
+  }
+  throw EConvertError::keinDatum(text);
+}
+
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
+  if (const auto datum = volleFormLesen(text, format)) {
+    return *datum;
+  }
   if (const auto datum = leseDatum(text, format, diesesJahr)) {
     return *datum;
   }

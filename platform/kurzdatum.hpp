@@ -47,11 +47,11 @@ struct Kurzdatum {
 
 template <>
 struct Stueck<Kurzdatum> {
-  static constexpr std::size_t breite = 3 * Stueck<Zahl<4>>::breite + 2;
+  static constexpr std::size_t breite = breiteDer<ZweiZiffern, char, ZweiZiffern, char, Zahl<4>>;
   static char* schreiben(char* stelle, const Kurzdatum& kurz) {
     const auto ymd = kalendertag(kurz.datum);
-    const Zahl<2> tag{static_cast<int>(static_cast<unsigned>(ymd.day()))};
-    const Zahl<2> monat{static_cast<int>(static_cast<unsigned>(ymd.month()))};
+    const ZweiZiffern tag{static_cast<unsigned>(ymd.day())};
+    const ZweiZiffern monat{static_cast<unsigned>(ymd.month())};
     const Zahl<4> jahr{static_cast<int>(ymd.year())};
     const char t = kurz.format.trenner;
     switch (kurz.format.reihenfolge) {
@@ -72,6 +72,12 @@ struct Stueck<Kurzdatum> {
 // month alone as this year. Anything else, and every day outside the years 1..9999, raises
 // EConvertError::keinDatum with the text as given.
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr);
+
+// The full form of the format alone, as datumAnhaengen writes the years 1..9999: two-digit
+// day and month and a four-digit year in the format's order ("24.12.2010", "2010-12-24"),
+// surrounding blanks allowed. Its date, or none for a text of any other form; a day that
+// does not exist raises EConvertError::keinDatum, as in textZuDatum.
+std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format);
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format = benutzerFormat());
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ std::int32_t textZuInt(std::string_view text);
 template <std::size_t MindestStellen = 1>
 struct Zahl {
   std::int32_t wert;
+};
+
+// Two digits of a number 0..99 (a day or a month in a date), with a leading zero: one
+// copy from the table of pairs. Anything else raises std::out_of_range.
+struct ZweiZiffern {
+  std::uint32_t wert;
 };
 
 namespace ziffern {
@@ -94,6 +101,18 @@ struct Stueck<Zahl<MindestStellen>> {
       *stelle++ = '-';
     }
     return ziffern::schreiben(stelle, ziffern::betrag(zahl.wert), MindestStellen);
+  }
+};
+
+template <>
+struct Stueck<ZweiZiffern> {
+  static constexpr std::size_t breite = 2;
+  static char* schreiben(char* stelle, ZweiZiffern zahl) {
+    if (zahl.wert >= 100) {
+      throw std::out_of_range("ZweiZiffern holds 0..99");
+    }
+    std::memcpy(stelle, ziffern::paare.data() + 2 * zahl.wert, 2);
+    return stelle + 2;
   }
 };
 
