@@ -6,9 +6,7 @@ void datumszeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) { ziel.s
 
 void zyklenzeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) { ziel.schreiben(Zyklenzeile{tag}); }
 
-void beschreibungAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) {
-  ziel.schreiben(Datumszeile{tag}, "\r\n", feiertagszeile(tag.tag, tag.mon), "\r\n", Zyklenzeile{tag});
-}
+void beschreibungAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) { ziel.schreiben(Beschreibung{tag}); }
 
 void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
   platform::Textpuffer puffer(ziel);
@@ -18,7 +16,7 @@ void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
 std::string beschreibung(const TAdat& tag) {
   std::string text;
   // Room for the pieces at their longest, so that the string is allocated only once.
-  text.reserve(platform::breiteDer<Datumszeile, char[3], Feiertagszeile, char[3], Zyklenzeile>);
+  text.reserve(platform::breiteDer<Beschreibung>);
   beschreibungAnhaengen(text, tag);
   return text;
 }

@@ -21,11 +21,15 @@ void datumszeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag);
 // "(Aves, Kor, Marbo, Kelch)"
 void zyklenzeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag);
 
-// The same two lines as pieces of a longer text (platform::Textpuffer::schreiben).
+// The same lines, and the three together, as pieces of a longer text
+// (platform::Textpuffer::schreiben).
 struct Datumszeile {
   const TAdat& tag;
 };
 struct Zyklenzeile {
+  const TAdat& tag;
+};
+struct Beschreibung {
   const TAdat& tag;
 };
 
@@ -51,5 +55,17 @@ struct platform::Stueck<calendar::Zyklenzeile> {
     return stueckeSchreiben<breite>(stelle, '(', calendar::zyklus7Texte.at(tag.wtag), ", ",
                                     calendar::zyklus6Texte.at(tag.sechs), ", ", calendar::zyklus5Texte.at(tag.gruppe),
                                     ", ", calendar::madaphasenTexte.at(tag.phase), ')');
+  }
+};
+
+template <>
+struct platform::Stueck<calendar::Beschreibung> {
+  // The three lines and the two line breaks ("\r\n") between them.
+  static constexpr std::size_t breite =
+      breiteDer<calendar::Datumszeile, char, char, calendar::Feiertagszeile, char, char, calendar::Zyklenzeile>;
+  static char* schreiben(char* stelle, const calendar::Beschreibung& beschreibung) {
+    const calendar::TAdat& tag = beschreibung.tag;
+    return stueckeSchreiben<breite>(stelle, calendar::Datumszeile{tag}, "\r\n",
+                                    calendar::feiertagszeile(tag.tag, tag.mon), "\r\n", calendar::Zyklenzeile{tag});
   }
 };

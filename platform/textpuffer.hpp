@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,14 +74,16 @@ struct Stueck<char> {
   }
 };
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, modernize-avoid-c-arrays): a string literal is a char array
 template <std::size_t N>
 struct Stueck<char[N]> {
   static constexpr std::size_t breite = N - 1;  // without the closing NUL
   static char* schreiben(char* stelle, const char (&text)[N]) {
-    std::memcpy(stelle, text, breite);
+    std::memcpy(stelle, std::data(text), breite);
     return stelle + breite;
   }
 };
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays, modernize-avoid-c-arrays)
 
 template <std::size_t Breite>
 struct Stueck<FesterText<Breite>> {

@@ -51,6 +51,9 @@ inline constexpr auto paare = [] {
   return text;
 }();
 
+// The two digits of a number 0..99.
+inline const char* paar(std::uint32_t zahl) { return paare.data() + 2 * std::size_t{zahl}; }
+
 // As many zeros as a number can have digits.
 inline constexpr auto nullen = [] {
   std::array<char, hoechstens> text{};
@@ -76,10 +79,10 @@ inline char* schreiben(char* stelle, std::uint32_t betrag, std::size_t mindestSt
   char* ziffer = ende;
   for (; betrag >= 100; betrag /= 100) {
     ziffer -= 2;
-    std::memcpy(ziffer, paare.data() + 2 * (betrag % 100), 2);
+    std::memcpy(ziffer, paar(betrag % 100), 2);
   }
   if (betrag >= 10) {
-    std::memcpy(ziffer - 2, paare.data() + 2 * betrag, 2);
+    std::memcpy(ziffer - 2, paar(betrag), 2);
   } else {
     *(ziffer - 1) = static_cast<char>('0' + betrag);
   }
@@ -111,7 +114,7 @@ struct Stueck<ZweiZiffern> {
     if (zahl.wert >= 100) {
       throw std::out_of_range("ZweiZiffern holds 0..99");
     }
-    std::memcpy(stelle, ziffern::paare.data() + 2 * zahl.wert, 2);
+    std::memcpy(stelle, ziffern::paar(zahl.wert), 2);
     return stelle + 2;
   }
 };
