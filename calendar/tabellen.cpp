@@ -23,25 +23,32 @@ constexpr auto feiertagsIndex = [] {
   return index;
 }();
 
-constexpr Zeilenbits zeilenDesTages(int tag, int mon) {
-  if (mon < 0 || mon >= static_cast<int>(monate.size()) || tag < 1 || tag > tageJeMonat) {
-    return 0;  // no row holds such a day
+// The holiday line of every day, composed from its rows.
+constexpr auto feiertagszeilen = [] {
+  std::array<std::array<Feiertagszeile, tageJeMonat + 1>, monate.size()> zeilen{};
+  for (std::size_t mon = 0; mon < monate.size(); ++mon) {
+    for (std::size_t tag = 0; tag <= tageJeMonat; ++tag) {
+      Feiertagszeile& zeile = zeilen.at(mon).at(tag);
+      for (Zeilenbits bits = feiertagsIndex.at(mon).at(tag); bits != 0; bits &= bits - 1) {
+        zeile += zeile.text().empty() ? "" : ", ";
+        zeile += feiertage.at(static_cast<std::size_t>(std::countr_zero(bits))).text;
+      }
+    }
   }
-  return feiertagsIndex.at(mon).at(tag);
-}
+  return zeilen;
+}();
 
 }  // namespace
 
-void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon) {
-  bool erster = true;
-  for (Zeilenbits zeilen = zeilenDesTages(tag, mon); zeilen != 0; zeilen &= zeilen - 1) {
-    if (!erster) {
-      ziel += ", ";
-    }
-    ziel += feiertage.at(static_cast<std::size_t>(std::countr_zero(zeilen))).text;
-    erster = false;
+const Feiertagszeile& feiertagszeile(int tag, int mon) {
+  static constexpr Feiertagszeile keine{};
+  if (mon < 0 || mon >= static_cast<int>(monate.size()) || tag < 1 || tag > tageJeMonat) {
+    return keine;  // no row holds such a day
   }
+  return feiertagszeilen.at(static_cast<std::size_t>(mon)).at(static_cast<std::size_t>(tag));
 }
+
+void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon) { ziel.schreiben(feiertagszeile(tag, mon)); }
 
 void feiertagAnhaengen(std::string& ziel, int tag, int mon) {
   platform::Textpuffer puffer(ziel);

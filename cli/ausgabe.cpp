@@ -54,40 +54,51 @@ void jsonTextVon(Textpuffer& ziel, Schreiben schreiben) {
   jsonText(ziel, text);
 }
 
-// A member name, written as it stands: the compiler checks that it needs no escaping.
+// A member name, written as it stands with its quotes and colon: the compiler checks that
+// it needs no escaping and composes the text once.
 class Name {
  public:
   // NOLINTNEXTLINE(google-explicit-constructor): names are written as literals
-  consteval Name(const char* name) : name_(name) {
-    if (!bleibtInJson(name_)) {
+  consteval Name(const char* name) {
+    if (!bleibtInJson(name)) {
       throw "a member name must be printable ASCII without quote or backslash";
     }
+    kopf_ += "\"";
+    kopf_ += name;
+    kopf_ += "\":";
   }
-  [[nodiscard]] constexpr std::string_view text() const { return name_; }
+  // "name":
+  [[nodiscard]] constexpr const platform::FesterText<16>& kopf() const { return kopf_; }
 
  private:
-  std::string_view name_;
+  platform::FesterText<16> kopf_;
 };
 
 // Writes one JSON object, its members in the order they are given, then schliessen().
+// Each member is written with what stands before it, '{' or ',', in one piece.
 class JsonObjekt {
  public:
-  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) { ziel_ += '{'; }
-  void schliessen() { ziel_ += '}'; }
+  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) {}
+  void schliessen() {
+    if (leer_) {
+      ziel_ += '{';
+    }
+    ziel_ += '}';
+  }
 
   // Starts a member; its value follows in ziel.
-  Textpuffer& schluessel(Name name) {
-    ziel_ += leer_ ? std::string_view("\"") : std::string_view(",\"");
-    leer_ = false;
-    ziel_ += name.text();
-    ziel_ += std::string_view("\":");
-    return ziel_;
-  }
-  void zahl(Name name, int wert) { platform::zahlAnhaengen(schluessel(name), wert); }
+  Textpuffer& schluessel(Name name) { return ziel_.schreiben(davor(), name.kopf()); }
+  void zahl(Name name, int wert) { ziel_.schreiben(davor(), name.kopf(), platform::Zahl<>{wert}); }
   void text(Name name, std::string_view wert) { jsonText(schluessel(name), wert); }
-  void null(Name name) { schluessel(name) += "null"; }
+  void null(Name name) { ziel_.schreiben(davor(), name.kopf(), "null"); }
 
  private:
+  char davor() {
+    const char zeichen = leer_ ? '{' : ',';
+    leer_ = false;
+    return zeichen;
+  }
+
   Textpuffer& ziel_;
   bool leer_ = true;
 };
@@ -141,30 +152,17 @@ void alsText(Textpuffer& ziel, const Ergebnis& ergebnis, const platform::KurzDat
     return;
   }
   const calendar::TAdat& tag = *ergebnis.tag;
-  ziel += "Aventurisch:  ";
-  calendar::datumszeileAnhaengen(ziel, tag);
-  ziel += '\n';
+  ziel.schreiben("Aventurisch:  ", calendar::Datumszeile{tag}, '\n');
   // The holiday line only when the day has a holiday.
-  const std::size_t ohneFeiertag = ziel.laenge();
-  ziel += "Feiertag:     ";
-  const std::size_t vorDemFeiertag = ziel.laenge();
-  calendar::feiertagAnhaengen(ziel, tag.tag, tag.mon);
-  if (ziel.laenge() == vorDemFeiertag) {
-    ziel.kuerzen(ohneFeiertag);
-  } else {
-    ziel += '\n';
+  const calendar::Feiertagszeile& feiertag = calendar::feiertagszeile(tag.tag, tag.mon);
+  if (!feiertag.text().empty()) {
+    ziel.schreiben("Feiertag:     ", feiertag, '\n');
   }
-  ziel += "Zyklen:       ";
-  calendar::zyklenzeileAnhaengen(ziel, tag);
-  ziel += '\n';
-  constexpr std::string_view irdisch = "Irdisch:      ";
+  ziel.schreiben("Zyklen:       ", calendar::Zyklenzeile{tag}, '\n');
   if (ergebnis.irdisch) {
-    ziel += irdisch;
-    platform::datumAnhaengen(ziel, *ergebnis.irdisch, format);
-    ziel += '\n';
+    ziel.schreiben("Irdisch:      ", platform::Kurzdatum{*ergebnis.irdisch, format}, '\n');
   } else if (ergebnis.ok()) {
-    ziel += irdisch;
-    ziel += "keines (vor dem Jahr 1)\n";
+    ziel.schreiben("Irdisch:      keines (vor dem Jahr 1)\n");
   }
 }
 

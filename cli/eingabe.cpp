@@ -39,23 +39,25 @@ std::vector<std::string_view> woerter(std::string_view text) {
   return ergebnis;
 }
 
-// YYYY-MM-DD exactly.
-bool istIso(std::string_view text) {
-  constexpr std::array<std::size_t, 8> ziffern{0, 1, 2, 3, 5, 6, 8, 9};
-  return text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-         std::ranges::all_of(ziffern, [text](std::size_t i) { return istZiffer(text[i]); });
+Ergebnis irdisch(platform::Datum datum) {
+  Ergebnis ergebnis;
+  ergebnis.tag = calendar::aventurisch(datum);
+  ergebnis.irdisch = datum;
+  return ergebnis;
+}
+
+Ergebnis fehlerhaft(const platform::EConvertError& fehler) {
+  Ergebnis ergebnis;
+  ergebnis.fehler = fehler.meldung();
+  return ergebnis;
 }
 
 Ergebnis irdischAuswerten(std::string_view eingabe, const platform::KurzDatumFormat& format, int diesesJahr) {
-  Ergebnis ergebnis;
   try {
-    const platform::Datum datum = platform::textZuDatum(eingabe, format, diesesJahr);
-    ergebnis.tag = calendar::aventurisch(datum);
-    ergebnis.irdisch = datum;
+    return irdisch(platform::textZuDatum(eingabe, format, diesesJahr));
   } catch (const platform::EConvertError& fehler) {
-    ergebnis.fehler = fehler.meldung();
+    return fehlerhaft(fehler);
   }
-  return ergebnis;
 }
 
 // "28" or "28."; the day of month 1..30, or none.
@@ -153,11 +155,15 @@ std::optional<int> monatAusName(std::string_view name) {
 }
 
 Ergebnis auswerten(std::string_view eingabe, const Umgebung& umgebung) {
-  const std::string_view kern = platform::ohneRaender(eingabe);
   // YYYY-MM-DD is read as such under every short date format (and holds no blank).
-  if (istIso(kern)) {
-    return irdischAuswerten(eingabe, platform::isoFormat, umgebung.diesesJahr);
+  try {
+    if (const auto datum = platform::volleFormLesen(eingabe, platform::isoFormat)) {
+      return irdisch(*datum);
+    }
+  } catch (const platform::EConvertError& fehler) {
+    return fehlerhaft(fehler);
   }
+  const std::string_view kern = platform::ohneRaender(eingabe);
   if (!platform::hatLeerzeichen(kern)) {
     return irdischAuswerten(eingabe, umgebung.format, umgebung.diesesJahr);
   }

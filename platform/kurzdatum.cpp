@@ -110,6 +110,51 @@ int vollesJahr(const Teil& jahr, int diesesJahr) {
   return anfang + (((jahr.wert - anfang) % 100) + 100) % 100;
 }
 
+// The value of the digits text[von..von + anzahl), or -1 when one of them is no digit.
+constexpr int ziffernwert(std::string_view text, std::size_t von, std::size_t anzahl) {
+  int wert = 0;
+  for (const char c : text.substr(von, anzahl)) {
+    if (!istZiffer(c)) {
+      return -1;
+    }
+    wert = wert * 10 + (c - '0');
+  }
+  return wert;
+}
+
+struct Tagesfelder {
+  int jahr;
+  int monat;
+  int tag;
+};
+
+// The fields of a text in the full form, read at their fixed places; they mean what the
+// parts read by teileLesen mean.
+std::optional<Tagesfelder> felderDerVollenForm(std::string_view text, const KurzDatumFormat& format) {
+  const bool jahrVorn = format.reihenfolge == Reihenfolge::JahrMonatTag;
+  const std::size_t erstesEnde = jahrVorn ? 4 : 2;
+  const std::size_t zweitesEnde = erstesEnde + 3;
+  if (text.size() != 10 || istZiffer(format.trenner) || text[erstesEnde] != format.trenner ||
+      text[zweitesEnde] != format.trenner) {
+    return std::nullopt;
+  }
+  const int erstes = ziffernwert(text, 0, erstesEnde);
+  const int zweites = ziffernwert(text, erstesEnde + 1, 2);
+  const int drittes = ziffernwert(text, zweitesEnde + 1, jahrVorn ? 2 : 4);
+  if (erstes < 0 || zweites < 0 || drittes < 0) {
+    return std::nullopt;
+  }
+  switch (format.reihenfolge) {
+    case Reihenfolge::TagMonatJahr:
+      return Tagesfelder{drittes, zweites, erstes};
+    case Reihenfolge::MonatTagJahr:
+      return Tagesfelder{drittes, erstes, zweites};
+    case Reihenfolge::JahrMonatTag:
+      return Tagesfelder{erstes, zweites, drittes};
+  }
+  return std::nullopt;
+}
+
 std::optional<Datum> leseDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
   std::array<Teil, 3> teile{};
   const std::size_t anzahl = teileLesen(ohneRaender(text), format.trenner, teile);
@@ -178,31 +223,7 @@ const KurzDatumFormat& benutzerFormat() {
 }
 
 void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format) {
-  struct Feld {
-    int wert;
-    std::size_t stellen;
-  };
-  const auto ymd = kalendertag(datum);
-  const Feld tag{static_cast<int>(static_cast<unsigned>(ymd.day())), 2};
-  const Feld monat{static_cast<int>(static_cast<unsigned>(ymd.month())), 2};
-  const Feld jahr{static_cast<int>(ymd.year()), 4};
-  std::array<Feld, 3> felder{};
-  switch (format.reihenfolge) {
-    case Reihenfolge::TagMonatJahr:
-      felder = {tag, monat, jahr};
-      break;
-    case Reihenfolge::MonatTagJahr:
-      felder = {monat, tag, jahr};
-      break;
-    case Reihenfolge::JahrMonatTag:
-      felder = {jahr, monat, tag};
-      break;
-  }
-  zahlAnhaengen(ziel, felder[0].wert, felder[0].stellen);
-  ziel += format.trenner;
-  zahlAnhaengen(ziel, felder[1].wert, felder[1].stellen);
-  ziel += format.trenner;
-  zahlAnhaengen(ziel, felder[2].wert, felder[2].stellen);
+  ziel.schreiben(Kurzdatum{datum, format});
 }
 
 void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {
@@ -217,7 +238,21 @@ std::string datumZuText(Datum datum, const KurzDatumFormat& format) {
   return text;
 }
 
+std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format) {
+  const auto felder = felderDerVollenForm(ohneRaender(text), format);
+  if (!felder) {
+    return std::nullopt;
+  }
+  if (const auto datum = datumAus(felder->jahr, felder->monat, felder->tag)) {
+    return datum;
+  }
+  throw EConvertError::keinDatum(text);
+}
+
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr) {
+  if (const auto datum = volleFormLesen(text, format)) {
+    return *datum;
+  }
   if (const auto datum = leseDatum(text, format, diesesJahr)) {
     return *datum;
   }

@@ -5,6 +5,7 @@
 
 #include "platform/datum.hpp"
 #include "platform/textpuffer.hpp"
+#include "platform/zahl.hpp"
 
 namespace platform {
 
@@ -38,12 +39,45 @@ std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFor
 void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 
+// The short date text as a piece of a longer text (Textpuffer::schreiben).
+struct Kurzdatum {
+  Datum datum;
+  const KurzDatumFormat& format;
+};
+
+template <>
+struct Stueck<Kurzdatum> {
+  static constexpr std::size_t breite = breiteDer<ZweiZiffern, char, ZweiZiffern, char, Zahl<4>>;
+  static char* schreiben(char* stelle, const Kurzdatum& kurz) {
+    const auto ymd = kalendertag(kurz.datum);
+    const ZweiZiffern tag{static_cast<unsigned>(ymd.day())};
+    const ZweiZiffern monat{static_cast<unsigned>(ymd.month())};
+    const Zahl<4> jahr{static_cast<int>(ymd.year())};
+    const char t = kurz.format.trenner;
+    switch (kurz.format.reihenfolge) {
+      case Reihenfolge::TagMonatJahr:
+        return stueckeSchreiben<breite>(stelle, tag, t, monat, t, jahr);
+      case Reihenfolge::MonatTagJahr:
+        return stueckeSchreiben<breite>(stelle, monat, t, tag, t, jahr);
+      case Reihenfolge::JahrMonatTag:
+        return stueckeSchreiben<breite>(stelle, jahr, t, monat, t, tag);
+    }
+    return stelle;
+  }
+};
+
 // Reads a short date text. Takes surrounding blanks, one- or two-digit day and month,
 // a year of three or more digits literally, a one- or two-digit year as the year ending in
 // those digits within the hundred years starting fifty years before this year, and day and
 // month alone as this year. Anything else, and every day outside the years 1..9999, raises
 // EConvertError::keinDatum with the text as given.
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr);
+
+// The full form of the format alone, as datumAnhaengen writes the years 1..9999: two-digit
+// day and month and a four-digit year in the format's order ("24.12.2010", "2010-12-24"),
+// surrounding blanks allowed. Its date, or none for a text of any other form; a day that
+// does not exist raises EConvertError::keinDatum, as in textZuDatum.
+std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format);
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format = benutzerFormat());
 
 }  // namespace platform

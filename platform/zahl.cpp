@@ -14,19 +14,14 @@ std::string intZuText(std::int32_t wert) {
 }
 
 void zahlAnhaengen(Textpuffer& ziel, std::int32_t wert, std::size_t mindestStellen) {
+  // Zeros beyond the most digits a number can have come first, on their own.
+  const std::size_t vorneNullen = mindestStellen > ziffern::hoechstens ? mindestStellen - ziffern::hoechstens : 0;
+  char* stelle = ziel.platz(1 + vorneNullen + ziffern::hoechstens);
   if (wert < 0) {
-    ziel += '-';
+    *stelle++ = '-';
   }
-  const std::uint32_t betrag = wert < 0 ? 0U - static_cast<std::uint32_t>(wert) : static_cast<std::uint32_t>(wert);
-  std::size_t stellen = 1;
-  for (std::uint32_t rest = betrag; rest >= 10; rest /= 10) {
-    ++stellen;
-  }
-  // Zeros and digits written in place, in exactly the room they take.
-  const std::size_t breite = std::max(stellen, mindestStellen);
-  char* const anfang = ziel.platz(breite);
-  std::fill_n(anfang, breite - stellen, '0');
-  ziel.weiterBei(std::to_chars(anfang + (breite - stellen), anfang + breite, betrag).ptr);
+  stelle = std::fill_n(stelle, vorneNullen, '0');
+  ziel.weiterBei(ziffern::schreiben(stelle, ziffern::betrag(wert), mindestStellen - vorneNullen));
 }
 
 void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStellen) {

@@ -83,6 +83,30 @@ constexpr std::array<Zeile, 40> erwarteteFeiertage{{
     {5, 5, 12, "Shihayazad"},
 }};
 
+// The fixed-width forms the description is written from say the tables' words, letter for
+// letter and in the same order.
+template <typename Tabelle, typename FesteTexte>
+std::vector<std::string_view> texteDerFestenForm(const Tabelle& tabelle, const FesteTexte& feste) {
+  EXPECT_EQ(feste.size(), tabelle.size());
+  std::vector<std::string_view> texte;
+  texte.reserve(feste.size());
+  for (const auto& fest : feste) {
+    texte.push_back(fest.text());
+  }
+  return texte;
+}
+
+TEST(Namenstabellen, FesteFormenSagenDieWorteDerTabellen) {
+  EXPECT_EQ(texteDerFestenForm(calendar::wochentage, calendar::wochentagTexte), alsListe(calendar::wochentage));
+  EXPECT_EQ(texteDerFestenForm(calendar::monate, calendar::monatsTexte), alsListe(calendar::monate));
+  EXPECT_EQ(texteDerFestenForm(calendar::zyklus7, calendar::zyklus7Texte), alsListe(calendar::zyklus7));
+  EXPECT_EQ(texteDerFestenForm(calendar::zyklus6, calendar::zyklus6Texte), alsListe(calendar::zyklus6));
+  EXPECT_EQ(texteDerFestenForm(calendar::zyklus5, calendar::zyklus5Texte), alsListe(calendar::zyklus5));
+  EXPECT_EQ(texteDerFestenForm(calendar::madaphasen, calendar::madaphasenTexte), alsListe(calendar::madaphasen));
+  EXPECT_EQ(calendar::aeraText(calendar::vorWort).text(), "vor");
+  EXPECT_EQ(calendar::aeraText(calendar::nachWort).text(), "nach");
+}
+
 TEST(Feiertagstabelle, HatGenauDieseZeilenInDieserReihenfolge) {
   ASSERT_EQ(calendar::feiertage.size(), erwarteteFeiertage.size());
   for (std::size_t i = 0; i < erwarteteFeiertage.size(); ++i) {

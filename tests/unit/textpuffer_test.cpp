@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+
+#include "platform/zahl.hpp"
 
 namespace {
 
@@ -23,6 +28,30 @@ TEST(Textpuffer, SchreibtWieStringAppendUeberVieleSchritte) {
       erwartet += '|';
     }
     EXPECT_EQ(puffer.laenge(), erwartet.size());
+    EXPECT_EQ(puffer.seit(0), erwartet);
+  }
+  EXPECT_EQ(ziel, erwartet);
+}
+
+// Pieces written in one go, each copied at its full width: the room made for them must hold
+// those widths, across many growths of the string, and what is left is exactly the texts.
+TEST(Textpuffer, SchreibenInEinemZugWieStringAppend) {
+  constexpr std::array<platform::FesterText<16>, 3> worte{platform::FesterText<16>(""), platform::FesterText<16>("Kor"),
+                                                          platform::FesterText<16>("sechzehn Zeichen")};
+  std::string ziel = "vorher|";
+  std::string erwartet = ziel;
+  {
+    Textpuffer puffer(ziel);
+    for (int i = 0; i < 3000; ++i) {
+      const auto& wort = worte.at(static_cast<std::size_t>(i % 3));
+      const auto zwei = static_cast<std::uint32_t>(i % 100);
+      puffer.schreiben(wort, ", ", platform::Zahl<3>{i - 1500}, '/', platform::ZweiZiffern{zwei}, platform::Zahl<>{i});
+      std::array<char, 32> zahlen{};
+      const int laenge = std::snprintf(zahlen.data(), zahlen.size(), "%.3d/%02u%d", i - 1500, zwei, i);
+      erwartet += wort.text();
+      erwartet += ", ";
+      erwartet.append(zahlen.data(), static_cast<std::size_t>(laenge));
+    }
     EXPECT_EQ(puffer.seit(0), erwartet);
   }
   EXPECT_EQ(ziel, erwartet);
