@@ -232,10 +232,11 @@ void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& forma
 }
 
 std::string datumZuText(Datum datum, const KurzDatumFormat& format) {
-  std::string text;
-  text.reserve(11);
-  datumAnhaengen(text, datum, format);
-  return text;
+  // Written at the piece's full width on the stack first: the string then holds just the
+  // date, in its own small buffer, without an allocation.
+  std::array<char, Stueck<Kurzdatum>::breite> text{};
+  char* ende = Stueck<Kurzdatum>::schreiben(text.data(), Kurzdatum{datum, format});
+  return {text.data(), ende};
 }
 
 std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format) {
