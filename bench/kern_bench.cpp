@@ -68,6 +68,12 @@ void tageswerte(benchmark::State& state) {
 }
 BENCHMARK(tageswerte);
 
+// Heap allocations per call since vorher, as the counter "allocs".
+void allokationenMelden(benchmark::State& state, long vorher) {
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allokationenBisher() - vorher), benchmark::Counter::kAvgIterations);
+}
+
 // (b) The eight values to the three-line description, as a new string per call.
 void beschreibung(benchmark::State& state) {
   const auto werte = fuerJedenTag<calendar::TAdat>(calendar::aventurisch);
@@ -76,8 +82,7 @@ void beschreibung(benchmark::State& state) {
     std::string text = calendar::beschreibung(werte[i]);
     benchmark::DoNotOptimize(text);
   });
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allokationenBisher() - vorher), benchmark::Counter::kAvgIterations);
+  allokationenMelden(state, vorher);
 }
 BENCHMARK(beschreibung);
 
@@ -108,10 +113,12 @@ BENCHMARK(kurzdatumLesen);
 
 void kurzdatumSchreiben(benchmark::State& state) {
   const auto& alle = tage();
+  const long vorher = allokationenBisher();
   messen(state, [&alle](std::size_t i) {
     std::string text = platform::datumZuText(alle[i], platform::deutschesFormat);
     benchmark::DoNotOptimize(text);
   });
+  allokationenMelden(state, vorher);
 }
 BENCHMARK(kurzdatumSchreiben);
 

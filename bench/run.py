@@ -46,6 +46,7 @@ def kern(build, _args):
     median = {b["run_name"]: b for b in daten["benchmarks"] if b.get("aggregate_name") == "median"}
     ns = {name: b["cpu_time"] for name, b in median.items()}  # the time unit is ns throughout
     allokationen = median["beschreibung"]["allocs"]
+    allokationen_datum = median["kurzdatumSchreiben"]["allocs"]
     return [
         ("(a) earthly date to its eight values (`aventurisch`)", f"{ns['tageswerte']:.1f} ns",
          f"floor (c): {ns['boden']:.1f} ns", f"{ns['tageswerte'] / ns['boden']:.2f} x the floor",
@@ -55,7 +56,8 @@ def kern(build, _args):
          "no allocation beyond the result string"),
         ("(c) floor: `sys_days` to `year_month_day` and day of the year", f"{ns['boden']:.1f} ns", "", "", ""),
         ("(d) short date parser, \"24.12.2010\" style (`textZuDatum`)", f"{ns['kurzdatumLesen']:.1f} ns", "", "", ""),
-        ("(d) short date formatter (`datumZuText`)", f"{ns['kurzdatumSchreiben']:.1f} ns", "", "", ""),
+        ("(d) short date formatter (`datumZuText`, new string)",
+         f"{ns['kurzdatumSchreiben']:.1f} ns, {allokationen_datum:.2f} allocations per call", "", "", ""),
     ]
 
 
