@@ -224,7 +224,7 @@ TEST(Aufruf, HilfeAufDeutsch) {
 // Standard input that cannot be read (here a directory) is a failure, not an empty batch.
 TEST(Aufruf, UnlesbareEingabeIstFehler) {
   const std::string befehl = "env -i LC_ALL=C " + inAnfuehrung(AVDATUM_PFAD) + " - </ 2>/dev/null >/dev/null";
-  // NOLINTNEXTLINE(cert-env33-c): the test's own command line, every word quoted
+  // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the test's own command line, every word quoted; one thread
   const int status = std::system(befehl.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << befehl;
   EXPECT_EQ(WEXITSTATUS(status), 1);
