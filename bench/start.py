@@ -32,17 +32,17 @@ TEXTZEILE = "Eine Zeile Text, wie sie jedes Fenster mit Schrift zeigt."  # for t
 DUNKEL = bytes(1 if wert < 0x80 else 0 for wert in range(256))  # a channel's value is dark
 
 
-def fenster_der_form(ui_datei):
-    """Width, height and title of the main window, as main/hauptf.ui gives them."""
-    form = ET.parse(ui_datei).getroot().find("widget")
+def fenster_der_form(ui):
+    """Width, height and title of the main window, as the form (main/hauptf.ui) gives them."""
+    form = ui.find("widget")
     rechteck = form.find("property[@name='geometry']/rect")
     titel = form.find("property[@name='windowTitle']/string").text
     return int(rechteck.find("width").text), int(rechteck.find("height").text), titel
 
 
-def beschreibungsbereich(ui_datei, breite, hoehe):
+def beschreibungsbereich(ui, breite, hoehe):
     """The area the description label starts at, to the window's right and lower edge."""
-    for widget in ET.parse(ui_datei).getroot().iter("widget"):
+    for widget in ui.iter("widget"):
         if widget.get("name") == "adatL":
             rechteck = widget.find("property[@name='geometry']/rect")
             x, y = int(rechteck.find("x").text), int(rechteck.find("y").text)
@@ -136,9 +136,9 @@ class Beobachter:
 
 def innen(args):
     """Runs inside the X server and the session bus: all starts, one JSON line each."""
-    ui_datei = WURZEL / "main/hauptf.ui"
-    breite, hoehe, titel = fenster_der_form(ui_datei)
-    beobachter = Beobachter(beschreibungsbereich(ui_datei, breite, hoehe))
+    ui = ET.parse(WURZEL / "main/hauptf.ui").getroot()
+    breite, hoehe, titel = fenster_der_form(ui)
+    beobachter = Beobachter(beschreibungsbereich(ui, breite, hoehe))
     with tempfile.TemporaryDirectory() as laufzeit:
         umgebung = {**os.environ, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": laufzeit}
         os.chmod(laufzeit, 0o700)

@@ -6,18 +6,11 @@ void datumszeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) { ziel.s
 
 void zyklenzeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) { ziel.schreiben(Zyklenzeile{tag}); }
 
-void beschreibungAnhaengen(platform::Textpuffer& ziel, const TAdat& tag) { ziel.schreiben(Beschreibung{tag}); }
-
-void beschreibungAnhaengen(std::string& ziel, const TAdat& tag) {
-  platform::Textpuffer puffer(ziel);
-  beschreibungAnhaengen(puffer, tag);
-}
-
 std::string beschreibung(const TAdat& tag) {
   std::string text;
   // Room for the pieces at their longest, so that the string is allocated only once.
   text.reserve(platform::breiteDer<Beschreibung>);
-  beschreibungAnhaengen(text, tag);
+  platform::Textpuffer(text).schreiben(Beschreibung{tag});
   return text;
 }
 

@@ -12,8 +12,6 @@ namespace calendar {
 // The three lines that describe a day, joined with "\r\n": the date line, the holiday
 // line (empty when the day has none) and the cycle line.
 std::string beschreibung(const TAdat& tag);
-void beschreibungAnhaengen(platform::Textpuffer& ziel, const TAdat& tag);
-void beschreibungAnhaengen(std::string& ziel, const TAdat& tag);
 
 // The lines one at a time, each appended to ziel; the holiday line is feiertagAnhaengen.
 // "Windstag, 28. Rahja 1033 nach Bosparans Fall"

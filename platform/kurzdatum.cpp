@@ -226,11 +226,6 @@ void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format
   ziel.schreiben(Kurzdatum{datum, format});
 }
 
-void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format) {
-  Textpuffer puffer(ziel);
-  datumAnhaengen(puffer, datum, format);
-}
-
 std::string datumZuText(Datum datum, const KurzDatumFormat& format) {
   // Written at the piece's full width on the stack first: the string then holds just the
   // date, in its own small buffer, without an allocation.

@@ -37,7 +37,6 @@ const KurzDatumFormat& benutzerFormat();
 // The short date text of a date; a year outside 1..9999 is written as it is (0000, 10000).
 std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFormat());
 void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
-void datumAnhaengen(std::string& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 
 // The short date text as a piece of a longer text (Textpuffer::schreiben).
 struct Kurzdatum {
