@@ -1,11 +1,13 @@
 #pragma once
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <ranges>
 #include <string>
 
 #include "calendar/tabellen.hpp"
 #include "calendar/tadat.hpp"
-#include "platform/textpuffer.hpp"
-#include "platform/zahl.hpp"
 
 namespace calendar {
 
@@ -13,57 +15,60 @@ namespace calendar {
 // line (empty when the day has none) and the cycle line.
 std::string beschreibung(const TAdat& tag);
 
-// The lines one at a time, each appended to ziel; the holiday line is feiertagAnhaengen.
+// The lines one at a time, as {fmt} arguments:
 // "Windstag, 28. Rahja 1033 nach Bosparans Fall"
-void datumszeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag);
-// "(Aves, Kor, Marbo, Kelch)"
-void zyklenzeileAnhaengen(platform::Textpuffer& ziel, const TAdat& tag);
-
-// The same lines, and the three together, as pieces of a longer text
-// (platform::Textpuffer::schreiben).
 struct Datumszeile {
   const TAdat& tag;
 };
+// The texts of all holiday rows of the day, joined with ", "; empty when there is none.
+struct Feiertagszeile {
+  const TAdat& tag;
+};
+// "(Aves, Kor, Marbo, Kelch)"
 struct Zyklenzeile {
   const TAdat& tag;
 };
-struct Beschreibung {
-  const TAdat& tag;
+
+// True when the day has a holiday line.
+inline bool hatFeiertag(const TAdat& tag) { return !std::ranges::empty(feiertageAm(tag.tag, tag.mon)); }
+
+namespace detail {
+// The lines take no format specification of their own.
+struct Zeilenformat {
+  template <typename Kontext>
+  constexpr auto parse(Kontext& kontext) {
+    return kontext.begin();
+  }
 };
+}  // namespace detail
 
 }  // namespace calendar
 
-// Each line is written from its words and numbers in the room of its longest form.
 template <>
-struct platform::Stueck<calendar::Datumszeile> {
-  static constexpr std::size_t breite = 112;
-  static char* schreiben(char* stelle, const calendar::Datumszeile& zeile) {
-    const calendar::TAdat& tag = zeile.tag;
-    return stueckeSchreiben<breite>(stelle, calendar::wochentagTexte.at(tag.wtag), ", ", Zahl<>{tag.tag}, ". ",
-                                    calendar::monatsTexte.at(tag.mon), ' ', Zahl<>{tag.jahr}, ' ',
-                                    calendar::aeraText(tag.vor), " Bosparans Fall");
+struct fmt::formatter<calendar::Datumszeile> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const calendar::Datumszeile& zeile, Kontext& kontext) const {
+    const calendar::TAdat& t = zeile.tag;
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{}, {}. {} {} {} Bosparans Fall"), calendar::wochentage.at(t.wtag),
+                          t.tag, calendar::monate.at(t.mon), t.jahr, calendar::aeraWort(t.vor));
   }
 };
 
 template <>
-struct platform::Stueck<calendar::Zyklenzeile> {
-  static constexpr std::size_t breite = 72;
-  static char* schreiben(char* stelle, const calendar::Zyklenzeile& zeile) {
-    const calendar::TAdat& tag = zeile.tag;
-    return stueckeSchreiben<breite>(stelle, '(', calendar::zyklus7Texte.at(tag.wtag), ", ",
-                                    calendar::zyklus6Texte.at(tag.sechs), ", ", calendar::zyklus5Texte.at(tag.gruppe),
-                                    ", ", calendar::madaphasenTexte.at(tag.phase), ')');
+struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
+    auto texte = calendar::feiertageAm(zeile.tag.tag, zeile.tag.mon) | std::views::transform(&calendar::Feiertag::text);
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{}"), fmt::join(texte, ", "));
   }
 };
 
 template <>
-struct platform::Stueck<calendar::Beschreibung> {
-  // The three lines and the two line breaks ("\r\n") between them.
-  static constexpr std::size_t breite =
-      breiteDer<calendar::Datumszeile, char, char, calendar::Feiertagszeile, char, char, calendar::Zyklenzeile>;
-  static char* schreiben(char* stelle, const calendar::Beschreibung& beschreibung) {
-    const calendar::TAdat& tag = beschreibung.tag;
-    return stueckeSchreiben<breite>(stelle, calendar::Datumszeile{tag}, "\r\n",
-                                    calendar::feiertagszeile(tag.tag, tag.mon), "\r\n", calendar::Zyklenzeile{tag});
+struct fmt::formatter<calendar::Zyklenzeile> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const calendar::Zyklenzeile& zeile, Kontext& kontext) const {
+    const calendar::TAdat& t = zeile.tag;
+    return fmt::format_to(kontext.out(), FMT_COMPILE("({}, {}, {}, {})"), calendar::zyklus7.at(t.wtag),
+                          calendar::zyklus6.at(t.sechs), calendar::zyklus5.at(t.gruppe), calendar::madaphasen.at(t.phase));
   }
 };

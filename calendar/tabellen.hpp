@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstddef>
+#include <ranges>
 #include <string_view>
 
 #include "calendar/tadat.hpp"
-#include "platform/textpuffer.hpp"
 
 // The fixed vocabulary of the Aventurian calendar. The reckoning yields indices into these
 // tables; their order is part of the calendar.
@@ -97,28 +97,16 @@ inline constexpr std::array<Feiertag, 40> feiertage{{
     {5, 5, 12, "Shihayazad"},
 }};
 
-// The words of the tables above as FesterTexte, for writing them with copies of constant
-// size (platform::Textpuffer::schreiben).
-inline constexpr auto wochentagTexte = platform::festeTexte<wochentage>();
-inline constexpr auto monatsTexte = platform::festeTexte<monate>();
-inline constexpr auto zyklus7Texte = platform::festeTexte<zyklus7>();
-inline constexpr auto zyklus6Texte = platform::festeTexte<zyklus6>();
-inline constexpr auto zyklus5Texte = platform::festeTexte<zyklus5>();
-inline constexpr auto madaphasenTexte = platform::festeTexte<madaphasen>();
-inline constexpr std::array<std::string_view, 2> aeraWorte{vorWort, nachWort};
-inline constexpr auto aeraTexte = platform::festeTexte<aeraWorte>();
+// The era words, in the order of Aera.
+inline constexpr std::array<std::string_view, 2> aeraWorte{"vor", "nach"};
+constexpr std::string_view aeraWort(Aera aera) { return aeraWorte.at(static_cast<std::size_t>(aera)); }
+// The era of a word as the window passes it on: "vor", and "nach" for every other word.
+constexpr Aera aeraVon(std::string_view wort) { return wort == aeraWort(Aera::vor) ? Aera::vor : Aera::nach; }
 
-// The era word of a day as a FesterText: "vor", and "nach" for every other word.
-constexpr const auto& aeraText(std::string_view vor) { return aeraTexte.at(vor == vorWort ? 0 : 1); }
-
-// A day's holiday line: the texts of all rows matching the day, in table order, joined with
-// ", "; empty when none does. Composed for every day at compile time.
-using Feiertagszeile = platform::FesterText<64>;
-const Feiertagszeile& feiertagszeile(int tag, int mon);
-
-// The same line appended to ziel.
-void feiertagAnhaengen(platform::Textpuffer& ziel, int tag, int mon);
-void feiertagAnhaengen(std::string& ziel, int tag, int mon);
-std::string feiertagText(int tag, int mon);
+// The holiday rows that contain a day, in table order (at most one with this table).
+constexpr auto feiertageAm(int tag, int mon) {
+  return feiertage |
+         std::views::filter([tag, mon](const Feiertag& f) { return f.mon == mon && f.vonTag <= tag && tag <= f.bisTag; });
+}
 
 }  // namespace calendar

@@ -1,174 +1,114 @@
 #include "cli/ausgabe.hpp"
 
 #include <algorithm>
-#include <array>
+#include <fmt/compile.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "calendar/beschreibung.hpp"
-#include "calendar/tabellen.hpp"
-#include "platform/zahl.hpp"
+#include "platform/kurzdatum.hpp"
 
 namespace avdatum {
 
 namespace {
 
-using platform::Textpuffer;
+// A JSON string of a text, or of what a {fmt} argument writes.
+struct JsonText {
+  std::string_view text;
+};
+template <typename Wert>
+struct JsonTextVon {
+  const Wert& wert;
+};
+// A JSON string of an ISO date, or null.
+struct JsonDatum {
+  const std::optional<platform::Datum>& datum;
+};
 
-// Printable ASCII other than quote and backslash: the JSON serializer copies it unchanged.
-constexpr auto bleibtUnveraendert = [] {
-  std::array<bool, 256> tabelle{};
-  for (int c = ' '; c <= '~'; ++c) {
-    tabelle.at(static_cast<std::size_t>(c)) = c != '"' && c != '\\';
-  }
-  return tabelle;
-}();
+// Printable ASCII other than quote and backslash, which JSON takes as it stands.
 constexpr bool bleibtInJson(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return bleibtUnveraendert[static_cast<unsigned char>(c)]; });
+  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
 }
-
-// A JSON string. Text the serializer would copy unchanged is written as it stands, the rest
-// (escapes, other than ASCII, invalid UTF-8 replaced) by nlohmann::json.
-void jsonText(Textpuffer& ziel, std::string_view text) {
-  if (bleibtInJson(text)) {
-    ziel += '"';
-    ziel += text;
-    ziel += '"';
-    return;
-  }
-  // Input that is not UTF-8 is written with replacement characters rather than refused.
-  ziel += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// A JSON string of the text that schreiben appends, written in place.
-template <typename Schreiben>
-void jsonTextVon(Textpuffer& ziel, Schreiben schreiben) {
-  ziel += '"';
-  const std::size_t anfang = ziel.laenge();
-  schreiben(ziel);
-  if (bleibtInJson(ziel.seit(anfang))) {
-    ziel += '"';
-    return;
-  }
-  const std::string text(ziel.seit(anfang));
-  ziel.kuerzen(anfang - 1);
-  jsonText(ziel, text);
-}
-
-// A member name, written as it stands with its quotes and colon: the compiler checks that
-// it needs no escaping and composes the text once.
-class Name {
- public:
-  // NOLINTNEXTLINE(google-explicit-constructor): names are written as literals
-  consteval Name(const char* name) {
-    if (!bleibtInJson(name)) {
-      throw "a member name must be printable ASCII without quote or backslash";
-    }
-    kopf_ += "\"";
-    kopf_ += name;
-    kopf_ += "\":";
-  }
-  // "name":
-  [[nodiscard]] constexpr const platform::FesterText<16>& kopf() const { return kopf_; }
-
- private:
-  platform::FesterText<16> kopf_;
-};
-
-// Writes one JSON object, its members in the order they are given, then schliessen().
-// Each member is written with what stands before it, '{' or ',', in one piece.
-class JsonObjekt {
- public:
-  explicit JsonObjekt(Textpuffer& ziel) : ziel_(ziel) {}
-  void schliessen() {
-    if (leer_) {
-      ziel_ += '{';
-    }
-    ziel_ += '}';
-  }
-
-  // Starts a member; its value follows in ziel.
-  Textpuffer& schluessel(Name name) { return ziel_.schreiben(davor(), name.kopf()); }
-  void zahl(Name name, int wert) { ziel_.schreiben(davor(), name.kopf(), platform::Zahl<>{wert}); }
-  void text(Name name, std::string_view wert) { jsonText(schluessel(name), wert); }
-  void null(Name name) { ziel_.schreiben(davor(), name.kopf(), "null"); }
-
- private:
-  char davor() {
-    const char zeichen = leer_ ? '{' : ',';
-    leer_ = false;
-    return zeichen;
-  }
-
-  Textpuffer& ziel_;
-  bool leer_ = true;
-};
 
 }  // namespace
 
-std::string isoText(platform::Datum datum) { return platform::datumZuText(datum, platform::isoFormat); }
+}  // namespace avdatum
 
-void alsJson(Textpuffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
-  JsonObjekt objekt(ziel);
-  objekt.text("eingabe", eingabe);
-  if (const auto& tag = ergebnis.tag) {
-    objekt.zahl("tag", tag->tag);
-    objekt.zahl("mon", tag->mon);
-    objekt.zahl("jahr", tag->jahr);
-    objekt.zahl("wtag", tag->wtag);
-    objekt.zahl("sechs", tag->sechs);
-    objekt.zahl("gruppe", tag->gruppe);
-    objekt.zahl("phase", tag->phase);
-    objekt.text("vor", tag->vor);
-    // The three lines of the description, as an array.
-    Textpuffer& zeilen = objekt.schluessel("zeilen");
-    zeilen += '[';
-    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::datumszeileAnhaengen(z, *tag); });
-    zeilen += ',';
-    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::feiertagAnhaengen(z, tag->tag, tag->mon); });
-    zeilen += ',';
-    jsonTextVon(zeilen, [&tag](Textpuffer& z) { calendar::zyklenzeileAnhaengen(z, *tag); });
-    zeilen += ']';
-    if (ergebnis.irdisch) {
-      jsonTextVon(objekt.schluessel("irdisch"),
-                  [&ergebnis](Textpuffer& z) { platform::datumAnhaengen(z, *ergebnis.irdisch, platform::isoFormat); });
-    } else {
-      objekt.null("irdisch");
+template <>
+struct fmt::formatter<avdatum::JsonText> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const avdatum::JsonText& json, Kontext& kontext) const {
+    // Most texts need no escaping; they are copied without building a JSON value. The rest
+    // (escapes, other than ASCII, invalid UTF-8 replaced) is nlohmann's.
+    if (avdatum::bleibtInJson(json.text)) {
+      return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), json.text);
     }
+    const std::string text = nlohmann::json(json.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return std::copy(text.begin(), text.end(), kontext.out());
+  }
+};
+
+template <typename Wert>
+struct fmt::formatter<avdatum::JsonTextVon<Wert>> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const avdatum::JsonTextVon<Wert>& json, Kontext& kontext) const {
+    fmt::memory_buffer text;  // on the stack for texts of the description's size
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}"), json.wert);
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{}"), avdatum::JsonText{{text.data(), text.size()}});
+  }
+};
+
+template <>
+struct fmt::formatter<avdatum::JsonDatum> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const avdatum::JsonDatum& json, Kontext& kontext) const {
+    if (!json.datum) {
+      return fmt::format_to(kontext.out(), FMT_COMPILE("null"));
+    }
+    return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), platform::Kurzdatum{*json.datum, platform::isoFormat});
+  }
+};
+
+namespace avdatum {
+
+void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
+  auto aus = std::back_inserter(ziel);
+  aus = fmt::format_to(aus, FMT_COMPILE(R"({{"eingabe":{})"), JsonText{eingabe});
+  if (const auto& tag = ergebnis.tag) {
+    using calendar::Datumszeile;
+    using calendar::Feiertagszeile;
+    using calendar::Zyklenzeile;
+    aus = fmt::format_to(
+        aus,
+        FMT_COMPILE(R"(,"tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
+                    R"("zeilen":[{},{},{}],"irdisch":{})"),
+        tag->tag, tag->mon, tag->jahr, tag->wtag, tag->sechs, tag->gruppe, tag->phase, calendar::aeraWort(tag->vor),
+        JsonTextVon<Datumszeile>{Datumszeile{*tag}}, JsonTextVon<Feiertagszeile>{Feiertagszeile{*tag}},
+        JsonTextVon<Zyklenzeile>{Zyklenzeile{*tag}}, JsonDatum{ergebnis.irdisch});
   }
   if (!ergebnis.ok()) {
-    objekt.text("fehler", ergebnis.fehler);
+    aus = fmt::format_to(aus, FMT_COMPILE(R"(,"fehler":{})"), JsonText{ergebnis.fehler});
   }
-  objekt.schliessen();
-  ziel += '\n';
+  fmt::format_to(aus, FMT_COMPILE("}}\n"));
 }
 
-void alsJson(std::string& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
-  Textpuffer puffer(ziel);
-  alsJson(puffer, eingabe, ergebnis);
-}
-
-void alsText(Textpuffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
+void alsText(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
   if (!ergebnis.tag) {
     return;
   }
   const calendar::TAdat& tag = *ergebnis.tag;
-  ziel.schreiben("Aventurisch:  ", calendar::Datumszeile{tag}, '\n');
-  // The holiday line only when the day has a holiday.
-  const calendar::Feiertagszeile& feiertag = calendar::feiertagszeile(tag.tag, tag.mon);
-  if (!feiertag.text().empty()) {
-    ziel.schreiben("Feiertag:     ", feiertag, '\n');
+  auto aus = std::back_inserter(ziel);
+  aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
+  if (calendar::hatFeiertag(tag)) {
+    aus = fmt::format_to(aus, FMT_COMPILE("Feiertag:     {}\n"), calendar::Feiertagszeile{tag});
   }
-  ziel.schreiben("Zyklen:       ", calendar::Zyklenzeile{tag}, '\n');
+  aus = fmt::format_to(aus, FMT_COMPILE("Zyklen:       {}\n"), calendar::Zyklenzeile{tag});
   if (ergebnis.irdisch) {
-    ziel.schreiben("Irdisch:      ", platform::Kurzdatum{*ergebnis.irdisch, format}, '\n');
+    fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*ergebnis.irdisch, format});
   } else if (ergebnis.ok()) {
-    ziel.schreiben("Irdisch:      keines (vor dem Jahr 1)\n");
+    fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
   }
-}
-
-void alsText(std::string& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
-  Textpuffer puffer(ziel);
-  alsText(puffer, ergebnis, format);
 }
 
 }  // namespace avdatum

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,7 +18,6 @@
 #include "cli/eingabe.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/kurzdatum.hpp"
-#include "platform/textpuffer.hpp"
 
 namespace {
 
@@ -50,25 +51,23 @@ class Ausgabe {
   // False once a write failed (a full disk, a closed pipe).
   [[nodiscard]] bool gut() const { return gut_; }
 
-  platform::Textpuffer& puffer() { return schreiber_; }
+  fmt::memory_buffer& puffer() { return puffer_; }
   void vielleichtLeeren() {
-    if (schreiber_.laenge() >= grenze) {
+    if (puffer_.size() >= grenze) {
       leeren();
     }
   }
   void leeren() {
-    const std::string_view text = schreiber_.seit(0);
-    if (std::fwrite(text.data(), 1, text.size(), ziel_) != text.size() || std::fflush(ziel_) != 0) {
+    if (std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size() || std::fflush(ziel_) != 0) {
       gut_ = false;
     }
-    schreiber_.kuerzen(0);
+    puffer_.clear();
   }
 
  private:
   static constexpr std::size_t grenze = 1 << 16;
   std::FILE* ziel_;
-  std::string puffer_;
-  platform::Textpuffer schreiber_{puffer_};  // all writing goes through it
+  fmt::memory_buffer puffer_;
   bool gut_ = true;
 };
 
@@ -160,7 +159,7 @@ struct Lauf {
       avdatum::alsJson(aus.puffer(), eingabe, ergebnis);
     } else if (ergebnis.tag) {
       if (bloeckeGeschrieben > 0) {
-        aus.puffer() += '\n';  // a blank line between the answers of a batch
+        aus.puffer().push_back('\n');  // a blank line between the answers of a batch
       }
       avdatum::alsText(aus.puffer(), ergebnis, umgebung.format);
       ++bloeckeGeschrieben;
@@ -174,26 +173,11 @@ struct Lauf {
 
   void meldeFehler(std::string_view fehler) {
     aus.leeren();  // keep the order of answers and errors on a shared terminal
-    std::string text = "avdatum: ";
-    if (mehrere) {
-      text += "Zeile " + std::to_string(zeile) + ": ";
-    }
-    text += platform::fehlerText(fehler);
-    text += '\n';
+    const std::string text = mehrere ? fmt::format("avdatum: Zeile {}: {}\n", zeile, platform::fehlerText(fehler))
+                                     : fmt::format("avdatum: {}\n", platform::fehlerText(fehler));
     std::fwrite(text.data(), 1, text.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
   }
 };
-
-std::string verbunden(const std::vector<std::string>& worte) {
-  std::string text;
-  for (const auto& wort : worte) {
-    if (!text.empty()) {
-      text += ' ';
-    }
-    text += wort;
-  }
-  return text;
-}
 
 int avdatumMain(int argc, char** argv) {
   CLI::App app{beschreibungstext, "avdatum"};
@@ -240,7 +224,7 @@ int avdatumMain(int argc, char** argv) {
   } else if (worte.empty()) {
     lauf.beantworte(platform::datumZuText(platform::heute(), lauf.umgebung.format));
   } else {
-    lauf.beantworte(verbunden(worte));
+    lauf.beantworte(fmt::format("{}", fmt::join(worte, " ")));
   }
   lauf.aus.leeren();
   if (!lauf.aus.gut()) {

@@ -8,17 +8,26 @@
 #include "calendar/tabellen.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/text.hpp"
+#include "platform/zahl.hpp"
 
 namespace avdatum {
 
 namespace {
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
 char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool gleichOhneGross(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return klein(x) == klein(y); });
+}
+
+// "vor" or "nach", ignoring case.
+std::optional<calendar::Aera> aeraAusWort(std::string_view wort) {
+  for (const calendar::Aera aera : {calendar::Aera::vor, calendar::Aera::nach}) {
+    if (gleichOhneGross(wort, calendar::aeraWort(aera))) {
+      return aera;
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string_view> woerter(std::string_view text) {
@@ -65,7 +74,7 @@ std::optional<int> tagAusText(std::string_view text) {
   if (text.ends_with('.')) {
     text.remove_suffix(1);
   }
-  if (text.empty() || text.size() > 2 || !std::ranges::all_of(text, istZiffer)) {
+  if (text.empty() || text.size() > 2 || !std::ranges::all_of(text, platform::istZiffer)) {
     return std::nullopt;
   }
   const int tag = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
@@ -79,7 +88,7 @@ struct AventurischeEingabe {
   std::string_view tag;
   std::string monat;  // the month's words, joined by single blanks
   std::string_view jahr;
-  int vorPos = 1;
+  calendar::Aera aera = calendar::Aera::nach;
 };
 
 AventurischeEingabe zerlegen(std::vector<std::string_view> w) {
@@ -93,9 +102,11 @@ AventurischeEingabe zerlegen(std::vector<std::string_view> w) {
       w.insert(w.begin() + 1, ganz.substr(punkt + 1));
     }
   }
-  if (w.size() > 1 && (gleichOhneGross(w.back(), calendar::vorWort) || gleichOhneGross(w.back(), calendar::nachWort))) {
-    teile.vorPos = gleichOhneGross(w.back(), calendar::vorWort) ? 0 : 1;
-    w.pop_back();
+  if (w.size() > 1) {
+    if (const auto aera = aeraAusWort(w.back())) {
+      teile.aera = *aera;
+      w.pop_back();
+    }
   }
   if (w.size() >= 3) {
     teile.jahr = w.back();
@@ -117,7 +128,8 @@ Ergebnis aventurischAuswerten(const std::vector<std::string_view>& w) {
   Ergebnis ergebnis;
   const AventurischeEingabe teile = zerlegen(w);
   try {
-    if (!calendar::jahrGueltig(teile.jahr)) {
+    const int jahr = platform::textZuInt(teile.jahr);
+    if (!calendar::jahrGueltig(jahr)) {
       ergebnis.fehler = jahrFalsch;
       return ergebnis;
     }
@@ -135,7 +147,7 @@ Ergebnis aventurischAuswerten(const std::vector<std::string_view>& w) {
       ergebnis.fehler = tagFalsch;
       return ergebnis;
     }
-    ergebnis.tag = calendar::tageswerte(*tag - 1, *mon, teile.jahr, teile.vorPos);
+    ergebnis.tag = calendar::tageswerte(*tag - 1, *mon, jahr, teile.aera);
     ergebnis.irdisch = calendar::irdischesDatum(*ergebnis.tag);
   } catch (const platform::EConvertError& fehler) {
     ergebnis.fehler = fehler.meldung();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "calendar/rechnung.hpp"
@@ -37,7 +38,7 @@ void pruefeWerte(const TAdat& t, std::string_view zeile) {
   fuzz::verlange(imTisch(t.sechs, calendar::zyklus6), "sechs lies in the six-day cycle", zeile);
   fuzz::verlange(imTisch(t.gruppe, calendar::zyklus5), "gruppe lies in the five groups", zeile);
   fuzz::verlange(imTisch(t.phase, calendar::madaphasen), "phase is a moon phase", zeile);
-  fuzz::verlange(t.vor == calendar::vorWort || t.vor == calendar::nachWort, "vor is an era word", zeile);
+  fuzz::verlange(t.vor == calendar::Aera::vor || t.vor == calendar::Aera::nach, "vor is an era", zeile);
   fuzz::verlange(t.jahr >= 1, "jahr is 1 or more", zeile);
 }
 
@@ -84,19 +85,20 @@ void pruefeFehler(const Ergebnis& e, std::string_view zeile) {
   }
   // Day values without their earthly date: only past the earthly year 9999.
   const int irdischesJahr = e.tag->jahr + calendar::jahrVorNullNach;
-  fuzz::verlange(e.tag->vor == calendar::nachWort && irdischesJahr > platform::groesstesJahr,
+  fuzz::verlange(e.tag->vor == calendar::Aera::nach && irdischesJahr > platform::groesstesJahr,
                  "day values fail only past the earthly year 9999", zeile);
   fuzz::verlange(datum && *datum == "01.01." + platform::intZuText(irdischesJahr),
                  "past 9999 the message names the first of January of that year", zeile);
 }
 
 void pruefeAusgabe(const Ergebnis& e, std::string_view zeile, const platform::KurzDatumFormat& format) {
-  std::string text;
+  fmt::memory_buffer text;
   avdatum::alsText(text, e, format);
-  fuzz::verlange(text.empty() != e.tag.has_value(), "the text form describes every reckoned day", zeile);
+  fuzz::verlange((text.size() == 0) != e.tag.has_value(), "the text form describes every reckoned day", zeile);
 
-  std::string json;
-  avdatum::alsJson(json, zeile, e);
+  fmt::memory_buffer puffer;
+  avdatum::alsJson(puffer, zeile, e);
+  const std::string json = fmt::to_string(puffer);
   fuzz::verlange(std::ranges::count(json, '\n') == 1 && json.ends_with('\n'), "the JSON form is one line", zeile);
   const auto objekt = nlohmann::json::parse(json, nullptr, false);
   fuzz::verlange(objekt.is_object() && objekt.contains("eingabe") && objekt.contains("fehler") != e.ok(),
@@ -113,7 +115,7 @@ void pruefe(std::string_view zeile, const platform::KurzDatumFormat& format) {
     if (e.irdisch) {
       pruefeIrdisch(*e.tag, *e.irdisch, zeile);
     } else {
-      fuzz::verlange(e.tag->vor == calendar::vorWort && e.tag->jahr >= 978,
+      fuzz::verlange(e.tag->vor == calendar::Aera::vor && e.tag->jahr >= 978,
                      "only a day before the earthly year 1 has no earthly date", zeile);
     }
   } else {

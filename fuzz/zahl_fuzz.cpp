@@ -55,10 +55,10 @@ void pruefeText(std::string_view text) {
   }
 }
 
-// The first bytes as a 32-bit value, printed with and without leading zeros.
+// The first bytes as a 32-bit value, printed.
 void pruefeWert(std::string_view bytes) {
   std::int32_t wert = 0;
-  if (bytes.size() < sizeof wert + 1) {
+  if (bytes.size() < sizeof wert) {
     return;
   }
   std::memcpy(&wert, bytes.data(), sizeof wert);
@@ -66,13 +66,6 @@ void pruefeWert(std::string_view bytes) {
   fuzz::verlange(normalform(text) == text, "a value prints in plain decimal", bytes);
   fuzz::verlange(platform::textZuInt(text) == wert, "a printed value reads back", bytes);
 
-  const auto stellen = static_cast<std::size_t>(static_cast<unsigned char>(bytes[sizeof wert]) % 16);
-  std::string aufgefuellt = "x";
-  platform::zahlAnhaengen(aufgefuellt, wert, stellen);
-  const std::string_view angehaengt = std::string_view(aufgefuellt).substr(1);
-  const std::string_view ziffern = angehaengt.starts_with('-') ? angehaengt.substr(1) : angehaengt;
-  fuzz::verlange(ziffern.size() >= stellen, "zero padding gives at least the digits asked for", bytes);
-  fuzz::verlange(platform::textZuInt(angehaengt) == wert, "a zero-padded value reads back", bytes);
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ void ThauptF::FormShow() {
 
 void ThauptF::berechnenBClick() {
   const calendar::TAdat tag = calendar::aventurisch(platform::textZuDatum(alsText(ui->idatE->text())));
-  ausgabe(tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, tag.vor);
-  updateCB(tag.jahr, tag.mon, tag.tag - 1, tag.vor);
+  const std::string_view vor = calendar::aeraWort(tag.vor);
+  ausgabe(tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, vor);
+  updateCB(tag.jahr, tag.mon, tag.tag - 1, vor);
 }
 
 void ThauptF::plusBClick() {
@@ -102,18 +103,20 @@ void ThauptF::updateCB(std::int32_t jahr, std::int32_t mon, std::int32_t tagPos,
   positionWaehlen(*ui->tagCB, tagPos);
   positionWaehlen(*ui->monCB, mon);
   ui->jahrE->setText(alsQString(platform::intZuText(jahr)));
-  positionWaehlen(*ui->vorCB, vor == calendar::vorWort ? 0 : 1);
+  positionWaehlen(*ui->vorCB, calendar::aeraVon(vor) == calendar::Aera::vor ? 0 : 1);
 }
 
 void ThauptF::tagCBChange() { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); }
 
 void ThauptF::monCBChange() { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); }
 
-bool ThauptF::valJahrE() { return calendar::jahrGueltig(alsText(ui->jahrE->text())); }
+bool ThauptF::valJahrE(std::int32_t jahr) { return calendar::jahrGueltig(jahr); }
 
 void ThauptF::berechnen2BClick() {
   using platform::ui::zeigeMeldung;
-  if (!valJahrE()) {
+  // The year text is read once; a text that is no integer ends the action here.
+  const std::int32_t jahr = platform::textZuInt(alsText(ui->jahrE->text()));
+  if (!valJahrE(jahr)) {
     ui->jahrE->setText(QString());
     zeigeMeldung(alsQString(calendar::jahrFalsch));
     return;
@@ -129,15 +132,17 @@ void ThauptF::berechnen2BClick() {
     zeigeMeldung(alsQString(calendar::monatFalsch));
     return;
   }
-  const calendar::TAdat tag =
-      calendar::tageswerte(tagPos, mon, alsText(ui->jahrE->text()), gewaehltePosition(*ui->vorCB));
-  ausgabe(tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, tag.vor);
+  // "vor" at position 0; no selection counts as "nach".
+  const calendar::Aera aera = gewaehltePosition(*ui->vorCB) == 0 ? calendar::Aera::vor : calendar::Aera::nach;
+  const calendar::TAdat tag = calendar::tageswerte(tagPos, mon, jahr, aera);
+  ausgabe(tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, calendar::aeraWort(tag.vor));
   const auto datum = calendar::irdischesDatum(tag);
   ui->idatE->setText(datum ? alsQString(platform::datumZuText(*datum)) : QString());
 }
 
 void ThauptF::ausgabe(std::int32_t tag, std::int32_t mon, std::int32_t jahr, std::int32_t wtag, std::int32_t sechs,
                       std::int32_t gruppe, std::int32_t phase, std::string_view vor) {
-  ui->adatL->setText(alsQString(calendar::beschreibung({tag, mon, jahr, wtag, sechs, gruppe, phase, vor})));
+  const calendar::TAdat tagesWerte{tag, mon, jahr, wtag, sechs, gruppe, phase, calendar::aeraVon(vor)};
+  ui->adatL->setText(alsQString(calendar::beschreibung(tagesWerte)));
   ui->adatL->adjustSize();  // the label sizes itself to its text
 }

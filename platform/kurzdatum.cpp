@@ -10,7 +10,6 @@
 
 #include "platform/konvertierung.hpp"
 #include "platform/text.hpp"
-#include "platform/zahl.hpp"
 
 namespace platform {
 
@@ -19,8 +18,6 @@ namespace {
 bool istCLocale(std::string_view name) {
   return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
 }
-
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // The locale's own date text (%x) of 22 November 2033, from which order and separator
 // are read off: every part there is distinct.
@@ -222,16 +219,8 @@ const KurzDatumFormat& benutzerFormat() {
   return format;
 }
 
-void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format) {
-  ziel.schreiben(Kurzdatum{datum, format});
-}
-
 std::string datumZuText(Datum datum, const KurzDatumFormat& format) {
-  // Written at the piece's full width on the stack first: the string then holds just the
-  // date, in its own small buffer, without an allocation.
-  std::array<char, Stueck<Kurzdatum>::breite> text{};
-  char* ende = Stueck<Kurzdatum>::schreiben(text.data(), Kurzdatum{datum, format});
-  return {text.data(), ende};
+  return fmt::format(FMT_COMPILE("{}"), Kurzdatum{datum, format});
 }
 
 std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format) {

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include "platform/datum.hpp"
-#include "platform/textpuffer.hpp"
-#include "platform/zahl.hpp"
 
 namespace platform {
 
@@ -36,33 +37,11 @@ const KurzDatumFormat& benutzerFormat();
 
 // The short date text of a date; a year outside 1..9999 is written as it is (0000, 10000).
 std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFormat());
-void datumAnhaengen(Textpuffer& ziel, Datum datum, const KurzDatumFormat& format = benutzerFormat());
 
-// The short date text as a piece of a longer text (Textpuffer::schreiben).
+// A date as a {fmt} argument, written as datumZuText writes it.
 struct Kurzdatum {
   Datum datum;
   const KurzDatumFormat& format;
-};
-
-template <>
-struct Stueck<Kurzdatum> {
-  static constexpr std::size_t breite = breiteDer<ZweiZiffern, char, ZweiZiffern, char, Zahl<4>>;
-  static char* schreiben(char* stelle, const Kurzdatum& kurz) {
-    const auto ymd = kalendertag(kurz.datum);
-    const ZweiZiffern tag{static_cast<unsigned>(ymd.day())};
-    const ZweiZiffern monat{static_cast<unsigned>(ymd.month())};
-    const Zahl<4> jahr{static_cast<int>(ymd.year())};
-    const char t = kurz.format.trenner;
-    switch (kurz.format.reihenfolge) {
-      case Reihenfolge::TagMonatJahr:
-        return stueckeSchreiben<breite>(stelle, tag, t, monat, t, jahr);
-      case Reihenfolge::MonatTagJahr:
-        return stueckeSchreiben<breite>(stelle, monat, t, tag, t, jahr);
-      case Reihenfolge::JahrMonatTag:
-        return stueckeSchreiben<breite>(stelle, jahr, t, monat, t, tag);
-    }
-    return stelle;
-  }
 };
 
 // Reads a short date text. Takes surrounding blanks, one- or two-digit day and month,
@@ -72,7 +51,7 @@ struct Stueck<Kurzdatum> {
 // EConvertError::keinDatum with the text as given.
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int diesesJahr);
 
-// The full form of the format alone, as datumAnhaengen writes the years 1..9999: two-digit
+// The full form of the format alone, as datumZuText writes the years 1..9999: two-digit
 // day and month and a four-digit year in the format's order ("24.12.2010", "2010-12-24"),
 // surrounding blanks allowed. Its date, or none for a text of any other form; a day that
 // does not exist raises EConvertError::keinDatum, as in textZuDatum.
@@ -80,3 +59,29 @@ std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format = benutzerFormat());
 
 }  // namespace platform
+
+template <>
+struct fmt::formatter<platform::Kurzdatum> {
+  template <typename Kontext>
+  constexpr auto parse(Kontext& kontext) {
+    return kontext.begin();
+  }
+
+  template <typename Kontext>
+  auto format(const platform::Kurzdatum& kurz, Kontext& kontext) const {
+    const auto ymd = platform::kalendertag(kurz.datum);
+    const auto tag = static_cast<unsigned>(ymd.day());
+    const auto monat = static_cast<unsigned>(ymd.month());
+    const auto jahr = static_cast<int>(ymd.year());
+    const char t = kurz.format.trenner;
+    switch (kurz.format.reihenfolge) {
+      case platform::Reihenfolge::TagMonatJahr:
+        return fmt::format_to(kontext.out(), FMT_COMPILE("{:02}{}{:02}{}{:04}"), tag, t, monat, t, jahr);
+      case platform::Reihenfolge::MonatTagJahr:
+        return fmt::format_to(kontext.out(), FMT_COMPILE("{:02}{}{:02}{}{:04}"), monat, t, tag, t, jahr);
+      case platform::Reihenfolge::JahrMonatTag:
+        break;
+    }
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{:04}{}{:02}{}{:02}"), jahr, t, monat, t, tag);
+  }
+};

@@ -5,11 +5,12 @@
 
 namespace platform {
 
+constexpr bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
 // Blanks are spaces and tabs.
 constexpr bool istLeerzeichen(char c) { return c == ' ' || c == '\t'; }
 
-// The text without leading and trailing blanks. (One pass from each end: find_first_not_of
-// with a set looks each character up in the set by a call of its own.)
+// The text without leading and trailing blanks.
 constexpr std::string_view ohneRaender(std::string_view text) {
   while (!text.empty() && istLeerzeichen(text.front())) {
     text.remove_prefix(1);
@@ -21,8 +22,6 @@ constexpr std::string_view ohneRaender(std::string_view text) {
 }
 
 // True when the text holds a blank.
-constexpr bool hatLeerzeichen(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return istLeerzeichen(c); });
-}
+constexpr bool hatLeerzeichen(std::string_view text) { return std::ranges::any_of(text, istLeerzeichen); }
 
 }  // namespace platform

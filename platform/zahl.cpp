@@ -1,33 +1,14 @@
 #include "platform/zahl.hpp"
 
-#include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 
 #include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
 
 namespace platform {
 
-std::string intZuText(std::int32_t wert) {
-  std::string text;
-  zahlAnhaengen(text, wert);
-  return text;
-}
-
-void zahlAnhaengen(Textpuffer& ziel, std::int32_t wert, std::size_t mindestStellen) {
-  // Zeros beyond the most digits a number can have come first, on their own.
-  const std::size_t vorneNullen = mindestStellen > ziffern::hoechstens ? mindestStellen - ziffern::hoechstens : 0;
-  char* stelle = ziel.platz(1 + vorneNullen + ziffern::hoechstens);
-  if (wert < 0) {
-    *stelle++ = '-';
-  }
-  stelle = std::fill_n(stelle, vorneNullen, '0');
-  ziel.weiterBei(ziffern::schreiben(stelle, ziffern::betrag(wert), mindestStellen - vorneNullen));
-}
-
-void zahlAnhaengen(std::string& ziel, std::int32_t wert, std::size_t mindestStellen) {
-  Textpuffer puffer(ziel);
-  zahlAnhaengen(puffer, wert, mindestStellen);
-}
+std::string intZuText(std::int32_t wert) { return fmt::format_int(wert).str(); }
 
 std::int32_t textZuInt(std::string_view text) {
   // from_chars takes a minus but no plus, so a plus is stepped over by hand; one sign only.
@@ -37,7 +18,7 @@ std::int32_t textZuInt(std::string_view text) {
     zahl.remove_prefix(1);
   }
   const std::size_t ersteZiffer = (!plus && zahl.starts_with('-')) ? 1 : 0;
-  if (zahl.size() <= ersteZiffer || zahl[ersteZiffer] < '0' || zahl[ersteZiffer] > '9') {
+  if (zahl.size() <= ersteZiffer || !istZiffer(zahl[ersteZiffer])) {
     throw EConvertError::keinInteger(text);
   }
   std::int32_t wert = 0;

@@ -4,16 +4,33 @@
 
 #include <array>
 #include <chrono>
+#include <fmt/format.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
+#include "hilfen.hpp"
 
 namespace {
 
 using namespace std::chrono;
+
+struct Antwort {
+  std::string_view eingabe;
+  avdatum::Ergebnis ergebnis;
+};
+
+// The lines alsJson writes for the answers, one after the other into one buffer.
+std::string jsonZeilen(const std::vector<Antwort>& antworten) {
+  fmt::memory_buffer zeilen;
+  for (const Antwort& antwort : antworten) {
+    avdatum::alsJson(zeilen, antwort.eingabe, antwort.ergebnis);
+  }
+  return fmt::to_string(zeilen);
+}
 
 // The JSON line as nlohmann::ordered_json writes it for the same members: the reference
 // that avdatum's own writer has to match byte for byte.
@@ -28,12 +45,12 @@ std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis&
     objekt["sechs"] = tag->sechs;
     objekt["gruppe"] = tag->gruppe;
     objekt["phase"] = tag->phase;
-    objekt["vor"] = tag->vor;
+    objekt["vor"] = calendar::aeraWort(tag->vor);
     const std::string text = calendar::beschreibung(*tag);
     const auto erste = text.find("\r\n");
     const auto zweite = text.find("\r\n", erste + 2);
     objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
-    objekt["irdisch"] = ergebnis.irdisch ? nlohmann::ordered_json(avdatum::isoText(*ergebnis.irdisch))
+    objekt["irdisch"] = ergebnis.irdisch ? nlohmann::ordered_json(hilfen::iso(*ergebnis.irdisch))
                                          : nlohmann::ordered_json(nullptr);
   }
   if (!ergebnis.ok()) {
@@ -49,7 +66,7 @@ std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis&
 std::vector<std::string> eingaben() {
   std::vector<std::string> alle;
   for (sys_days d = sys_days{year{2008} / January / 1}; d <= sys_days{year{2008} / December / 31}; d += days{1}) {
-    alle.push_back(avdatum::isoText(d));
+    alle.push_back(hilfen::iso(d));
   }
   for (const char* e : {"0001-01-01", "0977-12-31", "9999-12-31", "1. Praios 977 vor", "5. Tag des Namenlosen 978 vor",
                         "1. Praios 9023", "28. Rahja 1033", "", "\"zitat\"", "back\\slash", "tab\tin der Mitte x",
@@ -63,9 +80,7 @@ TEST(AlsJson, GleichtDerBibliothekBytefuerByte) {
   const avdatum::Umgebung umgebung{platform::deutschesFormat, 2010};
   for (const std::string& eingabe : eingaben()) {
     const avdatum::Ergebnis ergebnis = avdatum::auswerten(eingabe, umgebung);
-    std::string zeile = "davor\n";
-    avdatum::alsJson(zeile, eingabe, ergebnis);
-    EXPECT_EQ(zeile, "davor\n" + jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
+    EXPECT_EQ(jsonZeilen({{eingabe, ergebnis}}), jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
   }
 }
 
@@ -78,7 +93,7 @@ TEST(AlsText, ZeilenDerBeschreibung) {
     std::string_view erwartet;
   };
   const std::array<Fall, 4> faelle{{
-      // The example of the calendar's own description of 24.12.2010; no holiday.
+      // No holiday.
       {"2010-12-24",
        "Aventurisch:  Windstag, 28. Rahja 1033 nach Bosparans Fall\n"
        "Zyklen:       (Aves, Kor, Marbo, Kelch)\n"
@@ -98,10 +113,65 @@ TEST(AlsText, ZeilenDerBeschreibung) {
       {"31.02.2010", ""},
   }};
   for (const Fall& fall : faelle) {
-    std::string text = "davor\n";
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "davor\n");
     avdatum::alsText(text, avdatum::auswerten(fall.eingabe, umgebung), platform::deutschesFormat);
-    EXPECT_EQ(text, "davor\n" + std::string(fall.erwartet)) << "Eingabe: " << fall.eingabe;
+    EXPECT_EQ(fmt::to_string(text), "davor\n" + std::string(fall.erwartet)) << "Eingabe: " << fall.eingabe;
   }
+}
+
+// ---- JSON: exactly these keys, in this order
+
+const avdatum::Umgebung deutsch{platform::deutschesFormat, 2026};
+
+std::vector<std::string> schluessel(const nlohmann::ordered_json& objekt) {
+  std::vector<std::string> namen;
+  for (const auto& [name, wert] : objekt.items()) {
+    namen.push_back(name);
+  }
+  return namen;
+}
+
+nlohmann::ordered_json alsJson(std::string_view eingabe) {
+  const std::string zeile = jsonZeilen({{eingabe, avdatum::auswerten(eingabe, deutsch)}});
+  EXPECT_TRUE(zeile.ends_with('\n'));
+  EXPECT_EQ(zeile.find('\n'), zeile.size() - 1) << "eine Zeile je Eingabe";
+  return nlohmann::ordered_json::parse(zeile);
+}
+
+const std::vector<std::string> alleSchluessel{"eingabe", "tag",   "mon", "jahr",   "wtag",   "sechs",
+                                              "gruppe",  "phase", "vor", "zeilen", "irdisch"};
+
+TEST(Json, VollesObjekt) {
+  const auto objekt = alsJson("24.12.2010");
+  EXPECT_EQ(schluessel(objekt), alleSchluessel);
+  EXPECT_EQ(objekt, nlohmann::ordered_json::parse(R"j({"eingabe":"24.12.2010","tag":28,"mon":11,"jahr":1033,
+      "wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach","zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall",
+      "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24"})j"));
+}
+
+TEST(Json, OhneIrdischesDatumNullUndKeinFehler) {
+  const auto objekt = alsJson("1 Praios 978 vor");
+  EXPECT_EQ(schluessel(objekt), alleSchluessel);
+  EXPECT_TRUE(objekt["irdisch"].is_null());
+}
+
+TEST(Json, FehlerVorDerRechnungNurEingabeUndFehler) {
+  const auto objekt = alsJson("1 Praios abc");
+  EXPECT_EQ(schluessel(objekt), (std::vector<std::string>{"eingabe", "fehler"}));
+  EXPECT_EQ(objekt["eingabe"], "1 Praios abc");
+  EXPECT_EQ(objekt["fehler"], "'abc' ist kein gültiger Integerwert");
+}
+
+TEST(Json, UeberDasJahr9999HinausTagIrdischNullUndFehler) {
+  const auto objekt = alsJson("30 Rahja 9999");
+  auto erwartet = alleSchluessel;
+  erwartet.emplace_back("fehler");
+  EXPECT_EQ(schluessel(objekt), erwartet);
+  EXPECT_EQ(objekt["tag"], 30);
+  EXPECT_EQ(objekt["zeilen"][1], "Reinigungsfest");
+  EXPECT_TRUE(objekt["irdisch"].is_null());
+  EXPECT_EQ(objekt["fehler"], "'01.01.10976' ist kein gültiges Datum");
 }
 
 }  // namespace

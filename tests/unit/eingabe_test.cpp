@@ -2,29 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "cli/ausgabe.hpp"
 #include "hilfen.hpp"
 
 namespace {
 
 using calendar::TAdat;
 
-constexpr std::string_view vor = calendar::vorWort;
-constexpr std::string_view nach = calendar::nachWort;
+using calendar::Aera;
 
 // A German format and a fixed year, so that the results do not depend on the machine or the date.
 const avdatum::Umgebung deutsch{platform::deutschesFormat, 2026};
 const avdatum::Umgebung us{{platform::Reihenfolge::MonatTagJahr, '/'}, 2026};
 
-constexpr TAdat heiligabend2010{28, 11, 1033, 6, 3, 4, 1, nach};
-constexpr TAdat neujahr2008{1, 0, 1031, 4, 0, 0, 2, nach};
+constexpr TAdat heiligabend2010{.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach};
+constexpr TAdat neujahr2008{.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach};
 
 struct Fall {
   std::string_view eingabe;
@@ -52,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Fall{"24.12.2010", heiligabend2010, "2010-12-24", ""},
                     Fall{"2010-12-24", heiligabend2010, "2010-12-24", ""},
                     Fall{" 24.12.2010 ", heiligabend2010, "2010-12-24", ""},
-                    Fall{"24.12.", {{28, 11, 1049, 1, 3, 4, 0, nach}}, "2026-12-24", ""},
+                    Fall{"24.12.", {TAdat{.tag = 28, .mon = 11, .jahr = 1049, .wtag = 1, .sechs = 3, .gruppe = 4, .phase = 0, .vor = Aera::nach}}, "2026-12-24", ""},
                     Fall{"12/24/2010", heiligabend2010, "2010-12-24", "", &us},
                     Fall{"2010-12-24", heiligabend2010, "2010-12-24", "", &us},
-                    Fall{"31.12.2008", {{5, 12, 1031, 4, 4, 0, 2, nach}}, "2008-12-31", ""},
+                    Fall{"31.12.2008", {TAdat{.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}}, "2008-12-31", ""},
                     Fall{"32.12.2010", std::nullopt, std::nullopt, "'32.12.2010' ist kein gültiges Datum"},
                     Fall{" 1.1.0000 ", std::nullopt, std::nullopt, "' 1.1.0000 ' ist kein gültiges Datum"},
                     Fall{"2010-02-30", std::nullopt, std::nullopt, "'2010-02-30' ist kein gültiges Datum"},
@@ -71,17 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"1 Praios 1031", neujahr2008, "2008-01-01", ""},
                     // the earthly date does not depend on the short date format
                     Fall{"1 Praios 1031", neujahr2008, "2008-01-01", "", &us},
-                    Fall{"1. Praios 1 vor", {{1, 0, 1, 2, 0, 0, 0, vor}}, "0977-01-01", ""},
-                    Fall{"1 Praios 977 Vor", {{1, 0, 977, 6, 0, 0, 0, vor}}, "0001-01-01", ""},
+                    Fall{"1. Praios 1 vor", {TAdat{.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}}, "0977-01-01", ""},
+                    Fall{"1 Praios 977 Vor", {TAdat{.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}}, "0001-01-01", ""},
                     // the Nameless Days, as the month list has them and in the singular
-                    Fall{"5. Tage des Namenlosen 1031", {{5, 12, 1031, 4, 4, 0, 2, nach}}, "2008-12-30", ""},
-                    Fall{"5 Tag des Namenlosen 1031 nach", {{5, 12, 1031, 4, 4, 0, 2, nach}}, "2008-12-30", ""},
-                    Fall{"1 tag des namenlosen 1031", {{1, 12, 1031, 0, 0, 0, 1, nach}}, "2008-12-26", ""},
+                    Fall{"5. Tage des Namenlosen 1031", {TAdat{.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}}, "2008-12-30", ""},
+                    Fall{"5 Tag des Namenlosen 1031 nach", {TAdat{.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}}, "2008-12-30", ""},
+                    Fall{"1 tag des namenlosen 1031", {TAdat{.tag = 1, .mon = 12, .jahr = 1031, .wtag = 0, .sechs = 0, .gruppe = 0, .phase = 1, .vor = Aera::nach}}, "2008-12-26", ""},
                     // before the earthly year 1: the day, no earthly date, no error
-                    Fall{"1 Praios 978 vor", {{1, 0, 978, 5, 0, 0, 0, vor}}, std::nullopt, ""},
+                    Fall{"1 Praios 978 vor", {TAdat{.tag = 1, .mon = 0, .jahr = 978, .wtag = 5, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}}, std::nullopt, ""},
                     // past the year 9999: the day, no earthly date, the conversion error
                     Fall{"30 Rahja 9999",
-                         {{30, 11, 9999, 0, 5, 4, 2, nach}},
+                         {TAdat{.tag = 30, .mon = 11, .jahr = 9999, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}},
                          std::nullopt,
                          "'01.01.10976' ist kein gültiges Datum"}));
 
@@ -101,58 +97,5 @@ INSTANTIATE_TEST_SUITE_P(
                     // the year is checked first, then the day, then the month
                     Fall{"31 Rahjo 0", std::nullopt, std::nullopt, avdatum::jahrFalsch},
                     Fall{"31 Rahjo 1033", std::nullopt, std::nullopt, avdatum::tagFalsch}));
-
-// ---- JSON: exactly these keys, in this order
-
-std::vector<std::string> schluessel(const nlohmann::ordered_json& objekt) {
-  std::vector<std::string> namen;
-  for (const auto& [name, wert] : objekt.items()) {
-    namen.push_back(name);
-  }
-  return namen;
-}
-
-nlohmann::ordered_json alsJson(std::string_view eingabe) {
-  std::string zeile;
-  avdatum::alsJson(zeile, eingabe, avdatum::auswerten(eingabe, deutsch));
-  EXPECT_TRUE(zeile.ends_with('\n'));
-  EXPECT_EQ(zeile.find('\n'), zeile.size() - 1) << "eine Zeile je Eingabe";
-  return nlohmann::ordered_json::parse(zeile);
-}
-
-const std::vector<std::string> alleSchluessel{"eingabe", "tag",   "mon", "jahr",   "wtag",   "sechs",
-                                              "gruppe",  "phase", "vor", "zeilen", "irdisch"};
-
-TEST(Json, VollesObjekt) {
-  const auto objekt = alsJson("24.12.2010");
-  EXPECT_EQ(schluessel(objekt), alleSchluessel);
-  EXPECT_EQ(objekt, nlohmann::ordered_json::parse(R"j({"eingabe":"24.12.2010","tag":28,"mon":11,"jahr":1033,
-      "wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach","zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall",
-      "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24"})j"));
-}
-
-TEST(Json, OhneIrdischesDatumNullUndKeinFehler) {
-  const auto objekt = alsJson("1 Praios 978 vor");
-  EXPECT_EQ(schluessel(objekt), alleSchluessel);
-  EXPECT_TRUE(objekt["irdisch"].is_null());
-}
-
-TEST(Json, FehlerVorDerRechnungNurEingabeUndFehler) {
-  const auto objekt = alsJson("1 Praios abc");
-  EXPECT_EQ(schluessel(objekt), (std::vector<std::string>{"eingabe", "fehler"}));
-  EXPECT_EQ(objekt["eingabe"], "1 Praios abc");
-  EXPECT_EQ(objekt["fehler"], "'abc' ist kein gültiger Integerwert");
-}
-
-TEST(Json, UeberDasJahr9999HinausTagIrdischNullUndFehler) {
-  const auto objekt = alsJson("30 Rahja 9999");
-  auto erwartet = alleSchluessel;
-  erwartet.emplace_back("fehler");
-  EXPECT_EQ(schluessel(objekt), erwartet);
-  EXPECT_EQ(objekt["tag"], 30);
-  EXPECT_EQ(objekt["zeilen"][1], "Reinigungsfest");
-  EXPECT_TRUE(objekt["irdisch"].is_null());
-  EXPECT_EQ(objekt["fehler"], "'01.01.10976' ist kein gültiges Datum");
-}
 
 }  // namespace

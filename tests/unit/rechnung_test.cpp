@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -11,7 +12,6 @@
 
 #include "hilfen.hpp"
 #include "platform/konvertierung.hpp"
-#include "platform/zahl.hpp"
 
 namespace {
 
@@ -19,8 +19,7 @@ using calendar::TAdat;
 using hilfen::datum;
 using hilfen::iso;
 
-constexpr std::string_view vor = calendar::vorWort;
-constexpr std::string_view nach = calendar::nachWort;
+using calendar::Aera;
 
 // ---- earthly to Aventurian
 
@@ -41,27 +40,27 @@ TEST_P(Aventurisch, AchtWerte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Randfaelle, Aventurisch,
-                         testing::Values(Vorwaerts{2008, 1, 1, {1, 0, 1031, 4, 0, 0, 2, nach}},
-                                         Vorwaerts{2007, 6, 19, {20, 5, 1030, 4, 1, 3, 2, nach}},
-                                         Vorwaerts{2010, 12, 24, {28, 11, 1033, 6, 3, 4, 1, nach}},
+                         testing::Values(Vorwaerts{2008, 1, 1, {.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+                                         Vorwaerts{2007, 6, 19, {.tag = 20, .mon = 5, .jahr = 1030, .wtag = 4, .sechs = 1, .gruppe = 3, .phase = 2, .vor = Aera::nach}},
+                                         Vorwaerts{2010, 12, 24, {.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach}},
                                          // day count 0: weekday 0 and phase 0; the first phase of 1990 spans eight days
-                                         Vorwaerts{1990, 1, 1, {1, 0, 1013, 0, 0, 0, 0, nach}},
-                                         Vorwaerts{1990, 1, 8, {8, 0, 1013, 0, 1, 1, 0, nach}},
-                                         Vorwaerts{1990, 1, 9, {9, 0, 1013, 1, 2, 1, 1, nach}},
+                                         Vorwaerts{1990, 1, 1, {.tag = 1, .mon = 0, .jahr = 1013, .wtag = 0, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
+                                         Vorwaerts{1990, 1, 8, {.tag = 8, .mon = 0, .jahr = 1013, .wtag = 0, .sechs = 1, .gruppe = 1, .phase = 0, .vor = Aera::nach}},
+                                         Vorwaerts{1990, 1, 9, {.tag = 9, .mon = 0, .jahr = 1013, .wtag = 1, .sechs = 2, .gruppe = 1, .phase = 1, .vor = Aera::nach}},
                                          // the year offset reduced into 1..7 before 1990
-                                         Vorwaerts{1989, 12, 31, {5, 12, 1012, 6, 4, 0, 0, nach}},
+                                         Vorwaerts{1989, 12, 31, {.tag = 5, .mon = 12, .jahr = 1012, .wtag = 6, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
                                          // the turn of the eras, and the first earthly day
-                                         Vorwaerts{977, 1, 1, {1, 0, 1, 2, 0, 0, 0, vor}},
-                                         Vorwaerts{978, 1, 1, {1, 0, 1, 3, 0, 0, 0, nach}},
-                                         Vorwaerts{1, 1, 1, {1, 0, 977, 6, 0, 0, 0, vor}},
+                                         Vorwaerts{977, 1, 1, {.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
+                                         Vorwaerts{978, 1, 1, {.tag = 1, .mon = 0, .jahr = 1, .wtag = 3, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
+                                         Vorwaerts{1, 1, 1, {.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
                                          // 30 and 31 December of a leap year share the fifth Nameless Day
-                                         Vorwaerts{2008, 12, 30, {5, 12, 1031, 4, 4, 0, 2, nach}},
-                                         Vorwaerts{2008, 12, 31, {5, 12, 1031, 4, 4, 0, 2, nach}},
-                                         Vorwaerts{2007, 12, 31, {5, 12, 1030, 3, 4, 0, 2, nach}},
+                                         Vorwaerts{2008, 12, 30, {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+                                         Vorwaerts{2008, 12, 31, {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+                                         Vorwaerts{2007, 12, 31, {.tag = 5, .mon = 12, .jahr = 1030, .wtag = 3, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
                                          // 29 February is an ordinary day, the 30th of Rondra
-                                         Vorwaerts{2008, 2, 29, {30, 1, 1031, 0, 5, 4, 2, nach}},
-                                         Vorwaerts{2008, 3, 1, {1, 2, 1031, 1, 0, 0, 3, nach}},
-                                         Vorwaerts{9999, 12, 31, {5, 12, 9022, 1, 4, 0, 0, nach}}));
+                                         Vorwaerts{2008, 2, 29, {.tag = 30, .mon = 1, .jahr = 1031, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}},
+                                         Vorwaerts{2008, 3, 1, {.tag = 1, .mon = 2, .jahr = 1031, .wtag = 1, .sechs = 0, .gruppe = 0, .phase = 3, .vor = Aera::nach}},
+                                         Vorwaerts{9999, 12, 31, {.tag = 5, .mon = 12, .jahr = 9022, .wtag = 1, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}}));
 
 TEST(Regeln, JahresVersatzVor1990ImBereichEinsBisSieben) {
   EXPECT_EQ(calendar::jahresVersatz(2010), 20);
@@ -82,31 +81,12 @@ TEST(Regeln, MondphaseWechseltNachDenZaehlungenSiebenVierzehnEinundzwanzigAchtun
 
 // ---- the year check
 
-struct Jahrestext {
-  std::string_view text;
-  bool gueltig;
-};
-
-void PrintTo(const Jahrestext& f, std::ostream* os) { *os << '"' << f.text << '"'; }
-
-class JahrGueltig : public testing::TestWithParam<Jahrestext> {};
-
-TEST_P(JahrGueltig, EinsBisNeuntausendneunhundertneunundneunzig) {
-  EXPECT_EQ(calendar::jahrGueltig(GetParam().text), GetParam().gueltig);
-}
-
-INSTANTIATE_TEST_SUITE_P(Randfaelle, JahrGueltig,
-                         testing::Values(Jahrestext{"0", false}, Jahrestext{"-5", false}, Jahrestext{"0000", false},
-                                         Jahrestext{"1", true}, Jahrestext{"9999", true}, Jahrestext{"10000", false}));
-
-TEST(JahrGueltig, KeineZahlIstEinKonvertierungsfehler) {
-  for (const std::string_view text : {"", "abc", "12 "}) {
-    try {
-      calendar::jahrGueltig(text);
-      ADD_FAILURE() << "'" << text << "' angenommen";
-    } catch (const platform::EConvertError& fehler) {
-      EXPECT_EQ(std::string(fehler.what()), "'" + std::string(text) + "' ist kein gültiger Integerwert");
-    }
+TEST(JahrGueltig, EinsBisNeuntausendneunhundertneunundneunzig) {
+  for (const int jahr : {1, 2, 1033, 9999}) {
+    EXPECT_TRUE(calendar::jahrGueltig(jahr)) << jahr;
+  }
+  for (const int jahr : {0, -5, 10000, INT32_MIN, INT32_MAX}) {
+    EXPECT_FALSE(calendar::jahrGueltig(jahr)) << jahr;
   }
 }
 
@@ -115,22 +95,22 @@ TEST(JahrGueltig, KeineZahlIstEinKonvertierungsfehler) {
 struct Rueckwaerts {
   int tagPos;
   int mon;
-  std::string_view jahrText;
-  int vorPos;
+  int jahr;
+  Aera aera;
   TAdat erwartet;
   std::optional<std::string_view> irdisch;  // YYYY-MM-DD, or none
   std::string_view fehler;                  // the conversion error instead of a date
 };
 
 void PrintTo(const Rueckwaerts& f, std::ostream* os) {
-  *os << f.tagPos + 1 << ". " << f.mon << " " << f.jahrText << " Ära " << f.vorPos;
+  *os << f.tagPos + 1 << ". " << f.mon << " " << f.jahr << " " << calendar::aeraWort(f.aera);
 }
 
 class Irdisch : public testing::TestWithParam<Rueckwaerts> {};
 
 TEST_P(Irdisch, TageswerteUndIrdischesDatum) {
   const auto& fall = GetParam();
-  const TAdat tag = calendar::tageswerte(fall.tagPos, fall.mon, fall.jahrText, fall.vorPos);
+  const TAdat tag = calendar::tageswerte(fall.tagPos, fall.mon, fall.jahr, fall.aera);
   EXPECT_EQ(tag, fall.erwartet);
   if (!fall.fehler.empty()) {
     try {
@@ -151,25 +131,23 @@ TEST_P(Irdisch, TageswerteUndIrdischesDatum) {
 INSTANTIATE_TEST_SUITE_P(
     Randfaelle, Irdisch,
     testing::Values(
-        Rueckwaerts{0, 0, "1031", 1, {1, 0, 1031, 4, 0, 0, 2, nach}, "2008-01-01", ""},
-        Rueckwaerts{27, 11, "1033", 1, {28, 11, 1033, 6, 3, 4, 1, nach}, "2010-12-24", ""},
-        Rueckwaerts{0, 0, "1", 0, {1, 0, 1, 2, 0, 0, 0, vor}, "0977-01-01", ""},
-        Rueckwaerts{0, 0, "977", 0, {1, 0, 977, 6, 0, 0, 0, vor}, "0001-01-01", ""},
+        Rueckwaerts{0, 0, 1031, Aera::nach, {.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach}, "2008-01-01", ""},
+        Rueckwaerts{27, 11, 1033, Aera::nach, {.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach}, "2010-12-24", ""},
+        Rueckwaerts{0, 0, 1, Aera::vor, {.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}, "0977-01-01", ""},
+        Rueckwaerts{0, 0, 977, Aera::vor, {.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}, "0001-01-01", ""},
         // earthly year 0: the day values, but no earthly date
-        Rueckwaerts{0, 0, "978", 0, {1, 0, 978, 5, 0, 0, 0, vor}, std::nullopt, ""},
-        Rueckwaerts{29, 1, "1031", 1, {30, 1, 1031, 0, 5, 4, 2, nach}, "2008-02-29", ""},
-        Rueckwaerts{4, 12, "1031", 1, {5, 12, 1031, 4, 4, 0, 2, nach}, "2008-12-30", ""},
-        Rueckwaerts{4, 12, "9022", 1, {5, 12, 9022, 1, 4, 0, 0, nach}, "9999-12-31", ""},
-        // no era selected counts as "nach"
-        Rueckwaerts{0, 0, "1031", -1, {1, 0, 1031, 4, 0, 0, 2, nach}, "2008-01-01", ""},
+        Rueckwaerts{0, 0, 978, Aera::vor, {.tag = 1, .mon = 0, .jahr = 978, .wtag = 5, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}, std::nullopt, ""},
+        Rueckwaerts{29, 1, 1031, Aera::nach, {.tag = 30, .mon = 1, .jahr = 1031, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}, "2008-02-29", ""},
+        Rueckwaerts{4, 12, 1031, Aera::nach, {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}, "2008-12-30", ""},
+        Rueckwaerts{4, 12, 9022, Aera::nach, {.tag = 5, .mon = 12, .jahr = 9022, .wtag = 1, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}, "9999-12-31", ""},
         // past the year 9999: the year as it would have been written
         Rueckwaerts{
-            0, 0, "9023", 1, {1, 0, 9023, 2, 0, 0, 0, nach}, std::nullopt, "'01.01.10000' ist kein gültiges Datum"},
+            0, 0, 9023, Aera::nach, {.tag = 1, .mon = 0, .jahr = 9023, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}, std::nullopt, "'01.01.10000' ist kein gültiges Datum"},
         Rueckwaerts{29,
                     11,
-                    "9999",
-                    1,
-                    {30, 11, 9999, 0, 5, 4, 2, nach},
+                    9999,
+                    Aera::nach,
+                    {.tag = 30, .mon = 11, .jahr = 9999, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach},
                     std::nullopt,
                     "'01.01.10976' ist kein gültiges Datum"}));
 
@@ -183,13 +161,12 @@ TEST(Rundreise, JederTagDerJahreEinsBisNeuntausendneunhundertneunundneunzig) {
   int fehler = 0;
   for (sys_days d = erster; d <= letzter && fehler < 10; d += days{1}) {
     const TAdat hin = calendar::aventurisch(d);
-    const std::string jahrText = platform::intZuText(hin.jahr);
-    const TAdat zurueck = calendar::tageswerte(hin.tag - 1, hin.mon, jahrText, hin.vor == vor ? 0 : 1);
+    const TAdat zurueck = calendar::tageswerte(hin.tag - 1, hin.mon, hin.jahr, hin.vor);
     const auto ymd = year_month_day{d};
     const bool schaltSilvester = ymd.year().is_leap() && ymd.month() == December && ymd.day() == day{31};
     const sys_days erwartet = schaltSilvester ? d - days{1} : d;
     const auto irdisch = calendar::irdischesDatum(zurueck);
-    if (!calendar::jahrGueltig(jahrText) || zurueck != hin || irdisch != erwartet) {
+    if (!calendar::jahrGueltig(zurueck.jahr) || zurueck != hin || irdisch != erwartet) {
       ++fehler;
       ADD_FAILURE() << iso(d) << ": hin " << testing::PrintToString(hin) << ", zurück "
                     << testing::PrintToString(zurueck) << ", irdisch " << (irdisch ? iso(*irdisch) : "keines");

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-using calendar::feiertagText;
 
 // The tables are shown to the user letter by letter, so each is compared with its list once.
 template <typename Tabelle>
@@ -83,30 +79,6 @@ constexpr std::array<Zeile, 40> erwarteteFeiertage{{
     {5, 5, 12, "Shihayazad"},
 }};
 
-// The fixed-width forms the description is written from say the tables' words, letter for
-// letter and in the same order.
-template <typename Tabelle, typename FesteTexte>
-std::vector<std::string_view> texteDerFestenForm(const Tabelle& tabelle, const FesteTexte& feste) {
-  EXPECT_EQ(feste.size(), tabelle.size());
-  std::vector<std::string_view> texte;
-  texte.reserve(feste.size());
-  for (const auto& fest : feste) {
-    texte.push_back(fest.text());
-  }
-  return texte;
-}
-
-TEST(Namenstabellen, FesteFormenSagenDieWorteDerTabellen) {
-  EXPECT_EQ(texteDerFestenForm(calendar::wochentage, calendar::wochentagTexte), alsListe(calendar::wochentage));
-  EXPECT_EQ(texteDerFestenForm(calendar::monate, calendar::monatsTexte), alsListe(calendar::monate));
-  EXPECT_EQ(texteDerFestenForm(calendar::zyklus7, calendar::zyklus7Texte), alsListe(calendar::zyklus7));
-  EXPECT_EQ(texteDerFestenForm(calendar::zyklus6, calendar::zyklus6Texte), alsListe(calendar::zyklus6));
-  EXPECT_EQ(texteDerFestenForm(calendar::zyklus5, calendar::zyklus5Texte), alsListe(calendar::zyklus5));
-  EXPECT_EQ(texteDerFestenForm(calendar::madaphasen, calendar::madaphasenTexte), alsListe(calendar::madaphasen));
-  EXPECT_EQ(calendar::aeraText(calendar::vorWort).text(), "vor");
-  EXPECT_EQ(calendar::aeraText(calendar::nachWort).text(), "nach");
-}
-
 TEST(Feiertagstabelle, HatGenauDieseZeilenInDieserReihenfolge) {
   ASSERT_EQ(calendar::feiertage.size(), erwarteteFeiertage.size());
   for (std::size_t i = 0; i < erwarteteFeiertage.size(); ++i) {
@@ -119,61 +91,14 @@ TEST(Feiertagstabelle, HatGenauDieseZeilenInDieserReihenfolge) {
   }
 }
 
-struct Nachschlag {
-  int tag;
-  int mon;
-  std::string_view text;
-};
-
-void PrintTo(const Nachschlag& f, std::ostream* os) { *os << f.tag << ". " << f.mon; }
-
-class Feiertag : public testing::TestWithParam<Nachschlag> {};
-
-TEST_P(Feiertag, Text) {
-  const auto& fall = GetParam();
-  EXPECT_EQ(feiertagText(fall.tag, fall.mon), fall.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Randfaelle, Feiertag,
-    testing::Values(Nachschlag{1, 0, "Sommersonnenwende"}, Nachschlag{30, 2, "Fischerfest und Prüfungsfest"},
-                    // a row whose own text holds ", ", kept whole
-                    Nachschlag{1, 3, "Tag der Heimkehr, Fest der eingebrachten Früchte"},
-                    Nachschlag{2, 3, "Fest der eingebrachten Früchte"},
-                    // the ranges 6..9 of Rondra and 1..7 of Rahja, and the days around them
-                    Nachschlag{5, 1, "Tag des Schwurs"}, Nachschlag{6, 1, "Nationalfeiertag"},
-                    Nachschlag{7, 1, "Nationalfeiertag"}, Nachschlag{8, 1, "Nationalfeiertag"},
-                    Nachschlag{9, 1, "Nationalfeiertag"}, Nachschlag{10, 1, ""}, Nachschlag{1, 11, "Fest der Freuden"},
-                    Nachschlag{4, 11, "Fest der Freuden"}, Nachschlag{7, 11, "Fest der Freuden"}, Nachschlag{8, 11, ""},
-                    Nachschlag{30, 7, "Tag der Erneuerung"}, Nachschlag{1, 8, "Tag der Erneuerung"},
-                    Nachschlag{20, 5, ""}, Nachschlag{5, 12, "Shihayazad"},
-                    // the same day number in a neighbouring month is no match
-                    Nachschlag{1, 1, ""}, Nachschlag{30, 3, ""}));
-
-// Every day of the calendar: at most one row matches, and the lookup gives that row's text.
-TEST(Feiertag, JederTagDesKalendersHoechstensEineZeile) {
-  for (int mon = 0; mon <= 12; ++mon) {
-    for (int tag = 1; tag <= calendar::monatslaenge(mon); ++tag) {
-      std::string_view erwartet;
-      int treffer = 0;
-      for (const auto& zeile : erwarteteFeiertage) {
-        if (zeile.mon == mon && zeile.von <= tag && tag <= zeile.bis) {
-          erwartet = zeile.text;
-          ++treffer;
-        }
-      }
-      EXPECT_LE(treffer, 1) << tag << ". " << mon;
-      EXPECT_EQ(feiertagText(tag, mon), erwartet) << tag << ". " << mon;
-    }
-  }
-}
-
-TEST(Feiertag, WirdAnVorhandenenTextAngehaengt) {
-  std::string text = "vorher|";
-  calendar::feiertagAnhaengen(text, 1, 3);
-  EXPECT_EQ(text, "vorher|Tag der Heimkehr, Fest der eingebrachten Früchte");
-  calendar::feiertagAnhaengen(text, 20, 5);
-  EXPECT_EQ(text, "vorher|Tag der Heimkehr, Fest der eingebrachten Früchte");
+TEST(Aera, WortUndZurueck) {
+  EXPECT_EQ(calendar::aeraWort(calendar::Aera::vor), "vor");
+  EXPECT_EQ(calendar::aeraWort(calendar::Aera::nach), "nach");
+  // The window passes the era as its word; every word but "vor" is "nach".
+  EXPECT_EQ(calendar::aeraVon("vor"), calendar::Aera::vor);
+  EXPECT_EQ(calendar::aeraVon("nach"), calendar::Aera::nach);
+  EXPECT_EQ(calendar::aeraVon("Vor"), calendar::Aera::nach);
+  EXPECT_EQ(calendar::aeraVon(""), calendar::Aera::nach);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ inline Erwartet derTag(const QString& idatText, platform::Datum datum) {
   const calendar::TAdat tag = calendar::aventurisch(datum);
   return {{},
           {idatText, platform::ui::alsQString(calendar::beschreibung(tag)), tage().at(tag.tag - 1),
-           monate().at(tag.mon), QString::number(tag.jahr), platform::ui::alsQString(tag.vor)},
+           monate().at(tag.mon), QString::number(tag.jahr), platform::ui::alsQString(calendar::aeraWort(tag.vor))},
           "reckoned",
           {}};
 }
@@ -150,7 +150,7 @@ inline Erwartet untenErwartet(const QStringList& vorher) {
   const int irdischesJahr = (vor ? 1 - n : n) + calendar::jahrVorNullNach;
   QStringList danach = vorher;
   if (irdischesJahr <= 0 || irdischesJahr > platform::groesstesJahr) {
-    const calendar::TAdat tag = calendar::tageswerte(t, m, platform::ui::alsText(jahrText), vor ? 0 : 1);
+    const calendar::TAdat tag = calendar::tageswerte(t, m, n, vor ? calendar::Aera::vor : calendar::Aera::nach);
     danach[Adat] = platform::ui::alsQString(calendar::beschreibung(tag));
     if (irdischesJahr <= 0) {
       danach[Idat] = QString();
@@ -165,7 +165,7 @@ inline Erwartet untenErwartet(const QStringList& vorher) {
   const platform::Datum datum = sys_days{year{irdischesJahr} / January / 1} + days{t + calendar::tageJeMonat * m};
   const calendar::TAdat tag = calendar::aventurisch(datum);
   std::string befund;
-  if (tag.tag != t + 1 || tag.mon != m || tag.jahr != n || (tag.vor == calendar::vorWort) != vor) {
+  if (tag.tag != t + 1 || tag.mon != m || tag.jahr != n || (tag.vor == calendar::Aera::vor) != vor) {
     befund = "the calendar reckons " + platform::datumZuText(datum) + " forward to another day";
   }
   danach[Idat] = platform::ui::alsQString(platform::datumZuText(datum));

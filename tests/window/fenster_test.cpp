@@ -219,7 +219,7 @@ class FensterTest : public QObject {
     QCOMPARE(f->tagCB->currentText(), QString::number(tag.tag) + '.');
     QCOMPARE(platform::ui::gewaehltePosition(*f->monCB), tag.mon);
     QCOMPARE(f->jahrE->text(), QString::number(tag.jahr));
-    QCOMPARE(f->vorCB->currentText(), platform::ui::alsQString(tag.vor));
+    QCOMPARE(f->vorCB->currentText(), platform::ui::alsQString(calendar::aeraWort(tag.vor)));
     QVERIFY(falle->meldungen().empty());
     // The label has grown to show all three lines.
     QCOMPARE(f->adatL->pos(), QPoint(8, 344));

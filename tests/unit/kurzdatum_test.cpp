@@ -1,6 +1,8 @@
+#include "platform/kurzdatum.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -9,8 +11,6 @@
 
 #include "hilfen.hpp"
 #include "platform/konvertierung.hpp"
-#include "platform/kurzdatum.hpp"
-#include "platform/zahl.hpp"
 
 namespace platform {
 
@@ -222,95 +222,5 @@ TEST(Kurzdatum, SchrittUeber9999HinausWirdNichtGelesen) {
     EXPECT_STREQ(fehler.what(), "'01.01.10000' ist kein gültiges Datum");
   }
 }
-
-// ---- the calendar services
-
-TEST(Datum, JahrTagDesJahresUndTageAddieren) {
-  EXPECT_EQ(platform::tagDesJahres(datum(2010, 1, 1)), 1);
-  EXPECT_EQ(platform::tagDesJahres(datum(2010, 12, 24)), 358);
-  EXPECT_EQ(platform::tagDesJahres(datum(2008, 12, 31)), 366);
-  EXPECT_EQ(platform::jahrVon(datum(977, 6, 1)), 977);
-  EXPECT_EQ(platform::plusTage(datum(2007, 12, 31), 1), datum(2008, 1, 1));
-  EXPECT_EQ(platform::plusTage(datum(2009, 1, 1), -1), datum(2008, 12, 31));
-  EXPECT_EQ(platform::plusTage(datum(2010, 1, 1), 357), datum(2010, 12, 24));
-}
-
-TEST(Datum, DatumAusNurImBereich) {
-  EXPECT_FALSE(platform::datumAus(0, 12, 31));
-  EXPECT_FALSE(platform::datumAus(10000, 1, 1));
-  EXPECT_FALSE(platform::datumAus(2009, 2, 29));
-  EXPECT_FALSE(platform::datumAus(2010, 0, 1));
-  EXPECT_FALSE(platform::datumAus(2010, 1, 0));
-  EXPECT_TRUE(platform::datumAus(1, 1, 1));
-  EXPECT_TRUE(platform::datumAus(9999, 12, 31));
-}
-
-// ---- integer text
-
-struct Zahlfall {
-  std::string_view text;
-  std::optional<std::int32_t> wert;  // none: no integer
-};
-
-void PrintTo(const Zahlfall& f, std::ostream* os) { *os << '"' << f.text << '"'; }
-
-class TextZuInt : public testing::TestWithParam<Zahlfall> {};
-
-TEST_P(TextZuInt, WertOderFehlerMitDemText) {
-  const auto& fall = GetParam();
-  if (fall.wert) {
-    EXPECT_EQ(platform::textZuInt(fall.text), *fall.wert);
-    return;
-  }
-  try {
-    const std::int32_t wert = platform::textZuInt(fall.text);
-    ADD_FAILURE() << "angenommen als " << wert;
-  } catch (const platform::EConvertError& fehler) {
-    EXPECT_EQ(std::string(fehler.what()), "'" + std::string(fall.text) + "' ist kein gültiger Integerwert");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texte, TextZuInt,
-    testing::Values(Zahlfall{"0", 0}, Zahlfall{"1031", 1031}, Zahlfall{"+42", 42}, Zahlfall{"-42", -42},
-                    Zahlfall{"0000", 0}, Zahlfall{"007", 7}, Zahlfall{"-0", 0}, Zahlfall{"2147483647", 2147483647},
-                    Zahlfall{"-2147483648", INT32_MIN}, Zahlfall{"2147483648", std::nullopt},
-                    Zahlfall{"-2147483649", std::nullopt}, Zahlfall{"99999999999999999999", std::nullopt},
-                    Zahlfall{"", std::nullopt}, Zahlfall{" 42", std::nullopt}, Zahlfall{"42 ", std::nullopt},
-                    Zahlfall{"4 2", std::nullopt}, Zahlfall{"+", std::nullopt}, Zahlfall{"-", std::nullopt},
-                    Zahlfall{"+-5", std::nullopt}, Zahlfall{"-+5", std::nullopt}, Zahlfall{"--5", std::nullopt},
-                    Zahlfall{"++5", std::nullopt}, Zahlfall{"abc", std::nullopt}, Zahlfall{"12a", std::nullopt},
-                    Zahlfall{"0x10", std::nullopt}, Zahlfall{"1e3", std::nullopt}, Zahlfall{"1.0", std::nullopt}));
-
-TEST(IntZuText, DezimalOhneGruppierung) {
-  EXPECT_EQ(platform::intZuText(0), "0");
-  EXPECT_EQ(platform::intZuText(-5), "-5");
-  EXPECT_EQ(platform::intZuText(1000000), "1000000");
-  EXPECT_EQ(platform::intZuText(INT32_MAX), "2147483647");
-  EXPECT_EQ(platform::intZuText(INT32_MIN), "-2147483648");
-}
-
-// ---- the error text rule
-
-struct Meldung {
-  std::string_view meldung;
-  std::string_view angezeigt;
-};
-
-void PrintTo(const Meldung& f, std::ostream* os) { *os << '"' << f.meldung << '"'; }
-
-class FehlerText : public testing::TestWithParam<Meldung> {};
-
-TEST_P(FehlerText, PunktNurNachZeichenUeberDemPunkt) {
-  EXPECT_EQ(platform::fehlerText(GetParam().meldung), GetParam().angezeigt);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Meldungen, FehlerText,
-    testing::Values(Meldung{"'abc' ist kein gültiges Datum", "'abc' ist kein gültiges Datum."},
-                    Meldung{"'abc' ist kein gültiger Integerwert", "'abc' ist kein gültiger Integerwert."},
-                    Meldung{"Das Aventurische Jahr ist nicht korrekt!", "Das Aventurische Jahr ist nicht korrekt!"},
-                    Meldung{"Ende.", "Ende."}, Meldung{"Ende-", "Ende-"}, Meldung{"Ende/", "Ende/."},
-                    Meldung{"1999", "1999."}, Meldung{"Gruß", "Gruß."}, Meldung{"", ""}));
 
 }  // namespace
