@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <ranges>
@@ -103,10 +104,12 @@ constexpr std::string_view aeraWort(Aera aera) { return aeraWorte.at(static_cast
 // The era of a word as the window passes it on: "vor", and "nach" for every other word.
 constexpr Aera aeraVon(std::string_view wort) { return wort == aeraWort(Aera::vor) ? Aera::vor : Aera::nach; }
 
-// The holiday rows that contain a day, in table order (at most one with this table).
+// The holiday rows that contain a day, in table order (at most one with this table). The
+// table is ordered by month, so the rows of the month are found by a binary search.
+static_assert(std::ranges::is_sorted(feiertage, {}, &Feiertag::mon));
 constexpr auto feiertageAm(int tag, int mon) {
-  return feiertage |
-         std::views::filter([tag, mon](const Feiertag& f) { return f.mon == mon && f.vonTag <= tag && tag <= f.bisTag; });
+  return std::ranges::equal_range(feiertage, mon, {}, &Feiertag::mon) |
+         std::views::filter([tag](const Feiertag& f) { return f.vonTag <= tag && tag <= f.bisTag; });
 }
 
 }  // namespace calendar

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ranges>
+#include <string_view>
 
 #include "calendar/beschreibung.hpp"
 #include "platform/kurzdatum.hpp"
@@ -13,13 +15,9 @@ namespace avdatum {
 
 namespace {
 
-// A JSON string of a text, or of what a {fmt} argument writes.
+// A JSON string of a text.
 struct JsonText {
   std::string_view text;
-};
-template <typename Wert>
-struct JsonTextVon {
-  const Wert& wert;
 };
 // A JSON string of an ISO date, or null.
 struct JsonDatum {
@@ -30,6 +28,55 @@ struct JsonDatum {
 constexpr bool bleibtInJson(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
 }
+
+// The longest word of a table.
+constexpr std::size_t laengstes(const auto& tabelle) {
+  return std::ranges::max(tabelle | std::views::transform([](std::string_view wort) { return wort.size(); }));
+}
+
+// Room for everything an answer writes of its day: the labels and member names, seven
+// numbers of at most eleven characters, each line with its longest words, the date.
+constexpr std::size_t raumFuerEinenTag = [] {
+  std::size_t feiertag = 0;
+  for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
+    for (int tag = 1; tag <= calendar::monatslaenge(mon); ++tag) {
+      std::size_t zeile = 0;
+      for (const calendar::Feiertag& f : calendar::feiertageAm(tag, mon)) {
+        zeile += (zeile == 0 ? 0 : 2) + f.text.size();
+      }
+      feiertag = std::max(feiertag, zeile);
+    }
+  }
+  const std::size_t datumszeile =
+      laengstes(calendar::wochentage) + laengstes(calendar::monate) + laengstes(calendar::aeraWorte) + 2 * 11 + 32;
+  const std::size_t zyklen = laengstes(calendar::zyklus7) + laengstes(calendar::zyklus6) +
+                             laengstes(calendar::zyklus5) + laengstes(calendar::madaphasen) + 16;
+  return 256 + 7 * 11 + datumszeile + feiertag + zyklen + 16;
+}();
+
+// Writes through a plain pointer into room made beforehand for all that schreiben can
+// write: {fmt}'s check of a growing buffer for every piece cost the batch more than the
+// reckoning of the day.
+template <typename Schreiben>
+void imRaum(fmt::memory_buffer& ziel, std::size_t raum, Schreiben schreiben) {
+  const std::size_t vorher = ziel.size();
+  ziel.resize(vorher + raum);
+  char* const ende = schreiben(ziel.data() + vorher);
+  ziel.resize(static_cast<std::size_t>(ende - ziel.data()));
+}
+
+// Every word of the tables stands in JSON as it is (no quote, backslash or control
+// character; beyond ASCII only the UTF-8 of this source, which JSON keeps), so the lines
+// of the description are written between quotes as they are.
+constexpr bool jsonOhneEscapes(std::string_view text) {
+  return std::ranges::none_of(text, [](char c) { return (c >= 0 && c < ' ') || c == '"' || c == '\\'; });
+}
+constexpr bool alleOhneEscapes(const auto& tabelle) { return std::ranges::all_of(tabelle, jsonOhneEscapes); }
+static_assert(alleOhneEscapes(calendar::wochentage) && alleOhneEscapes(calendar::monate) &&
+              alleOhneEscapes(calendar::aeraWorte) && alleOhneEscapes(calendar::zyklus7) &&
+              alleOhneEscapes(calendar::zyklus6) && alleOhneEscapes(calendar::zyklus5) &&
+              alleOhneEscapes(calendar::madaphasen) &&
+              std::ranges::all_of(calendar::feiertage, [](const calendar::Feiertag& f) { return jsonOhneEscapes(f.text); }));
 
 }  // namespace
 
@@ -49,16 +96,6 @@ struct fmt::formatter<avdatum::JsonText> : calendar::detail::Zeilenformat {
   }
 };
 
-template <typename Wert>
-struct fmt::formatter<avdatum::JsonTextVon<Wert>> : calendar::detail::Zeilenformat {
-  template <typename Kontext>
-  auto format(const avdatum::JsonTextVon<Wert>& json, Kontext& kontext) const {
-    fmt::memory_buffer text;  // on the stack for texts of the description's size
-    fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}"), json.wert);
-    return fmt::format_to(kontext.out(), FMT_COMPILE("{}"), avdatum::JsonText{{text.data(), text.size()}});
-  }
-};
-
 template <>
 struct fmt::formatter<avdatum::JsonDatum> : calendar::detail::Zeilenformat {
   template <typename Kontext>
@@ -73,24 +110,22 @@ struct fmt::formatter<avdatum::JsonDatum> : calendar::detail::Zeilenformat {
 namespace avdatum {
 
 void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
-  auto aus = std::back_inserter(ziel);
-  aus = fmt::format_to(aus, FMT_COMPILE(R"({{"eingabe":{})"), JsonText{eingabe});
+  fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"({{"eingabe":{})"), JsonText{eingabe});
   if (const auto& tag = ergebnis.tag) {
-    using calendar::Datumszeile;
-    using calendar::Feiertagszeile;
-    using calendar::Zyklenzeile;
-    aus = fmt::format_to(
-        aus,
-        FMT_COMPILE(R"(,"tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
-                    R"("zeilen":[{},{},{}],"irdisch":{})"),
-        tag->tag, tag->mon, tag->jahr, tag->wtag, tag->sechs, tag->gruppe, tag->phase, calendar::aeraWort(tag->vor),
-        JsonTextVon<Datumszeile>{Datumszeile{*tag}}, JsonTextVon<Feiertagszeile>{Feiertagszeile{*tag}},
-        JsonTextVon<Zyklenzeile>{Zyklenzeile{*tag}}, JsonDatum{ergebnis.irdisch});
+    imRaum(ziel, raumFuerEinenTag, [&tag, &ergebnis](char* aus) {
+      return fmt::format_to(
+          aus,
+          FMT_COMPILE(R"(,"tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
+                      R"("zeilen":["{}","{}","{}"],"irdisch":{})"),
+          tag->tag, tag->mon, tag->jahr, tag->wtag, tag->sechs, tag->gruppe, tag->phase, calendar::aeraWort(tag->vor),
+          calendar::Datumszeile{*tag}, calendar::Feiertagszeile{*tag}, calendar::Zyklenzeile{*tag},
+          JsonDatum{ergebnis.irdisch});
+    });
   }
   if (!ergebnis.ok()) {
-    aus = fmt::format_to(aus, FMT_COMPILE(R"(,"fehler":{})"), JsonText{ergebnis.fehler});
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"(,"fehler":{})"), JsonText{ergebnis.fehler});
   }
-  fmt::format_to(aus, FMT_COMPILE("}}\n"));
+  fmt::format_to(fmt::appender(ziel), FMT_COMPILE("}}\n"));
 }
 
 void alsText(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
@@ -98,17 +133,20 @@ void alsText(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform:
     return;
   }
   const calendar::TAdat& tag = *ergebnis.tag;
-  auto aus = std::back_inserter(ziel);
-  aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
-  if (calendar::hatFeiertag(tag)) {
-    aus = fmt::format_to(aus, FMT_COMPILE("Feiertag:     {}\n"), calendar::Feiertagszeile{tag});
-  }
-  aus = fmt::format_to(aus, FMT_COMPILE("Zyklen:       {}\n"), calendar::Zyklenzeile{tag});
-  if (ergebnis.irdisch) {
-    fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*ergebnis.irdisch, format});
-  } else if (ergebnis.ok()) {
-    fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
-  }
+  imRaum(ziel, raumFuerEinenTag, [&tag, &ergebnis, &format](char* aus) {
+    aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
+    if (calendar::hatFeiertag(tag)) {
+      aus = fmt::format_to(aus, FMT_COMPILE("Feiertag:     {}\n"), calendar::Feiertagszeile{tag});
+    }
+    aus = fmt::format_to(aus, FMT_COMPILE("Zyklen:       {}\n"), calendar::Zyklenzeile{tag});
+    if (ergebnis.irdisch) {
+      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*ergebnis.irdisch, format});
+    }
+    if (ergebnis.ok()) {
+      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
+    }
+    return aus;
+  });
 }
 
 }  // namespace avdatum

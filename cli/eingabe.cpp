@@ -168,12 +168,8 @@ std::optional<int> monatAusName(std::string_view name) {
 
 Ergebnis auswerten(std::string_view eingabe, const Umgebung& umgebung) {
   // YYYY-MM-DD is read as such under every short date format (and holds no blank).
-  try {
-    if (const auto datum = platform::volleFormLesen(eingabe, platform::isoFormat)) {
-      return irdisch(*datum);
-    }
-  } catch (const platform::EConvertError& fehler) {
-    return fehlerhaft(fehler);
+  if (const auto datum = platform::volleFormLesen(eingabe, platform::isoFormat)) {
+    return irdisch(*datum);
   }
   const std::string_view kern = platform::ohneRaender(eingabe);
   if (!platform::hatLeerzeichen(kern)) {

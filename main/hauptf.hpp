@@ -13,7 +13,7 @@ class QShowEvent;
 
 // The program's one window: the earthly date in the top row, an Aventurian day in the
 // second, the description of the day below. Every action reads the controls when it
-// runs and writes its results back; the window keeps no other state.
+// runs and writes its results back.
 class ThauptF : public QWidget {
   Q_OBJECT
 

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "platform/datum.hpp"
 
@@ -53,12 +56,22 @@ Datum textZuDatum(std::string_view text, const KurzDatumFormat& format, int dies
 
 // The full form of the format alone, as datumZuText writes the years 1..9999: two-digit
 // day and month and a four-digit year in the format's order ("24.12.2010", "2010-12-24"),
-// surrounding blanks allowed. Its date, or none for a text of any other form; a day that
-// does not exist raises EConvertError::keinDatum, as in textZuDatum.
+// surrounding blanks allowed. Its date, or none for a text of any other form or a day that
+// does not exist.
 std::optional<Datum> volleFormLesen(std::string_view text, const KurzDatumFormat& format);
 Datum textZuDatum(std::string_view text, const KurzDatumFormat& format = benutzerFormat());
 
 }  // namespace platform
+
+namespace platform::detail {
+// A short date text, written without an allocation.
+struct KurzdatumText {
+  std::array<char, 16> zeichen;
+  std::size_t laenge;
+  [[nodiscard]] std::string_view text() const { return {zeichen.data(), laenge}; }
+};
+KurzdatumText kurzdatumText(Datum datum, const KurzDatumFormat& format);
+}  // namespace platform::detail
 
 template <>
 struct fmt::formatter<platform::Kurzdatum> {
@@ -69,19 +82,7 @@ struct fmt::formatter<platform::Kurzdatum> {
 
   template <typename Kontext>
   auto format(const platform::Kurzdatum& kurz, Kontext& kontext) const {
-    const auto ymd = platform::kalendertag(kurz.datum);
-    const auto tag = static_cast<unsigned>(ymd.day());
-    const auto monat = static_cast<unsigned>(ymd.month());
-    const auto jahr = static_cast<int>(ymd.year());
-    const char t = kurz.format.trenner;
-    switch (kurz.format.reihenfolge) {
-      case platform::Reihenfolge::TagMonatJahr:
-        return fmt::format_to(kontext.out(), FMT_COMPILE("{:02}{}{:02}{}{:04}"), tag, t, monat, t, jahr);
-      case platform::Reihenfolge::MonatTagJahr:
-        return fmt::format_to(kontext.out(), FMT_COMPILE("{:02}{}{:02}{}{:04}"), monat, t, tag, t, jahr);
-      case platform::Reihenfolge::JahrMonatTag:
-        break;
-    }
-    return fmt::format_to(kontext.out(), FMT_COMPILE("{:04}{}{:02}{}{:02}"), jahr, t, monat, t, tag);
+    const auto text = platform::detail::kurzdatumText(kurz.datum, kurz.format);
+    return std::copy_n(text.zeichen.data(), text.laenge, kontext.out());
   }
 };

@@ -169,6 +169,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Lesefall{us, "01/01/10000", std::nullopt}, Lesefall{us, "01/01/0000", std::nullopt},
                     Lesefall{us, "", std::nullopt}));
 
+// The full form alone: its date, or none for any other form and for a day that does not exist.
+TEST(VolleFormLesen, NurDieVolleFormEinesTagesDenEsGibt) {
+  struct Fall {
+    std::string_view text;
+    KurzDatumFormat format;
+    std::optional<std::string_view> iso;
+  };
+  const KurzDatumFormat usFormat{Reihenfolge::MonatTagJahr, '/'};
+  for (const Fall& fall : {
+           Fall{"24.12.2010", platform::deutschesFormat, "2010-12-24"},
+           Fall{" 24.12.2010 ", platform::deutschesFormat, "2010-12-24"},
+           Fall{"2010-12-24", platform::isoFormat, "2010-12-24"},
+           Fall{"12/24/2010", usFormat, "2010-12-24"},
+           Fall{"0001-01-01", platform::isoFormat, "0001-01-01"},
+           Fall{"2010-02-30", platform::isoFormat, std::nullopt},
+           Fall{"0000-12-31", platform::isoFormat, std::nullopt},
+           Fall{"24.12.10", platform::deutschesFormat, std::nullopt},
+           Fall{"4.12.2010", platform::deutschesFormat, std::nullopt},
+           Fall{"24.12.2010", platform::isoFormat, std::nullopt},
+           Fall{"2010-12-2x", platform::isoFormat, std::nullopt},
+       }) {
+    const auto datum = platform::volleFormLesen(fall.text, fall.format);
+    EXPECT_EQ(datum ? std::optional<std::string>(iso(*datum)) : std::nullopt,
+              fall.iso ? std::optional<std::string>(*fall.iso) : std::nullopt)
+        << fall.text;
+  }
+}
+
 // ---- the short date formatter
 
 struct Schreibfall {
