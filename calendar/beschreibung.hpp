@@ -3,6 +3,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
 #include <ranges>
 #include <string>
 
@@ -30,7 +31,9 @@ struct Zyklenzeile {
 };
 
 // True when the day has a holiday line.
-inline bool hatFeiertag(const TAdat& tag) { return !std::ranges::empty(feiertageAm(tag.tag, tag.mon)); }
+inline bool hatFeiertag(const TAdat& tag) {
+  return std::ranges::any_of(feiertageIm(tag.mon), [&tag](const Feiertag& zeile) { return enthaelt(zeile, tag.tag); });
+}
 
 namespace detail {
 // The lines take no format specification of their own.
@@ -49,8 +52,9 @@ struct fmt::formatter<calendar::Datumszeile> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const calendar::Datumszeile& zeile, Kontext& kontext) const {
     const calendar::TAdat& t = zeile.tag;
-    return fmt::format_to(kontext.out(), FMT_COMPILE("{}, {}. {} {} {} Bosparans Fall"), calendar::wochentage.at(t.wtag),
-                          t.tag, calendar::monate.at(t.mon), t.jahr, calendar::aeraWort(t.vor));
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{}, {}. {} {} {} Bosparans Fall"),
+                          calendar::wochentage.at(t.wtag), t.tag, calendar::monate.at(t.mon), t.jahr,
+                          calendar::aeraWort(t.vor));
   }
 };
 
@@ -58,8 +62,15 @@ template <>
 struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
-    auto texte = calendar::feiertageAm(zeile.tag.tag, zeile.tag.mon) | std::views::transform(&calendar::Feiertag::text);
-    return fmt::format_to(kontext.out(), FMT_COMPILE("{}"), fmt::join(texte, ", "));
+    auto aus = kontext.out();
+    std::string_view davor;  // nothing before the first text, ", " before every later one
+    for (const calendar::Feiertag& f : calendar::feiertageIm(zeile.tag.mon)) {
+      if (calendar::enthaelt(f, zeile.tag.tag)) {
+        aus = fmt::format_to(aus, FMT_COMPILE("{}{}"), davor, f.text);
+        davor = ", ";
+      }
+    }
+    return aus;
   }
 };
 
@@ -69,6 +80,7 @@ struct fmt::formatter<calendar::Zyklenzeile> : calendar::detail::Zeilenformat {
   auto format(const calendar::Zyklenzeile& zeile, Kontext& kontext) const {
     const calendar::TAdat& t = zeile.tag;
     return fmt::format_to(kontext.out(), FMT_COMPILE("({}, {}, {}, {})"), calendar::zyklus7.at(t.wtag),
-                          calendar::zyklus6.at(t.sechs), calendar::zyklus5.at(t.gruppe), calendar::madaphasen.at(t.phase));
+                          calendar::zyklus6.at(t.sechs), calendar::zyklus5.at(t.gruppe),
+                          calendar::madaphasen.at(t.phase));
   }
 };

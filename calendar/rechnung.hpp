@@ -28,9 +28,7 @@ constexpr AeraUndJahr aeraUndJahr(int irdischesJahr) {
 }
 
 // The earthly year of an Aventurian year number and era (1 vor is the earthly year 977).
-constexpr int irdischesJahr(int jahr, Aera aera) {
-  return (aera == Aera::vor ? 1 - jahr : jahr) + jahrVorNullNach;
-}
+constexpr int irdischesJahr(int jahr, Aera aera) { return (aera == Aera::vor ? 1 - jahr : jahr) + jahrVorNullNach; }
 
 namespace detail {
 // Unsigned 16-bit: it tells the compiler that the divisions by 30 see no negative index.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <ranges>
+#include <span>
 #include <string_view>
 
 #include "calendar/tadat.hpp"
@@ -104,12 +104,20 @@ constexpr std::string_view aeraWort(Aera aera) { return aeraWorte.at(static_cast
 // The era of a word as the window passes it on: "vor", and "nach" for every other word.
 constexpr Aera aeraVon(std::string_view wort) { return wort == aeraWort(Aera::vor) ? Aera::vor : Aera::nach; }
 
-// The holiday rows that contain a day, in table order (at most one with this table). The
-// table is ordered by month, so the rows of the month are found by a binary search.
-static_assert(std::ranges::is_sorted(feiertage, {}, &Feiertag::mon));
-constexpr auto feiertageAm(int tag, int mon) {
-  return std::ranges::equal_range(feiertage, mon, {}, &Feiertag::mon) |
-         std::views::filter([tag](const Feiertag& f) { return f.vonTag <= tag && tag <= f.bisTag; });
+// The holiday rows of a month. The table is ordered by month, so they are found by a
+// binary search.
+struct NachMonat {
+  constexpr bool operator()(const Feiertag& zeile, int mon) const { return zeile.mon < mon; }
+  constexpr bool operator()(int mon, const Feiertag& zeile) const { return mon < zeile.mon; }
+  constexpr bool operator()(const Feiertag& a, const Feiertag& b) const { return a.mon < b.mon; }
+};
+static_assert(std::is_sorted(feiertage.begin(), feiertage.end(), NachMonat{}));
+constexpr std::span<const Feiertag> feiertageIm(int mon) {
+  const auto [von, bis] = std::equal_range(feiertage.begin(), feiertage.end(), mon, NachMonat{});
+  return {von, bis};
 }
+
+// True when the row holds that day of its month.
+constexpr bool enthaelt(const Feiertag& zeile, int tag) { return zeile.vonTag <= tag && tag <= zeile.bisTag; }
 
 }  // namespace calendar

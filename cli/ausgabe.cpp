@@ -1,11 +1,11 @@
 #include "cli/ausgabe.hpp"
 
-#include <algorithm>
 #include <fmt/compile.h>
+
+#include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <ranges>
 #include <string_view>
 
 #include "calendar/beschreibung.hpp"
@@ -31,7 +31,7 @@ constexpr bool bleibtInJson(std::string_view text) {
 
 // The longest word of a table.
 constexpr std::size_t laengstes(const auto& tabelle) {
-  return std::ranges::max(tabelle | std::views::transform([](std::string_view wort) { return wort.size(); }));
+  return std::ranges::max(tabelle, {}, &std::string_view::size).size();
 }
 
 // Room for everything an answer writes of its day: the labels and member names, seven
@@ -41,8 +41,8 @@ constexpr std::size_t raumFuerEinenTag = [] {
   for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
     for (int tag = 1; tag <= calendar::monatslaenge(mon); ++tag) {
       std::size_t zeile = 0;
-      for (const calendar::Feiertag& f : calendar::feiertageAm(tag, mon)) {
-        zeile += (zeile == 0 ? 0 : 2) + f.text.size();
+      for (const calendar::Feiertag& f : calendar::feiertageIm(mon)) {
+        zeile += calendar::enthaelt(f, tag) ? (zeile == 0 ? 0 : 2) + f.text.size() : 0;
       }
       feiertag = std::max(feiertag, zeile);
     }
@@ -76,7 +76,8 @@ static_assert(alleOhneEscapes(calendar::wochentage) && alleOhneEscapes(calendar:
               alleOhneEscapes(calendar::aeraWorte) && alleOhneEscapes(calendar::zyklus7) &&
               alleOhneEscapes(calendar::zyklus6) && alleOhneEscapes(calendar::zyklus5) &&
               alleOhneEscapes(calendar::madaphasen) &&
-              std::ranges::all_of(calendar::feiertage, [](const calendar::Feiertag& f) { return jsonOhneEscapes(f.text); }));
+              std::ranges::all_of(calendar::feiertage,
+                                  [](const calendar::Feiertag& f) { return jsonOhneEscapes(f.text); }));
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 // avdatum: the Aventurian calendar on the command line.
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

@@ -3,9 +3,10 @@
 // reckons to that same day and back, or one of the known messages; both output forms can
 // be written for it, the JSON form as one valid line.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "calendar/rechnung.hpp"

@@ -65,7 +65,6 @@ void pruefeWert(std::string_view bytes) {
   const std::string text = platform::intZuText(wert);
   fuzz::verlange(normalform(text) == text, "a value prints in plain decimal", bytes);
   fuzz::verlange(platform::textZuInt(text) == wert, "a printed value reads back", bytes);
-
 }
 
 }  // namespace

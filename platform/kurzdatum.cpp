@@ -1,7 +1,8 @@
 #include "platform/kurzdatum.hpp"
 
-#include <array>
 #include <fmt/compile.h>
+
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/datum.hpp"
 

@@ -1,7 +1,8 @@
 #include "platform/zahl.hpp"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 
 #include "platform/konvertierung.hpp"
 #include "platform/text.hpp"

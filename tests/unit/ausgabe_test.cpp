@@ -1,10 +1,10 @@
 #include "cli/ausgabe.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
-#include <fmt/format.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,8 +50,8 @@ std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis&
     const auto erste = text.find("\r\n");
     const auto zweite = text.find("\r\n", erste + 2);
     objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
-    objekt["irdisch"] = ergebnis.irdisch ? nlohmann::ordered_json(hilfen::iso(*ergebnis.irdisch))
-                                         : nlohmann::ordered_json(nullptr);
+    objekt["irdisch"] =
+        ergebnis.irdisch ? nlohmann::ordered_json(hilfen::iso(*ergebnis.irdisch)) : nlohmann::ordered_json(nullptr);
   }
   if (!ergebnis.ok()) {
     objekt["fehler"] = ergebnis.fehler;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,28 +39,91 @@ TEST_P(Aventurisch, AchtWerte) {
   EXPECT_EQ(calendar::aventurisch(datum(fall.jahr, fall.monat, fall.tag)), fall.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Randfaelle, Aventurisch,
-                         testing::Values(Vorwaerts{2008, 1, 1, {.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
-                                         Vorwaerts{2007, 6, 19, {.tag = 20, .mon = 5, .jahr = 1030, .wtag = 4, .sechs = 1, .gruppe = 3, .phase = 2, .vor = Aera::nach}},
-                                         Vorwaerts{2010, 12, 24, {.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach}},
-                                         // day count 0: weekday 0 and phase 0; the first phase of 1990 spans eight days
-                                         Vorwaerts{1990, 1, 1, {.tag = 1, .mon = 0, .jahr = 1013, .wtag = 0, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
-                                         Vorwaerts{1990, 1, 8, {.tag = 8, .mon = 0, .jahr = 1013, .wtag = 0, .sechs = 1, .gruppe = 1, .phase = 0, .vor = Aera::nach}},
-                                         Vorwaerts{1990, 1, 9, {.tag = 9, .mon = 0, .jahr = 1013, .wtag = 1, .sechs = 2, .gruppe = 1, .phase = 1, .vor = Aera::nach}},
-                                         // the year offset reduced into 1..7 before 1990
-                                         Vorwaerts{1989, 12, 31, {.tag = 5, .mon = 12, .jahr = 1012, .wtag = 6, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
-                                         // the turn of the eras, and the first earthly day
-                                         Vorwaerts{977, 1, 1, {.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
-                                         Vorwaerts{978, 1, 1, {.tag = 1, .mon = 0, .jahr = 1, .wtag = 3, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
-                                         Vorwaerts{1, 1, 1, {.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
-                                         // 30 and 31 December of a leap year share the fifth Nameless Day
-                                         Vorwaerts{2008, 12, 30, {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
-                                         Vorwaerts{2008, 12, 31, {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
-                                         Vorwaerts{2007, 12, 31, {.tag = 5, .mon = 12, .jahr = 1030, .wtag = 3, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
-                                         // 29 February is an ordinary day, the 30th of Rondra
-                                         Vorwaerts{2008, 2, 29, {.tag = 30, .mon = 1, .jahr = 1031, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}},
-                                         Vorwaerts{2008, 3, 1, {.tag = 1, .mon = 2, .jahr = 1031, .wtag = 1, .sechs = 0, .gruppe = 0, .phase = 3, .vor = Aera::nach}},
-                                         Vorwaerts{9999, 12, 31, {.tag = 5, .mon = 12, .jahr = 9022, .wtag = 1, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}}));
+INSTANTIATE_TEST_SUITE_P(
+    Randfaelle, Aventurisch,
+    testing::Values(
+        Vorwaerts{
+            2008,
+            1,
+            1,
+            {.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+        Vorwaerts{
+            2007,
+            6,
+            19,
+            {.tag = 20, .mon = 5, .jahr = 1030, .wtag = 4, .sechs = 1, .gruppe = 3, .phase = 2, .vor = Aera::nach}},
+        Vorwaerts{
+            2010,
+            12,
+            24,
+            {.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach}},
+        // day count 0: weekday 0 and phase 0; the first phase of 1990 spans eight days
+        Vorwaerts{
+            1990,
+            1,
+            1,
+            {.tag = 1, .mon = 0, .jahr = 1013, .wtag = 0, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
+        Vorwaerts{
+            1990,
+            1,
+            8,
+            {.tag = 8, .mon = 0, .jahr = 1013, .wtag = 0, .sechs = 1, .gruppe = 1, .phase = 0, .vor = Aera::nach}},
+        Vorwaerts{
+            1990,
+            1,
+            9,
+            {.tag = 9, .mon = 0, .jahr = 1013, .wtag = 1, .sechs = 2, .gruppe = 1, .phase = 1, .vor = Aera::nach}},
+        // the year offset reduced into 1..7 before 1990
+        Vorwaerts{
+            1989,
+            12,
+            31,
+            {.tag = 5, .mon = 12, .jahr = 1012, .wtag = 6, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
+        // the turn of the eras, and the first earthly day
+        Vorwaerts{977,
+                  1,
+                  1,
+                  {.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
+        Vorwaerts{978,
+                  1,
+                  1,
+                  {.tag = 1, .mon = 0, .jahr = 1, .wtag = 3, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}},
+        Vorwaerts{1,
+                  1,
+                  1,
+                  {.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
+        // 30 and 31 December of a leap year share the fifth Nameless Day
+        Vorwaerts{
+            2008,
+            12,
+            30,
+            {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+        Vorwaerts{
+            2008,
+            12,
+            31,
+            {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+        Vorwaerts{
+            2007,
+            12,
+            31,
+            {.tag = 5, .mon = 12, .jahr = 1030, .wtag = 3, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}},
+        // 29 February is an ordinary day, the 30th of Rondra
+        Vorwaerts{
+            2008,
+            2,
+            29,
+            {.tag = 30, .mon = 1, .jahr = 1031, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}},
+        Vorwaerts{
+            2008,
+            3,
+            1,
+            {.tag = 1, .mon = 2, .jahr = 1031, .wtag = 1, .sechs = 0, .gruppe = 0, .phase = 3, .vor = Aera::nach}},
+        Vorwaerts{
+            9999,
+            12,
+            31,
+            {.tag = 5, .mon = 12, .jahr = 9022, .wtag = 1, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}}));
 
 TEST(Regeln, JahresVersatzVor1990ImBereichEinsBisSieben) {
   EXPECT_EQ(calendar::jahresVersatz(2010), 20);
@@ -131,25 +194,85 @@ TEST_P(Irdisch, TageswerteUndIrdischesDatum) {
 INSTANTIATE_TEST_SUITE_P(
     Randfaelle, Irdisch,
     testing::Values(
-        Rueckwaerts{0, 0, 1031, Aera::nach, {.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach}, "2008-01-01", ""},
-        Rueckwaerts{27, 11, 1033, Aera::nach, {.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach}, "2010-12-24", ""},
-        Rueckwaerts{0, 0, 1, Aera::vor, {.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}, "0977-01-01", ""},
-        Rueckwaerts{0, 0, 977, Aera::vor, {.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}, "0001-01-01", ""},
+        Rueckwaerts{
+            0,
+            0,
+            1031,
+            Aera::nach,
+            {.tag = 1, .mon = 0, .jahr = 1031, .wtag = 4, .sechs = 0, .gruppe = 0, .phase = 2, .vor = Aera::nach},
+            "2008-01-01",
+            ""},
+        Rueckwaerts{
+            27,
+            11,
+            1033,
+            Aera::nach,
+            {.tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach},
+            "2010-12-24",
+            ""},
+        Rueckwaerts{0,
+                    0,
+                    1,
+                    Aera::vor,
+                    {.tag = 1, .mon = 0, .jahr = 1, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor},
+                    "0977-01-01",
+                    ""},
+        Rueckwaerts{0,
+                    0,
+                    977,
+                    Aera::vor,
+                    {.tag = 1, .mon = 0, .jahr = 977, .wtag = 6, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor},
+                    "0001-01-01",
+                    ""},
         // earthly year 0: the day values, but no earthly date
-        Rueckwaerts{0, 0, 978, Aera::vor, {.tag = 1, .mon = 0, .jahr = 978, .wtag = 5, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}, std::nullopt, ""},
-        Rueckwaerts{29, 1, 1031, Aera::nach, {.tag = 30, .mon = 1, .jahr = 1031, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}, "2008-02-29", ""},
-        Rueckwaerts{4, 12, 1031, Aera::nach, {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach}, "2008-12-30", ""},
-        Rueckwaerts{4, 12, 9022, Aera::nach, {.tag = 5, .mon = 12, .jahr = 9022, .wtag = 1, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach}, "9999-12-31", ""},
+        Rueckwaerts{0,
+                    0,
+                    978,
+                    Aera::vor,
+                    {.tag = 1, .mon = 0, .jahr = 978, .wtag = 5, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor},
+                    std::nullopt,
+                    ""},
+        Rueckwaerts{
+            29,
+            1,
+            1031,
+            Aera::nach,
+            {.tag = 30, .mon = 1, .jahr = 1031, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach},
+            "2008-02-29",
+            ""},
+        Rueckwaerts{
+            4,
+            12,
+            1031,
+            Aera::nach,
+            {.tag = 5, .mon = 12, .jahr = 1031, .wtag = 4, .sechs = 4, .gruppe = 0, .phase = 2, .vor = Aera::nach},
+            "2008-12-30",
+            ""},
+        Rueckwaerts{
+            4,
+            12,
+            9022,
+            Aera::nach,
+            {.tag = 5, .mon = 12, .jahr = 9022, .wtag = 1, .sechs = 4, .gruppe = 0, .phase = 0, .vor = Aera::nach},
+            "9999-12-31",
+            ""},
         // past the year 9999: the year as it would have been written
         Rueckwaerts{
-            0, 0, 9023, Aera::nach, {.tag = 1, .mon = 0, .jahr = 9023, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach}, std::nullopt, "'01.01.10000' ist kein gültiges Datum"},
-        Rueckwaerts{29,
-                    11,
-                    9999,
-                    Aera::nach,
-                    {.tag = 30, .mon = 11, .jahr = 9999, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach},
-                    std::nullopt,
-                    "'01.01.10976' ist kein gültiges Datum"}));
+            0,
+            0,
+            9023,
+            Aera::nach,
+            {.tag = 1, .mon = 0, .jahr = 9023, .wtag = 2, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::nach},
+            std::nullopt,
+            "'01.01.10000' ist kein gültiges Datum"},
+        Rueckwaerts{
+            29,
+            11,
+            9999,
+            Aera::nach,
+            {.tag = 30, .mon = 11, .jahr = 9999, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach},
+            std::nullopt,
+            "'01.01.10976' ist kein gültiges Datum"}));
 
 // Every day of the years 1..9999 reckoned forward and fed back as the window would: the same
 // eight values, and the same date, except that 31 December of a leap year comes back as the
