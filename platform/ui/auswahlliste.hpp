@@ -10,15 +10,17 @@ namespace platform::ui {
 
 // Sets up an editable box as a list the user may also type into: typed text stays as typed (no
 // completion, nothing added to the list), every item is eintragshoehe pixels high, and
-// the text field carries the box's accessible name.
+// the text field carries the box's accessible name. A text that names an item makes it
+// the current item, so that Up, Down and the mouse wheel step on from there; an item
+// chosen from the list or by a key shows its text from the start.
 void eingabelisteEinrichten(QComboBox& box, int eintragshoehe);
 
 // The selected position: the index of the item whose text equals the box's text exactly,
 // -1 when none does.
 int gewaehltePosition(const QComboBox& box);
 
-// Selects an item from code: the box then shows its text, whatever was typed into it.
-// Raises no change event.
+// Selects an item from code: the box then shows its text from the start, whatever was
+// typed into it. Raises no change event.
 void positionWaehlen(QComboBox& box, int position);
 
 // The change event: the user chose an item or edited the text. Selections made by code
@@ -28,6 +30,16 @@ void beiAenderung(QComboBox* box, Fenster* fenster, void (Fenster::*methode)()) 
   verbinde(box, &QComboBox::activated, fenster, methode);
   if (QLineEdit* feld = box->lineEdit()) {
     verbinde(feld, &QLineEdit::textEdited, fenster, methode);
+  }
+}
+
+// Every change of the box's text, however it came: typed, chosen, set by code or by an
+// accessibility client. This is no change event and raises none; what runs here may set a
+// text in turn only when that text leaves it nothing more to do (no loop).
+template <typename Ziel, typename Aktion>
+void beiTextaenderung(QComboBox* box, Ziel* ziel, Aktion aktion) {
+  if (QLineEdit* feld = box->lineEdit()) {
+    QObject::connect(feld, &QLineEdit::textChanged, ziel, [aktion] { abgesichert(aktion); });
   }
 }
 

@@ -491,9 +491,11 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("datum");
     QTest::addColumn<QString>("knopf");  // or "Liste": the month chosen from the list
 
-    QTest::newRow("Berechnen") << "31.12.2008" << "berechnenB";
-    QTest::newRow("minus") << "01.01.2009" << "minusB";
+    // clang-format off
+    QTest::newRow("Berechnen")     << "31.12.2008" << "berechnenB";
+    QTest::newRow("minus")         << "01.01.2009" << "minusB";
     QTest::newRow("aus der Liste") << "24.12.2010" << "Liste";
+    // clang-format on
   }
 
   void monatVonVorneGezeigt() {
@@ -518,9 +520,9 @@ class FensterTest : public QObject {
   // However a text reaches a box, day and month never name a day after the fifth of the
   // Nameless Days, and the lower "Berechnen" reckons the day it shows.
   void namenloseTageJedeTextaenderung_data() {
-    QTest::addColumn<QString>("box");   // the box whose text is set last
-    QTest::addColumn<QString>("weg");   // how its text is set
-    QTest::addColumn<bool>("sofort");   // the day falls back as soon as the text is set
+    QTest::addColumn<QString>("box");  // the box whose text is set last
+    QTest::addColumn<QString>("weg");  // how its text is set
+    QTest::addColumn<bool>("sofort");  // the day falls back as soon as the text is set
 
     // clang-format off
     QTest::newRow("Monat, EditableText") << "monCB" << "EditableText" << true;
@@ -560,7 +562,7 @@ class FensterTest : public QObject {
       const QSignalBlocker stumm(feld);
       feld->setText(text);
     }
-    QCOMPARE(feld->text(), text);
+    QCOMPARE(f->monCB->currentText(), QStringLiteral("Tage des Namenlosen"));
     QCOMPARE(f->tagCB->currentText(), sofort ? QStringLiteral("5.") : QStringLiteral("30."));
     QCOMPARE(tagGewaehlt.count() + monatGewaehlt.count(), 0);  // no change event of its own
 
