@@ -55,10 +55,10 @@ ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tha
   verbinde(ui->minusB, &QPushButton::clicked, this, &ThauptF::minusBClick);
   platform::ui::beiAenderung(ui->tagCB, this, &ThauptF::tagCBChange);
   platform::ui::beiAenderung(ui->monCB, this, &ThauptF::monCBChange);
-  // The Nameless Days' five days hold whichever way a box's text changed, not on the
+  // The Nameless Days' five days hold whichever way a box's text changed, not after the
   // user's changes only; this raises no change event.
   for (QComboBox* box : {ui->tagCB, ui->monCB}) {
-    platform::ui::beiTextaenderung(box, this, [this] { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); });
+    platform::ui::nachTextaenderung(box, this, [this] { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); });
   }
   verbinde(ui->berechnen2B, &QPushButton::clicked, this, &ThauptF::berechnen2BClick);
   // Enter in a field or a box does what its row's button does. In a box's open list,
@@ -66,7 +66,7 @@ ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tha
   verbinde(ui->idatE, &QLineEdit::returnPressed, this, &ThauptF::berechnenBClick);
   verbinde(ui->jahrE, &QLineEdit::returnPressed, this, &ThauptF::berechnen2BClick);
   for (QComboBox* box : {ui->tagCB, ui->monCB, ui->vorCB}) {
-    verbinde(box->lineEdit(), &QLineEdit::returnPressed, this, &ThauptF::berechnen2BClick);
+    platform::ui::beiEnter(box, this, &ThauptF::berechnen2BClick);
   }
 }
 

@@ -1,8 +1,38 @@
 #include "platform/ui/auswahlliste.hpp"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QSize>
+#include <utility>
 
 namespace platform::ui {
+
+namespace {
+
+// Watches a box for Return and Enter. The text field ignores the key after its own
+// returnPressed, the key passes on to the box, and the box hands it to the text field again:
+// caught at the box, it counts once. Keys in the open list go to the list's own window.
+class EnterFilter : public QObject {
+ public:
+  EnterFilter(QComboBox& box, std::function<void()> aktion) : QObject(&box), aktion_(std::move(aktion)) {}
+
+  bool eventFilter(QObject* /*ziel*/, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::KeyPress) {
+      return false;
+    }
+    const int taste = static_cast<const QKeyEvent*>(ereignis)->key();
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter) {
+      return false;
+    }
+    aktion_();
+    return true;
+  }
+
+ private:
+  std::function<void()> aktion_;
+};
+
+}  // namespace
 
 void eingabelisteEinrichten(QComboBox& box, int eintragshoehe) {
   box.setInsertPolicy(QComboBox::NoInsert);
@@ -27,6 +57,10 @@ void eingabelisteEinrichten(QComboBox& box, int eintragshoehe) {
 }
 
 int gewaehltePosition(const QComboBox& box) { return box.findText(box.currentText()); }
+
+void beiEnterAusfuehren(QComboBox& box, std::function<void()> aktion) {
+  box.installEventFilter(new EnterFilter(box, std::move(aktion)));  // owned by the box
+}
 
 void positionWaehlen(QComboBox& box, int position) {
   box.setCurrentIndex(position);

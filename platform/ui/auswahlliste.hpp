@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 
 #include "platform/ui/ereignis.hpp"
 
@@ -33,13 +34,26 @@ void beiAenderung(QComboBox* box, Fenster* fenster, void (Fenster::*methode)()) 
   }
 }
 
-// Every change of the box's text, however it came: typed, chosen, set by code or by an
-// accessibility client. This is no change event and raises none; what runs here may set a
-// text in turn only when that text leaves it nothing more to do (no loop).
+// Runs the action on Return or Enter in the box, once, whether the key reaches the box or
+// its text field. The key then does nothing else; in the open list it only chooses.
+void beiEnterAusfuehren(QComboBox& box, std::function<void()> aktion);
+
+// Enter in the box runs an event method of its window.
+template <typename Fenster>
+void beiEnter(QComboBox* box, Fenster* fenster, void (Fenster::*methode)()) {
+  beiEnterAusfuehren(*box, [fenster, methode] { abgesichert([fenster, methode] { (fenster->*methode)(); }); });
+}
+
+// After every change of the box's text, however it came: typed, chosen, set by code or by
+// an accessibility client. The action runs once the method that changed the text is done,
+// so that a method writing several boxes is seen as a whole. This is no change event and
+// raises none; what runs here may set a text in turn only when that text leaves it nothing
+// more to do (no loop).
 template <typename Ziel, typename Aktion>
-void beiTextaenderung(QComboBox* box, Ziel* ziel, Aktion aktion) {
+void nachTextaenderung(QComboBox* box, Ziel* ziel, Aktion aktion) {
   if (QLineEdit* feld = box->lineEdit()) {
-    QObject::connect(feld, &QLineEdit::textChanged, ziel, [aktion] { abgesichert(aktion); });
+    QObject::connect(
+        feld, &QLineEdit::textChanged, ziel, [aktion] { abgesichert(aktion); }, Qt::QueuedConnection);
   }
 }
 

@@ -71,12 +71,15 @@ class FensterTest : public QObject {
 
   QPushButton* knopf(const QString& name) { return f->hauptF.findChild<QPushButton*>(name); }
 
-  // Enter in a field or a box, the focus put there first.
-  void enterIn(const QString& name, Qt::Key taste) {
+  // Enter in a field or a box, the focus put there first. The keyboard's key reaches the
+  // box (its text field's focus proxy); a key sent to the text field itself passes on to
+  // the box as well, and must act only once.
+  void enterIn(const QString& name, Qt::Key taste, bool insTextfeld = false) {
     auto* w = f->hauptF.findChild<QWidget*>(name);
     QVERIFY(w);
     w->setFocus();
-    QTest::keyClick(w, taste);
+    auto* box = qobject_cast<QComboBox*>(w);
+    QTest::keyClick(box != nullptr && insTextfeld ? box->lineEdit() : w, taste);
   }
 
  private slots:
@@ -415,7 +418,7 @@ class FensterTest : public QObject {
     }
 
     if (knopf.startsWith(QStringLiteral("Enter "))) {
-      enterIn(knopf.mid(6), Qt::Key_Return);
+      enterIn(knopf.mid(6), Qt::Key_Return, true);
     } else {
       klicken(this->knopf(knopf));
     }
@@ -522,7 +525,7 @@ class FensterTest : public QObject {
   void namenloseTageJedeTextaenderung_data() {
     QTest::addColumn<QString>("box");  // the box whose text is set last
     QTest::addColumn<QString>("weg");  // how its text is set
-    QTest::addColumn<bool>("sofort");  // the day falls back as soon as the text is set
+    QTest::addColumn<bool>("gleich");  // the day falls back right after the text is set
 
     // clang-format off
     QTest::newRow("Monat, EditableText") << "monCB" << "EditableText" << true;
@@ -536,7 +539,7 @@ class FensterTest : public QObject {
   void namenloseTageJedeTextaenderung() {
     QFETCH(QString, box);
     QFETCH(QString, weg);
-    QFETCH(bool, sofort);
+    QFETCH(bool, gleich);
     QVERIFY(zeigen());
     eintippen(f->jahrE, QStringLiteral("1031"));
     const bool monat = box == QStringLiteral("monCB");
@@ -547,6 +550,7 @@ class FensterTest : public QObject {
     }
     QLineEdit* feld = (monat ? f->monCB : f->tagCB)->lineEdit();
     const QString text = monat ? QStringLiteral("Tage des Namenlosen") : QStringLiteral("30.");
+    QCoreApplication::processEvents();  // the window at rest
 
     const QSignalSpy tagGewaehlt(f->tagCB, &QComboBox::activated);
     const QSignalSpy monatGewaehlt(f->monCB, &QComboBox::activated);
@@ -562,13 +566,27 @@ class FensterTest : public QObject {
       const QSignalBlocker stumm(feld);
       feld->setText(text);
     }
+    QCoreApplication::processEvents();
     QCOMPARE(f->monCB->currentText(), QStringLiteral("Tage des Namenlosen"));
-    QCOMPARE(f->tagCB->currentText(), sofort ? QStringLiteral("5.") : QStringLiteral("30."));
+    QCOMPARE(f->tagCB->currentText(), gleich ? QStringLiteral("5.") : QStringLiteral("30."));
     QCOMPARE(tagGewaehlt.count() + monatGewaehlt.count(), 0);  // no change event of its own
 
     klicken(f->berechnen2B);
     QCOMPARE(f->zustand(), (QStringList{"30.12.2008", namenlos1031, "5.", "Tage des Namenlosen", "1031", "nach"}));
     QVERIFY(falle->meldungen().empty());
+  }
+
+  // The upper row writes a whole day into the second: a day after the fifth, written while
+  // the month still shows the Nameless Days, stays.
+  void vonDenNamenlosenTagenWeg() {
+    QVERIFY(zeigen());
+    eintippen(f->idatE, QStringLiteral("31.12.2008"));
+    klicken(f->berechnenB);
+    QCOMPARE(f->monCB->currentText(), QStringLiteral("Tage des Namenlosen"));
+    eintippen(f->idatE, QStringLiteral("24.12.2010"));
+    klicken(f->berechnenB);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->zustand(), (QStringList{"24.12.2010", rahja1033, "28.", "Rahja", "1033", "nach"}));
   }
 
   // Typed text that names an item makes it the current item: the next one is counted
