@@ -17,11 +17,9 @@ class EnterFilter : public QObject {
   EnterFilter(QComboBox& box, std::function<void()> aktion) : QObject(&box), aktion_(std::move(aktion)) {}
 
   bool eventFilter(QObject* /*ziel*/, QEvent* ereignis) override {
-    if (ereignis->type() != QEvent::KeyPress) {
-      return false;
-    }
-    const int taste = static_cast<const QKeyEvent*>(ereignis)->key();
-    if (taste != Qt::Key_Return && taste != Qt::Key_Enter) {
+    // A shortcut override is a key event, too: the press alone acts.
+    const auto* taste = ereignis->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(ereignis) : nullptr;
+    if (taste == nullptr || (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter)) {
       return false;
     }
     aktion_();

@@ -636,8 +636,8 @@ class FensterTest : public QObject {
     QVERIFY(falle->meldungen().empty());
   }
 
-  // Closing takes the focus from a box whose typed text names another item, and the box
-  // then reports the user's choice: the window being destroyed must not act on it.
+  // Closing takes the focus from a box with typed text, and the box then reports that its
+  // editing finished: the window being destroyed must not act on it.
   void schliessenMitGetipptemMonat() {
     QVERIFY(zeigen());
     eintippen(f->monCB, QStringLiteral("Tsa"));
