@@ -55,10 +55,19 @@ ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tha
   verbinde(ui->minusB, &QPushButton::clicked, this, &ThauptF::minusBClick);
   platform::ui::beiAenderung(ui->tagCB, this, &ThauptF::tagCBChange);
   platform::ui::beiAenderung(ui->monCB, this, &ThauptF::monCBChange);
+  // The Nameless Days' five days hold whichever way a box's text changed, not after the
+  // user's changes only; this raises no change event.
+  for (QComboBox* box : {ui->tagCB, ui->monCB}) {
+    platform::ui::nachTextaenderung(box, this, [this] { aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB); });
+  }
   verbinde(ui->berechnen2B, &QPushButton::clicked, this, &ThauptF::berechnen2BClick);
-  // Enter in a field does what its row's button does.
+  // Enter in a field or a box does what its row's button does. In a box's open list,
+  // Enter goes to the list and only chooses the item.
   verbinde(ui->idatE, &QLineEdit::returnPressed, this, &ThauptF::berechnenBClick);
   verbinde(ui->jahrE, &QLineEdit::returnPressed, this, &ThauptF::berechnen2BClick);
+  for (QComboBox* box : {ui->tagCB, ui->monCB, ui->vorCB}) {
+    platform::ui::beiEnter(box, this, &ThauptF::berechnen2BClick);
+  }
 }
 
 ThauptF::~ThauptF() {
@@ -121,6 +130,8 @@ void ThauptF::berechnen2BClick() {
     zeigeMeldung(alsQString(calendar::jahrFalsch));
     return;
   }
+  // The day reckoned is the day shown: the fifth of the Nameless Days at most.
+  aufNamenloseTageBegrenzen(*ui->tagCB, *ui->monCB);
   // Typed text that matches no item leaves no day or month to reckon with.
   const int tagPos = gewaehltePosition(*ui->tagCB);
   if (tagPos < 0) {

@@ -298,6 +298,20 @@ def pruefen(programm, avdatum, prozesse, umgebung):
            "Erdtag, 29. Rahja 1033 nach Bosparans Fall\r\n\r\n(Simia, Ucuri, Marbo, Kelch)")
     gleich("zweite Zeile nach +", zweite_zeile(), ["29.", "Rahja", "1033", "nach"])
 
+    # The month set as a screen reader sets it, beside the 30th: the day falls back to the
+    # fifth Nameless Day, and the lower "Berechnen" reckons that day.
+    eintragen(tagCB, "30.")
+    eintragen(jahrE, "1031")
+    eintragen(monCB, "Tage des Namenlosen")
+    warte("der Tag fällt auf den fünften", lambda: text(tagCB) == "5.")
+    druecken(berechnen2B)
+    namenlos5 = ("Feuertag, 5. Tag des Namenlosen 1031 nach Bosparans Fall\r\n"
+                 "Shihayazad\r\n(Kor, Ucuri, Simia, Rad)")
+    warte("die Beschreibung des fünften Namenlosen Tages", lambda: adatL.name == namenlos5)
+    gleich("Beschreibung nach dem gesetzten Monat", adatL.name, namenlos5)
+    gleich("Datum des fünften Namenlosen Tages", text(idatE), "30.12.2008")
+    gleich("zweite Zeile nach dem gesetzten Monat", zweite_zeile(), ["5.", "Tage des Namenlosen", "1031", "nach"])
+
     # Year 0 and the lower "Berechnen": the program's own message box.
     eintragen(jahrE, "0")
     druecken(berechnen2B)

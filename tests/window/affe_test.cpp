@@ -5,6 +5,7 @@
 //
 //   window_monkey [ACTIONS] [SEED]    (or ZORVEK_MONKEY_ACTIONS, ZORVEK_MONKEY_SEED)
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMessageBox>
@@ -244,6 +245,21 @@ class Affe {
     return {Art::Bearbeiten, spalteVon(feld)};
   }
 
+  // A screen reader or voice control sets the whole text, as AT-SPI's SetTextContents does.
+  Wirkung zugangstext() {
+    const Feld feld = irgendeinFeld();
+    const QString text = texte_.kurz(feld);
+    beschreiben("sets the text of " + std::string(name(feld)) + " to " + zeigbar(text) +
+                " through the accessibility interface");
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feldVon(feld));
+    if (zugang == nullptr || zugang->editableTextInterface() == nullptr || zugang->textInterface() == nullptr) {
+      befund_ = std::string(name(feld)) + " offers no editable text to accessibility clients";
+      return {};
+    }
+    zugang->editableTextInterface()->replaceText(0, zugang->textInterface()->characterCount(), text);
+    return {Art::Bearbeiten, spalteVon(feld)};
+  }
+
   Wirkung bearbeitungstaste() {
     struct Taste {
       Qt::Key key = Qt::Key_unknown;
@@ -349,16 +365,17 @@ class Affe {
     return {oben ? Art::Berechnen : Art::Berechnen2};
   }
 
+  // Sent to the box's text field: the key passes on to the box, and must act once.
   Wirkung enterInListe() {
     const Feld feld = irgendeineListe();
     beschreiben(std::string("presses Return in ") + name(feld));
     hinein(feldVon(feld));
     QTest::keyClick(feldVon(feld), Qt::Key_Return);
-    return {Art::Bearbeiten, spalteVon(feld)};
+    return {Art::Berechnen2};
   }
 
   // A key on whatever has the focus: Tab and Backtab move on, Space presses a button,
-  // Return in a field runs its row's action.
+  // Return in a field or a box runs its row's action.
   Wirkung tasteAufFokus() {
     const auto taste = z_.eines(std::array{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Space,
                                            Qt::Key_Return, Qt::Key_Escape});
@@ -373,8 +390,9 @@ class Affe {
         wirkung = {Art::Bearbeiten, spalteVon(feld)};
       }
     }
-    if (taste == Qt::Key_Return && (fokus == f_.idatE || fokus == f_.jahrE)) {
-      wirkung = {fokus == f_.idatE ? Art::Berechnen : Art::Berechnen2};
+    if (taste == Qt::Key_Return && wirkung.spalte != keine) {
+      // In idatE the upper row reckons, in jahrE and the boxes the lower one.
+      wirkung = {wirkung.spalte == Idat ? Art::Berechnen : Art::Berechnen2};
     }
     for (const Knopf& k : knoepfe()) {
       if (taste == Qt::Key_Space && fokus == k.knopf) {
@@ -395,7 +413,7 @@ class Affe {
   }
 
   Wirkung irgendeineAktion() {
-    switch (z_.gewichtet({15, 9, 4, 6, 3, 4, 1, 26, 6, 2, 4, 2})) {
+    switch (z_.gewichtet({15, 9, 4, 6, 3, 4, 1, 26, 6, 2, 4, 3, 2})) {
       case 0:
         return tippen();
       case 1:
@@ -418,6 +436,8 @@ class Affe {
         return enterInListe();
       case 10:
         return tasteAufFokus();
+      case 11:
+        return zugangstext();
       default:
         return leerklick();
     }

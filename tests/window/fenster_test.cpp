@@ -1,10 +1,12 @@
 // The window ThauptF, driven by clicks and keys on the offscreen platform.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -68,6 +70,17 @@ class FensterTest : public QObject {
   }
 
   QPushButton* knopf(const QString& name) { return f->hauptF.findChild<QPushButton*>(name); }
+
+  // Enter in a field or a box, the focus put there first. The keyboard's key reaches the
+  // box (its text field's focus proxy); a key sent to the text field itself passes on to
+  // the box as well, and must act only once.
+  void enterIn(const QString& name, Qt::Key taste, bool insTextfeld = false) {
+    auto* w = f->hauptF.findChild<QWidget*>(name);
+    QVERIFY(w);
+    w->setFocus();
+    auto* box = qobject_cast<QComboBox*>(w);
+    QTest::keyClick(box != nullptr && insTextfeld ? box->lineEdit() : w, taste);
+  }
 
  private slots:
   void init() {
@@ -288,22 +301,26 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("monat");
     QTest::addColumn<QString>("jahr");
     QTest::addColumn<QString>("aera");
-    QTest::addColumn<bool>("mitEnter");
+    QTest::addColumn<QString>("enter");  // Enter in this control instead of the button
     QTest::addColumn<QString>("beschreibung");
     QTest::addColumn<QString>("irdisch");
 
     // clang-format off
-    QTest::newRow("1. Praios 1031 nach") << "1." << "Praios" << "1031" << "nach" << false << praios1031 << "01.01.2008";
-    QTest::newRow("Enter im Jahr")       << "1." << "Praios" << "1031" << "nach" << true  << praios1031 << "01.01.2008";
-    QTest::newRow("1. Praios 1 vor")     << "1." << "Praios" << "1"    << "vor"  << false << praios1vor << "01.01.0977";
-    QTest::newRow("Jahr mit Null davor") << "1." << "Praios" << "0977" << "vor"  << false
-        << QString(praios977vor) << "01.01.0001";
-    QTest::newRow("30. Rondra im Schaltjahr") << "30." << "Rondra" << "1031" << "nach" << false
+    QTest::newRow("1. Praios 1031 nach") << "1." << "Praios" << "1031" << "nach" << "" << praios1031 << "01.01.2008";
+    QTest::newRow("Enter im Jahr")       << "1." << "Praios" << "1031" << "nach" << "jahrE" << praios1031 << "01.01.2008";
+    QTest::newRow("Enter im Tag")        << "30." << "Rondra" << "1031" << "nach" << "tagCB"
         << "Erdtag, 30. Rondra 1031 nach Bosparans Fall\r\n\r\n(Simia, Marbo, Marbo, Rad)" << "29.02.2008";
-    QTest::newRow("letzter Namenloser")  << "5." << "Tage des Namenlosen" << "1031" << "nach" << false << namenlos1031 << "30.12.2008";
-    QTest::newRow("Rückweg 24.12.2010") << "28." << "Rahja" << "1033" << "nach" << false << rahja1033 << "24.12.2010";
-    QTest::newRow("unbekannte Ära zählt als nach") << "1." << "Praios" << "1031" << "danach" << false << praios1031 << "01.01.2008";
-    QTest::newRow("kein irdisches Datum") << "1." << "Praios" << "978" << "vor" << false << praios978vor << "";
+    QTest::newRow("Enter im Monat")      << "5." << "Tage des Namenlosen" << "1031" << "nach" << "monCB" << namenlos1031 << "30.12.2008";
+    QTest::newRow("Enter in der Ära")    << "1." << "Praios" << "1" << "vor" << "vorCB" << praios1vor << "01.01.0977";
+    QTest::newRow("1. Praios 1 vor")     << "1." << "Praios" << "1"    << "vor"  << "" << praios1vor << "01.01.0977";
+    QTest::newRow("Jahr mit Null davor") << "1." << "Praios" << "0977" << "vor"  << ""
+        << QString(praios977vor) << "01.01.0001";
+    QTest::newRow("30. Rondra im Schaltjahr") << "30." << "Rondra" << "1031" << "nach" << ""
+        << "Erdtag, 30. Rondra 1031 nach Bosparans Fall\r\n\r\n(Simia, Marbo, Marbo, Rad)" << "29.02.2008";
+    QTest::newRow("letzter Namenloser")  << "5." << "Tage des Namenlosen" << "1031" << "nach" << "" << namenlos1031 << "30.12.2008";
+    QTest::newRow("Rückweg 24.12.2010") << "28." << "Rahja" << "1033" << "nach" << "" << rahja1033 << "24.12.2010";
+    QTest::newRow("unbekannte Ära zählt als nach") << "1." << "Praios" << "1031" << "danach" << "" << praios1031 << "01.01.2008";
+    QTest::newRow("kein irdisches Datum") << "1." << "Praios" << "978" << "vor" << "" << praios978vor << "";
     // clang-format on
   }
 
@@ -312,7 +329,7 @@ class FensterTest : public QObject {
     QFETCH(QString, monat);
     QFETCH(QString, jahr);
     QFETCH(QString, aera);
-    QFETCH(bool, mitEnter);
+    QFETCH(QString, enter);
     QFETCH(QString, beschreibung);
     QFETCH(QString, irdisch);
     QVERIFY(zeigen());
@@ -320,8 +337,8 @@ class FensterTest : public QObject {
     eintippen(f->monCB, monat);
     eintippen(f->jahrE, jahr);
     eintippen(f->vorCB, aera);
-    if (mitEnter) {
-      QTest::keyClick(f->jahrE, Qt::Key_Enter);
+    if (!enter.isEmpty()) {
+      enterIn(enter, Qt::Key_Enter);
     } else {
       klicken(f->berechnen2B);
     }
@@ -347,16 +364,19 @@ class FensterTest : public QObject {
     QTest::newRow("kein Datum, Berechnen") << QStringList{"idatE", "32.12.2010"} << "berechnenB" << fehler << "'32.12.2010' ist kein gültiges Datum." << u << u << u;
     QTest::newRow("kein Datum, plus")      << QStringList{"idatE", "24,12,2010"} << "plusB"      << fehler << "'24,12,2010' ist kein gültiges Datum." << u << u << u;
     QTest::newRow("kein Datum, minus")     << QStringList{"idatE", "gestern"}    << "minusB"     << fehler << "'gestern' ist kein gültiges Datum." << u << u << u;
-    QTest::newRow("leeres Datum, Enter")   << QStringList{"idatE", ""}           << "EnterIdatE" << fehler << "'' ist kein gültiges Datum." << u << u << u;
+    QTest::newRow("leeres Datum, Enter")   << QStringList{"idatE", ""}           << "Enter idatE" << fehler << "'' ist kein gültiges Datum." << u << u << u;
     QTest::newRow("NUL im Datum, eingefügt") << QStringList{"idatE", QStringLiteral("24.12.\u00002010")} << "berechnenB" << fehler << QStringLiteral("'24.12.\u00002010' ist kein gültiges Datum.") << u << u << u;
     QTest::newRow("kein Integer")          << QStringList{"jahrE", "abc"}        << "berechnen2B" << fehler << "'abc' ist kein gültiger Integerwert." << u << u << u;
     QTest::newRow("NUL im Jahr, eingefügt") << QStringList{"jahrE", QStringLiteral("1\u00002")} << "berechnen2B" << fehler << QStringLiteral("'1\u00002' ist kein gültiger Integerwert.") << u << u << u;
     QTest::newRow("leeres Jahr")           << QStringList{"jahrE", ""}           << "berechnen2B" << fehler << "'' ist kein gültiger Integerwert." << u << u << u;
     QTest::newRow("Jahr 0")                << QStringList{"jahrE", "0"}          << "berechnen2B" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
     QTest::newRow("Jahr -5")               << QStringList{"jahrE", "-5"}         << "berechnen2B" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
-    QTest::newRow("Jahr 0000, Enter")      << QStringList{"jahrE", "0000"}       << "EnterJahrE" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
+    QTest::newRow("Jahr 0000, Enter")      << QStringList{"jahrE", "0000"}       << "Enter jahrE" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
     QTest::newRow("Tag ohne Eintrag")      << QStringList{"tagCB", "31."}        << "berechnen2B" << hinweis << "Der Aventurische Tag ist nicht korrekt!" << u << u << u;
     QTest::newRow("Monat ohne Eintrag")    << QStringList{"monCB", "praios"}     << "berechnen2B" << hinweis << "Der Aventurische Monat ist nicht korrekt!" << u << u << u;
+    QTest::newRow("Tag ohne Eintrag, Enter") << QStringList{"tagCB", "31."}      << "Enter tagCB" << hinweis << "Der Aventurische Tag ist nicht korrekt!" << u << u << u;
+    QTest::newRow("Monat ohne Eintrag, Enter") << QStringList{"monCB", "praios"} << "Enter monCB" << hinweis << "Der Aventurische Monat ist nicht korrekt!" << u << u << u;
+    QTest::newRow("Jahr 0, Enter in der Ära") << QStringList{"jahrE", "0", "vorCB", "vor"} << "Enter vorCB" << hinweis << "Das Aventurische Jahr ist nicht korrekt!" << u << u << "";
     QTest::newRow("nach 9999")             << QStringList{"tagCB", "30.", "jahrE", "9999"} << "berechnen2B" << fehler << "'01.01.10976' ist kein gültiges Datum." << u << rahja9999 << u;
     QTest::newRow("plus über 9999 hinaus") << QStringList{"idatE", "31.12.9999"} << "plusB"      << fehler << "'01.01.10000' ist kein gültiges Datum." << "01.01.10000" << u << u;
     QTest::newRow("minus vor das Jahr 1")  << QStringList{"idatE", "01.01.0001"} << "minusB"     << fehler << "'31.12.0000' ist kein gültiges Datum." << "31.12.0000" << u << u;
@@ -397,10 +417,8 @@ class FensterTest : public QObject {
       erwartet[4] = jahr;
     }
 
-    if (knopf == QStringLiteral("EnterIdatE")) {
-      QTest::keyClick(f->idatE, Qt::Key_Return);
-    } else if (knopf == QStringLiteral("EnterJahrE")) {
-      QTest::keyClick(f->jahrE, Qt::Key_Return);
+    if (knopf.startsWith(QStringLiteral("Enter "))) {
+      enterIn(knopf.mid(6), Qt::Key_Return, true);
     } else {
       klicken(this->knopf(knopf));
     }
@@ -471,8 +489,155 @@ class FensterTest : public QObject {
     QCOMPARE(f->monCB->currentText(), box == QStringLiteral("monCB") ? wahl : monatVorher);
   }
 
-  // Closing takes the focus from a box whose typed text names another item, and the box
-  // then reports the user's choice: the window being destroyed must not act on it.
+  // The month's text, wider than its box, shows from its start once an item is selected.
+  void monatVonVorneGezeigt_data() {
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("knopf");  // or "Liste": the month chosen from the list
+
+    // clang-format off
+    QTest::newRow("Berechnen")     << "31.12.2008" << "berechnenB";
+    QTest::newRow("minus")         << "01.01.2009" << "minusB";
+    QTest::newRow("aus der Liste") << "24.12.2010" << "Liste";
+    // clang-format on
+  }
+
+  void monatVonVorneGezeigt() {
+    QFETCH(QString, datum);
+    QFETCH(QString, knopf);
+    QVERIFY(zeigen());
+    eintippen(f->idatE, datum);
+    if (knopf == QStringLiteral("Liste")) {
+      QVERIFY(auswaehlen(f->monCB, QStringLiteral("Tage des Namenlosen")));
+    } else {
+      klicken(this->knopf(knopf));
+    }
+    QLineEdit* feld = f->monCB->lineEdit();
+    QCOMPARE(feld->text(), QStringLiteral("Tage des Namenlosen"));
+    QVERIFY(feld->fontMetrics().horizontalAdvance(feld->text()) > feld->width());
+    QCOMPARE(feld->cursorPosition(), 0);
+    feld->repaint();  // the field scrolls to its cursor when painted
+    const QRect cursor = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.center().x() < 4, qPrintable(QStringLiteral("cursor at x = %1").arg(cursor.center().x())));
+  }
+
+  // However a text reaches a box, day and month never name a day after the fifth of the
+  // Nameless Days, and the lower "Berechnen" reckons the day it shows.
+  void namenloseTageJedeTextaenderung_data() {
+    QTest::addColumn<QString>("box");  // the box whose text is set last
+    QTest::addColumn<QString>("weg");  // how its text is set
+    QTest::addColumn<bool>("gleich");  // the day falls back right after the text is set
+
+    // clang-format off
+    QTest::newRow("Monat, EditableText") << "monCB" << "EditableText" << true;
+    QTest::newRow("Monat, Text")         << "monCB" << "Text"         << true;
+    QTest::newRow("Monat, setText")      << "monCB" << "setText"      << true;
+    QTest::newRow("Tag, EditableText")   << "tagCB" << "EditableText" << true;
+    QTest::newRow("Monat, ohne Signale") << "monCB" << "ohne Signale" << false;
+    // clang-format on
+  }
+
+  void namenloseTageJedeTextaenderung() {
+    QFETCH(QString, box);
+    QFETCH(QString, weg);
+    QFETCH(bool, gleich);
+    QVERIFY(zeigen());
+    eintippen(f->jahrE, QStringLiteral("1031"));
+    const bool monat = box == QStringLiteral("monCB");
+    if (monat) {
+      QVERIFY(auswaehlen(f->tagCB, QStringLiteral("30.")));
+    } else {
+      QVERIFY(auswaehlen(f->monCB, QStringLiteral("Tage des Namenlosen")));
+    }
+    QLineEdit* feld = (monat ? f->monCB : f->tagCB)->lineEdit();
+    const QString text = monat ? QStringLiteral("Tage des Namenlosen") : QStringLiteral("30.");
+    QCoreApplication::processEvents();  // the window at rest
+
+    const QSignalSpy tagGewaehlt(f->tagCB, &QComboBox::activated);
+    const QSignalSpy monatGewaehlt(f->monCB, &QComboBox::activated);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    QVERIFY(zugang && zugang->editableTextInterface() && zugang->textInterface());
+    if (weg == QStringLiteral("EditableText")) {  // what AT-SPI's SetTextContents does
+      zugang->editableTextInterface()->replaceText(0, zugang->textInterface()->characterCount(), text);
+    } else if (weg == QStringLiteral("Text")) {
+      zugang->setText(QAccessible::Value, text);
+    } else if (weg == QStringLiteral("setText")) {
+      feld->setText(text);
+    } else {
+      const QSignalBlocker stumm(feld);
+      feld->setText(text);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(f->monCB->currentText(), QStringLiteral("Tage des Namenlosen"));
+    QCOMPARE(f->tagCB->currentText(), gleich ? QStringLiteral("5.") : QStringLiteral("30."));
+    QCOMPARE(tagGewaehlt.count() + monatGewaehlt.count(), 0);  // no change event of its own
+
+    klicken(f->berechnen2B);
+    QCOMPARE(f->zustand(), (QStringList{"30.12.2008", namenlos1031, "5.", "Tage des Namenlosen", "1031", "nach"}));
+    QVERIFY(falle->meldungen().empty());
+  }
+
+  // The upper row writes a whole day into the second: a day after the fifth, written while
+  // the month still shows the Nameless Days, stays.
+  void vonDenNamenlosenTagenWeg() {
+    QVERIFY(zeigen());
+    eintippen(f->idatE, QStringLiteral("31.12.2008"));
+    klicken(f->berechnenB);
+    QCOMPARE(f->monCB->currentText(), QStringLiteral("Tage des Namenlosen"));
+    eintippen(f->idatE, QStringLiteral("24.12.2010"));
+    klicken(f->berechnenB);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->zustand(), (QStringList{"24.12.2010", rahja1033, "28.", "Rahja", "1033", "nach"}));
+  }
+
+  // Typed text that names an item makes it the current item: the next one is counted
+  // from there.
+  void getipptenEintragWeiterschalten_data() {
+    QTest::addColumn<int>("taste");  // 0: the mouse wheel turned down
+    QTest::addColumn<QString>("danach");
+
+    QTest::newRow("Down") << static_cast<int>(Qt::Key_Down) << "Tage des Namenlosen";
+    QTest::newRow("Up") << static_cast<int>(Qt::Key_Up) << "Ingerimm";
+    QTest::newRow("Mausrad") << 0 << "Tage des Namenlosen";
+  }
+
+  void getipptenEintragWeiterschalten() {
+    QFETCH(int, taste);
+    QFETCH(QString, danach);
+    QVERIFY(zeigen());
+    QVERIFY(auswaehlen(f->monCB, QStringLiteral("Praios")));
+    const QSignalSpy gewaehlt(f->monCB, &QComboBox::activated);
+    eintippen(f->monCB, QStringLiteral("Rahja"));
+    QCOMPARE(gewaehlt.count(), 0);
+    QCOMPARE(f->monCB->currentText(), QStringLiteral("Rahja"));
+    QCOMPARE(f->monCB->lineEdit()->cursorPosition(), 5);  // as typed
+    if (taste != 0) {
+      QTest::keyClick(f->monCB, static_cast<Qt::Key>(taste));
+    } else {
+      const QPointF mitte(f->monCB->width() / 2.0, f->monCB->height() / 2.0);
+      QWheelEvent rad(mitte, f->monCB->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+      QApplication::sendEvent(f->monCB, &rad);
+    }
+    QCOMPARE(f->monCB->currentText(), danach);
+    QCOMPARE(gewaehlt.count(), 1);  // the step's own
+  }
+
+  // Enter in the open list of a box chooses the item and nothing more.
+  void enterInOffenerListe() {
+    QVERIFY(zeigen());
+    eintippen(f->idatE, QStringLiteral("01.01.2000"));
+    f->monCB->showPopup();
+    QAbstractItemView* liste = f->monCB->view();
+    QVERIFY(QTest::qWaitForWindowExposed(liste->window()));
+    liste->setCurrentIndex(f->monCB->model()->index(7, 0));
+    QTest::keyClick(liste, Qt::Key_Return);
+    QVERIFY(!liste->isVisible());
+    QCOMPARE(f->zustand(), (QStringList{"01.01.2000", rahja1033, "28.", "Tsa", "1033", "nach"}));
+    QVERIFY(falle->meldungen().empty());
+  }
+
+  // Closing takes the focus from a box with typed text, and the box then reports that its
+  // editing finished: the window being destroyed must not act on it.
   void schliessenMitGetipptemMonat() {
     QVERIFY(zeigen());
     eintippen(f->monCB, QStringLiteral("Tsa"));
