@@ -62,7 +62,7 @@ template <>
 struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
-    auto aus = kontext.out();
+    typename Kontext::iterator aus = kontext.out();
     std::string_view davor;  // nothing before the first text, ", " before every later one
     for (const calendar::Feiertag& f : calendar::feiertageIm(zeile.tag.mon)) {
       if (calendar::enthaelt(f, zeile.tag.tag)) {

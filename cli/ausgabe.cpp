@@ -37,6 +37,7 @@ constexpr std::size_t laengstes(const auto& tabelle) {
 // Room for everything an answer writes of its day: the labels and member names, seven
 // numbers of at most eleven characters, each line with its longest words, the date.
 constexpr std::size_t raumFuerEinenTag = [] {
+  constexpr std::size_t zahl = 11;  // the most characters of an int
   std::size_t feiertag = 0;
   for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
     for (int tag = 1; tag <= calendar::monatslaenge(mon); ++tag) {
@@ -48,10 +49,10 @@ constexpr std::size_t raumFuerEinenTag = [] {
     }
   }
   const std::size_t datumszeile =
-      laengstes(calendar::wochentage) + laengstes(calendar::monate) + laengstes(calendar::aeraWorte) + 2 * 11 + 32;
+      laengstes(calendar::wochentage) + laengstes(calendar::monate) + laengstes(calendar::aeraWorte) + 2 * zahl + 32;
   const std::size_t zyklen = laengstes(calendar::zyklus7) + laengstes(calendar::zyklus6) +
                              laengstes(calendar::zyklus5) + laengstes(calendar::madaphasen) + 16;
-  return 256 + 7 * 11 + datumszeile + feiertag + zyklen + 16;
+  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + 16;
 }();
 
 // Writes through a plain pointer into room made beforehand for all that schreiben can
