@@ -184,7 +184,7 @@ def pruefe_paket(cpack, bauordner):
         deb = str(debs[0])
 
         # Warnings and notes may stay: tests/install/CMakeLists.txt names those known.
-        ergebnis = lauf(["lintian", "--info", "--display-info", deb])
+        ergebnis = lauf(["lintian", "--display-info", deb])
         print(ergebnis.stdout)
         fehler = [z for z in ergebnis.stdout.splitlines() if z.startswith("E:")]
         if ergebnis.returncode not in (0, 1) or fehler:  # lintian exits 1 when it found anything
