@@ -31,16 +31,17 @@ constexpr const char* hilfetext =
 
 void schreibe(std::FILE* ziel, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel);  // NOLINT(cert-err33-c): nowhere left to report a failure
+  // Nowhere is left to report a failed write to.
+  static_cast<void>(std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel));
 }
 
 // Reads the arguments before the application exists: --help and --version need no display,
 // and every other argument (Qt's own -platform and the like included) is refused. The exit
 // status when the program ends here, or none when the window is to open.
-std::optional<int> aufrufPruefen(int argc, char* argv[]) {
+std::optional<int> aufrufPruefen(int argc, char** argv) {
   QStringList argumente;
   for (int i = 0; i < argc; ++i) {
-    argumente << QString::fromLocal8Bit(argv[i]);  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    argumente << QString::fromLocal8Bit(argv[i]);
   }
   QCommandLineParser parser;
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});

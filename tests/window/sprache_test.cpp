@@ -2,6 +2,8 @@
 // line edits' context menus and the standard buttons speak German; its own message boxes
 // keep their one "OK" all the same.
 
+#include "platform/ui/sprache.hpp"
+
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
@@ -11,7 +13,6 @@
 #include "bedienung.hpp"
 #include "platform/ui/anwendung.hpp"
 #include "platform/ui/meldungen.hpp"
-#include "platform/ui/sprache.hpp"
 
 namespace {
 
