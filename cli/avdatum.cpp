@@ -18,6 +18,7 @@
 #include "cli/eingabe.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/kurzdatum.hpp"
+#include "zorvek/version.hpp"
 
 namespace {
 
@@ -190,6 +191,7 @@ int avdatumMain(int argc, char** argv) {
   formatter->column_width(34);
   app.formatter(formatter);
   app.set_help_flag("-h,--help", "diese Hilfe zeigen")->group("Optionen");
+  app.set_version_flag("--version", std::string("avdatum ") + zorvek::version, "die Version zeigen")->group("Optionen");
 
   Lauf lauf;
   std::vector<std::string> worte;
@@ -198,8 +200,8 @@ int avdatumMain(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& hilfe) {
-    return app.exit(hilfe);
+  } catch (const CLI::Success& hilfeOderVersion) {
+    return app.exit(hilfeOderVersion);
   } catch (const CLI::ParseError& fehler) {
     std::cerr << "avdatum: falscher Aufruf (" << fehler.what() << ")\n"
               << "avdatum --help zeigt, wie es geht.\n";
