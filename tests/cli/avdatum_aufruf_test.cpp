@@ -98,7 +98,8 @@ TEST_P(Aufruf, AusgabeFehlerUndExitStatus) {
 constexpr std::string_view heiligabend =
     R"j("tag":28,"mon":11,"jahr":1033,"wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach",)j"
     R"j("zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall","","(Aves, Kor, Marbo, Kelch)"],)j"
-    R"j("irdisch":"2010-12-24"})j";
+    R"j("irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja","madaphase":"Kelch",)j"
+    R"j("zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[]})j";
 
 const std::string heiligabendIrdisch = std::string(R"j({"eingabe":"24.12.2010",)j") + std::string(heiligabend) + "\n";
 const std::string heiligabendAventurisch =
@@ -106,7 +107,8 @@ const std::string heiligabendAventurisch =
 const std::string neujahr2008Json =
     R"j({"eingabe":"1 Praios 1031","tag":1,"mon":0,"jahr":1031,"wtag":4,"sechs":0,"gruppe":0,"phase":2,"vor":"nach",)j"
     R"j("zeilen":["Feuertag, 1. Praios 1031 nach Bosparans Fall","Sommersonnenwende","(Kor, Horas, Simia, Rad)"],)j"
-    R"j("irdisch":"2008-01-01"})j"
+    R"j("irdisch":"2008-01-01","wochentag":"Feuertag","monat":"Praios","madaphase":"Rad",)j"
+    R"j("zyklen":["Kor","Horas","Simia","Rad"],"feiertage":["Sommersonnenwende"]})j"
     "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              R"j({"eingabe":"1 Praios 978 vor","tag":1,"mon":0,"jahr":978,"wtag":5,"sechs":0,"gruppe":0,"phase":0,)j"
              R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
-             R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null})j"
+             R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
+             R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
+             R"j("feiertage":["Sommersonnenwende"]})j"
              "\n",
              ""},
         Fall{"UeberDasJahr9999",
@@ -145,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              R"j({"eingabe":"30 Rahja 9999","tag":30,"mon":11,"jahr":9999,"wtag":0,"sechs":5,"gruppe":4,"phase":2,)j"
              R"j("vor":"nach","zeilen":["Erdtag, 30. Rahja 9999 nach Bosparans Fall","Reinigungsfest",)j"
-             R"j("(Simia, Marbo, Marbo, Rad)"],"irdisch":null,"fehler":"'01.01.10976' ist kein gültiges Datum"})j"
+             R"j("(Simia, Marbo, Marbo, Rad)"],"irdisch":null,"wochentag":"Erdtag","monat":"Rahja",)j"
+             R"j("madaphase":"Rad","zyklen":["Simia","Marbo","Marbo","Rad"],"feiertage":["Reinigungsfest"],)j"
+             R"j("fehler":"'01.01.10976' ist kein gültiges Datum"})j"
              "\n",
              "avdatum: '01.01.10976' ist kein gültiges Datum.\n"},
         Fall{"FalscherTag",
