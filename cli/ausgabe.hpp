@@ -10,8 +10,8 @@
 namespace avdatum {
 
 // One JSON object on one line (with its line break): eingabe, the eight values, zeilen,
-// irdisch, the names (wochentag, monat, madaphase, zyklen, feiertage) and, on failure, fehler. An input that failed before anything was reckoned has
-// only eingabe and fehler.
+// irdisch, the names (wochentag, monat, madaphase, zyklen, feiertage) and, on failure, fehler. An input that failed
+// before anything was reckoned has only eingabe and fehler.
 void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis);
 
 // One day as an object of a sheet or a query: the members alsJson writes for a day,

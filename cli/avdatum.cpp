@@ -8,8 +8,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -252,7 +252,8 @@ struct Lauf {
   // An input that gave no day: its error as a JSON object or on standard error.
   void scheitere(std::string_view eingabe, std::string_view fehler) {
     if (json) {
-      avdatum::alsJson(aus.puffer(), eingabe, avdatum::Ergebnis{.tag = {}, .irdisch = {}, .fehler = std::string(fehler)});
+      avdatum::alsJson(aus.puffer(), eingabe,
+                       avdatum::Ergebnis{.tag = {}, .irdisch = {}, .fehler = std::string(fehler)});
     }
     meldeFehler(fehler);
   }
@@ -427,7 +428,8 @@ int naechsteBefehl(Lauf& lauf, const std::vector<std::string>& worte, int anzahl
   }
   const avdatum::Wunsch& wunsch = *teile.was.wunsch;
   for (int gefunden = 0; gefunden < anzahl; ++gefunden) {
-    const auto tag = calendar::naechsterTag(ab, [&wunsch](const calendar::Kalendertag& t) { return avdatum::passt(wunsch, t); });
+    const auto tag =
+        calendar::naechsterTag(ab, [&wunsch](const calendar::Kalendertag& t) { return avdatum::passt(wunsch, t); });
     if (!tag) {
       lauf.meldeFehler(fmt::format("bis zum Ende des Kalenders gibt es nur {} solche Tage", gefunden));
       break;
@@ -468,8 +470,8 @@ int spanneBefehl(Lauf& lauf, const std::vector<std::string>& worte) {
       return 0;
     }
   }
-  const int tage = avdatum::spanne(tagA, !avdatum::nenntAventurischenTag(textA), tagB,
-                                   !avdatum::nenntAventurischenTag(textB));
+  const int tage =
+      avdatum::spanne(tagA, !avdatum::nenntAventurischenTag(textA), tagB, !avdatum::nenntAventurischenTag(textB));
   if (lauf.json) {
     fmt::format_to(fmt::appender(lauf.aus.puffer()), "{{\"tage\":{}}}\n", tage);
   } else {

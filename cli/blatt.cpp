@@ -28,7 +28,8 @@ struct Zeile {
 
 // Columns of a UTF-8 text: every character of the tables takes one.
 int breiteVon(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+  return static_cast<int>(
+      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 Zeile zeileAus(std::string text) {

@@ -48,18 +48,42 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const Ergebnis& ergebnis,
   const auto aus = fmt::appender(ziel);
   for (const Stueck& stueck : stuecke_) {
     switch (stueck.code) {
-      case 0: ziel.append(std::string_view(quelle_).substr(stueck.anfang, stueck.laenge)); break;
-      case 'A': fmt::format_to(aus, "{}", calendar::wochentage.at(t.wtag)); break;
-      case 'd': fmt::format_to(aus, "{}", t.tag); break;
-      case 'm': fmt::format_to(aus, "{}", t.mon + 1); break;
-      case 'B': fmt::format_to(aus, "{}", calendar::monate.at(t.mon)); break;
-      case 'Y': fmt::format_to(aus, "{}", t.jahr); break;
-      case 'E': fmt::format_to(aus, "{}", calendar::aeraWort(t.vor)); break;
-      case 'F': fmt::format_to(aus, "{}", calendar::Feiertagszeile{t}); break;
-      case '1': fmt::format_to(aus, "{}", calendar::zyklus7.at(t.wtag)); break;
-      case '2': fmt::format_to(aus, "{}", calendar::zyklus6.at(t.sechs)); break;
-      case '3': fmt::format_to(aus, "{}", calendar::zyklus5.at(t.gruppe)); break;
-      case 'M': fmt::format_to(aus, "{}", calendar::madaphasen.at(t.phase)); break;
+      case 0:
+        ziel.append(std::string_view(quelle_).substr(stueck.anfang, stueck.laenge));
+        break;
+      case 'A':
+        fmt::format_to(aus, "{}", calendar::wochentage.at(t.wtag));
+        break;
+      case 'd':
+        fmt::format_to(aus, "{}", t.tag);
+        break;
+      case 'm':
+        fmt::format_to(aus, "{}", t.mon + 1);
+        break;
+      case 'B':
+        fmt::format_to(aus, "{}", calendar::monate.at(t.mon));
+        break;
+      case 'Y':
+        fmt::format_to(aus, "{}", t.jahr);
+        break;
+      case 'E':
+        fmt::format_to(aus, "{}", calendar::aeraWort(t.vor));
+        break;
+      case 'F':
+        fmt::format_to(aus, "{}", calendar::Feiertagszeile{t});
+        break;
+      case '1':
+        fmt::format_to(aus, "{}", calendar::zyklus7.at(t.wtag));
+        break;
+      case '2':
+        fmt::format_to(aus, "{}", calendar::zyklus6.at(t.sechs));
+        break;
+      case '3':
+        fmt::format_to(aus, "{}", calendar::zyklus5.at(t.gruppe));
+        break;
+      case 'M':
+        fmt::format_to(aus, "{}", calendar::madaphasen.at(t.phase));
+        break;
       case 'D':
         if (ergebnis.irdisch) {
           fmt::format_to(aus, "{}", platform::Kurzdatum{*ergebnis.irdisch, format});
@@ -70,9 +94,15 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const Ergebnis& ergebnis,
           fmt::format_to(aus, "{}", platform::Kurzdatum{*ergebnis.irdisch, platform::isoFormat});
         }
         break;
-      case 'n': ziel.push_back('\n'); break;
-      case 't': ziel.push_back('\t'); break;
-      default: ziel.push_back('%'); break;
+      case 'n':
+        ziel.push_back('\n');
+        break;
+      case 't':
+        ziel.push_back('\t');
+        break;
+      default:
+        ziel.push_back('%');
+        break;
     }
   }
   ziel.push_back('\n');

@@ -28,12 +28,23 @@ struct fmt::formatter<avdatum::Html> : fmt::formatter<std::string_view> {
     auto aus = kontext.out();
     for (const char c : html.text) {
       switch (c) {
-        case '&': aus = fmt::format_to(aus, "&amp;"); break;
-        case '<': aus = fmt::format_to(aus, "&lt;"); break;
-        case '>': aus = fmt::format_to(aus, "&gt;"); break;
-        case '"': aus = fmt::format_to(aus, "&quot;"); break;
-        case '\'': aus = fmt::format_to(aus, "&#39;"); break;
-        default: *aus++ = c;
+        case '&':
+          aus = fmt::format_to(aus, "&amp;");
+          break;
+        case '<':
+          aus = fmt::format_to(aus, "&lt;");
+          break;
+        case '>':
+          aus = fmt::format_to(aus, "&gt;");
+          break;
+        case '"':
+          aus = fmt::format_to(aus, "&quot;");
+          break;
+        case '\'':
+          aus = fmt::format_to(aus, "&#39;");
+          break;
+        default:
+          *aus++ = c;
       }
     }
     return aus;

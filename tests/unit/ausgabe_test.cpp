@@ -146,9 +146,9 @@ nlohmann::ordered_json alsJson(std::string_view eingabe) {
   return nlohmann::ordered_json::parse(zeile);
 }
 
-const std::vector<std::string> alleSchluessel{
-    "eingabe", "tag",     "mon",       "jahr",      "wtag",   "sechs",    "gruppe", "phase",
-    "vor",     "zeilen",  "irdisch",   "wochentag", "monat",  "madaphase", "zyklen", "feiertage"};
+const std::vector<std::string> alleSchluessel{"eingabe", "tag",       "mon",    "jahr",     "wtag",    "sechs",
+                                              "gruppe",  "phase",     "vor",    "zeilen",   "irdisch", "wochentag",
+                                              "monat",   "madaphase", "zyklen", "feiertage"};
 
 TEST(Json, VollesObjekt) {
   const auto objekt = alsJson("24.12.2010");
