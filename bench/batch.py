@@ -109,6 +109,21 @@ def messen(avdatum, zeilen, runden, mit_instruktionen, log=sys.stderr):
     return ergebnis
 
 
+def jahresblaetter(avdatum, log=sys.stderr):
+    """The year sheet of every year 1..9999, text and JSON, as `avdatum jahr -` reading the
+    years from a file; CPU seconds per thousand years."""
+    with tempfile.TemporaryDirectory() as ordner:
+        jahre = Path(ordner) / "jahre"
+        jahre.write_text("".join(f"{j}\n" for j in range(1, 10000)), encoding="ascii")
+        zeilen = []
+        for name, befehl in (("text", [str(avdatum), "jahr", "-"]), ("json", [str(avdatum), "--json", "jahr", "-"])):
+            wand, cpu = lauf(befehl, jahre)
+            print(f"batch: year sheets {name:4s} {wand:7.2f} s wall {cpu:7.2f} s cpu", file=log)
+            zeilen.append((f"year sheets 1..9999, `avdatum {'--json ' if name == 'json' else ''}jahr -` (cpu per 1000 years)",
+                           f"{cpu / 9.999:.3f} s", "", "", "well under 1 s"))
+        return zeilen
+
+
 def zeilen_der_tabelle(e):
     """The table rows: figure, measured, reference, ratio, goal."""
     w, c = e["wand"], e["cpu"]
@@ -141,7 +156,7 @@ def main():
     p.add_argument("--ohne-instruktionen", action="store_true", help="skip the callgrind count")
     a = p.parse_args()
     e = messen(a.avdatum, a.zeilen, a.runden, not a.ohne_instruktionen)
-    for zeile in zeilen_der_tabelle(e):
+    for zeile in zeilen_der_tabelle(e) + jahresblaetter(a.avdatum):
         print(" | ".join(zeile))
 
 

@@ -64,7 +64,7 @@ def kern(build, _args):
 def stapel(build, args):
     """The batch of 3,652,059 ISO lines against GNU date."""
     e = batch.messen(build / "cli/avdatum", build / "zeilen.txt", args.runden, not args.ohne_instruktionen)
-    return batch.zeilen_der_tabelle(e)
+    return batch.zeilen_der_tabelle(e) + batch.jahresblaetter(build / "cli/avdatum")
 
 
 def fensterstart(build, args):

@@ -19,6 +19,10 @@ namespace {
 struct JsonText {
   std::string_view text;
 };
+// The holiday texts of a day as JSON strings, separated by commas.
+struct JsonFeiertage {
+  const calendar::TAdat& tag;
+};
 // A JSON string of an ISO date, or null.
 struct JsonDatum {
   const std::optional<platform::Datum>& datum;
@@ -52,7 +56,11 @@ constexpr std::size_t raumFuerEinenTag = [] {
       laengstes(calendar::wochentage) + laengstes(calendar::monate) + laengstes(calendar::aeraWorte) + 2 * zahl + 32;
   const std::size_t zyklen = laengstes(calendar::zyklus7) + laengstes(calendar::zyklus6) +
                              laengstes(calendar::zyklus5) + laengstes(calendar::madaphasen) + 16;
-  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + 16;
+  // The names once more as members, the holiday texts as a list (a quote, comma and quote
+  // in place of each ", ").
+  const std::size_t namen = laengstes(calendar::wochentage) + laengstes(calendar::monate) +
+                            laengstes(calendar::madaphasen) + zyklen + 2 * feiertag + 128;
+  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + namen + 16;
 }();
 
 // Writes through a plain pointer into room made beforehand for all that schreiben can
@@ -109,20 +117,56 @@ struct fmt::formatter<avdatum::JsonDatum> : calendar::detail::Zeilenformat {
   }
 };
 
+template <>
+struct fmt::formatter<avdatum::JsonFeiertage> : calendar::detail::Zeilenformat {
+  template <typename Kontext>
+  auto format(const avdatum::JsonFeiertage& json, Kontext& kontext) const {
+    auto aus = kontext.out();
+    std::string_view davor;  // nothing before the first text, a comma before every later one
+    for (const calendar::Feiertag& f : calendar::feiertageIm(json.tag.mon)) {
+      if (calendar::enthaelt(f, json.tag.tag)) {
+        aus = fmt::format_to(aus, FMT_COMPILE("{}\"{}\""), davor, f.text);
+        davor = ",";
+      }
+    }
+    return aus;
+  }
+};
+
 namespace avdatum {
+
+namespace {
+
+// The members of a day, without braces, into room made beforehand.
+void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch) {
+  imRaum(ziel, raumFuerEinenTag, [&tag, &irdisch](char* aus) {
+    return fmt::format_to(
+        aus,
+        FMT_COMPILE(R"("tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
+                    R"("zeilen":["{}","{}","{}"],"irdisch":{},)"
+                    R"("wochentag":"{}","monat":"{}","madaphase":"{}","zyklen":["{}","{}","{}","{}"],)"
+                    R"("feiertage":[{}])"),
+        tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, calendar::aeraWort(tag.vor),
+        calendar::Datumszeile{tag}, calendar::Feiertagszeile{tag}, calendar::Zyklenzeile{tag}, JsonDatum{irdisch},
+        calendar::wochentage.at(tag.wtag), calendar::monate.at(tag.mon), calendar::madaphasen.at(tag.phase),
+        calendar::zyklus7.at(tag.wtag), calendar::zyklus6.at(tag.sechs), calendar::zyklus5.at(tag.gruppe),
+        calendar::madaphasen.at(tag.phase), JsonFeiertage{tag});
+  });
+}
+
+}  // namespace
+
+void tagAlsJson(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch) {
+  ziel.push_back('{');
+  tagesfelder(ziel, tag, irdisch);
+  ziel.push_back('}');
+}
 
 void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
   fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"({{"eingabe":{})"), JsonText{eingabe});
   if (const auto& tag = ergebnis.tag) {
-    imRaum(ziel, raumFuerEinenTag, [&tag, &ergebnis](char* aus) {
-      return fmt::format_to(
-          aus,
-          FMT_COMPILE(R"(,"tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
-                      R"("zeilen":["{}","{}","{}"],"irdisch":{})"),
-          tag->tag, tag->mon, tag->jahr, tag->wtag, tag->sechs, tag->gruppe, tag->phase, calendar::aeraWort(tag->vor),
-          calendar::Datumszeile{*tag}, calendar::Feiertagszeile{*tag}, calendar::Zyklenzeile{*tag},
-          JsonDatum{ergebnis.irdisch});
-    });
+    ziel.push_back(',');
+    tagesfelder(ziel, *tag, ergebnis.irdisch);
   }
   if (!ergebnis.ok()) {
     fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"(,"fehler":{})"), JsonText{ergebnis.fehler});
@@ -145,7 +189,10 @@ void alsText(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform:
       return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*ergebnis.irdisch, format});
     }
     if (ergebnis.ok()) {
-      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
+      // A day of the calendar past the earthly 9999 (a query may reach it) has no date either.
+      return calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr
+                 ? fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (nach dem Jahr 9999)\n"))
+                 : fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
     }
     return aus;
   });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/beschreibung.hpp"
+#include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
 #include "hilfen.hpp"
 
@@ -52,6 +53,12 @@ std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis&
     objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
     objekt["irdisch"] =
         ergebnis.irdisch ? nlohmann::ordered_json(hilfen::iso(*ergebnis.irdisch)) : nlohmann::ordered_json(nullptr);
+    objekt["wochentag"] = calendar::wochentage.at(tag->wtag);
+    objekt["monat"] = calendar::monate.at(tag->mon);
+    objekt["madaphase"] = calendar::madaphasen.at(tag->phase);
+    objekt["zyklen"] = {calendar::zyklus7.at(tag->wtag), calendar::zyklus6.at(tag->sechs),
+                        calendar::zyklus5.at(tag->gruppe), calendar::madaphasen.at(tag->phase)};
+    objekt["feiertage"] = calendar::kalendertag(calendar::tagesnummer(*tag)).feiertage;
   }
   if (!ergebnis.ok()) {
     objekt["fehler"] = ergebnis.fehler;
@@ -139,15 +146,31 @@ nlohmann::ordered_json alsJson(std::string_view eingabe) {
   return nlohmann::ordered_json::parse(zeile);
 }
 
-const std::vector<std::string> alleSchluessel{"eingabe", "tag",   "mon", "jahr",   "wtag",   "sechs",
-                                              "gruppe",  "phase", "vor", "zeilen", "irdisch"};
+const std::vector<std::string> alleSchluessel{"eingabe", "tag",       "mon",    "jahr",     "wtag",    "sechs",
+                                              "gruppe",  "phase",     "vor",    "zeilen",   "irdisch", "wochentag",
+                                              "monat",   "madaphase", "zyklen", "feiertage"};
 
 TEST(Json, VollesObjekt) {
   const auto objekt = alsJson("24.12.2010");
   EXPECT_EQ(schluessel(objekt), alleSchluessel);
   EXPECT_EQ(objekt, nlohmann::ordered_json::parse(R"j({"eingabe":"24.12.2010","tag":28,"mon":11,"jahr":1033,
       "wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach","zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall",
-      "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24"})j"));
+      "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja",
+      "madaphase":"Kelch","zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[]})j"));
+}
+
+// The names of month 12 as the date line writes them, a holiday text holding ", " as one
+// entry of the list.
+TEST(Json, NamenUndFeiertage) {
+  const auto namenlos = alsJson("5. Tag des Namenlosen 1031");
+  EXPECT_EQ(namenlos["monat"], "Tag des Namenlosen");
+  EXPECT_EQ(namenlos["feiertage"], nlohmann::ordered_json::parse(R"(["Shihayazad"])"));
+  EXPECT_EQ(namenlos["zyklen"], nlohmann::ordered_json::parse(R"(["Kor","Ucuri","Simia","Rad"])"));
+  const auto heimkehr = alsJson("1. Travia 1031");
+  EXPECT_EQ(heimkehr["feiertage"],
+            nlohmann::ordered_json::parse(R"(["Tag der Heimkehr, Fest der eingebrachten Früchte"])"));
+  EXPECT_EQ(heimkehr["wochentag"], "Rohalstag");
+  EXPECT_EQ(heimkehr["madaphase"], "Helm");
 }
 
 TEST(Json, OhneIrdischesDatumNullUndKeinFehler) {

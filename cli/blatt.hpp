@@ -1,0 +1,44 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string_view>
+
+#include "calendar/kalender.hpp"
+#include "platform/kurzdatum.hpp"
+
+// avdatum's month and year sheets: text for a terminal, JSON for scripts, HTML for print.
+// They render calendar::Monat and calendar::Jahr and reckon nothing themselves.
+namespace avdatum {
+
+// What a text sheet needs beyond its days.
+struct Blattumgebung {
+  platform::KurzDatumFormat format = platform::deutschesFormat;
+  std::optional<calendar::Tagesnummer> heute;  // shown in reverse video, when set
+  int breite = 80;                             // columns of the terminal
+};
+
+// The mark of a day on which a moon phase begins, by phase index: Tote Mada, Kelch, Rad, Helm.
+std::string_view phasenzeichen(int phase);
+
+// The columns a month takes in a text sheet.
+inline constexpr int monatsbreite = 34;
+
+// A month: its title with the earthly span, the weekday header, the grid, the legend and
+// the holidays below.
+void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monat& monat, const Blattumgebung& umgebung);
+
+// A year: its heading, the thirteen months side by side as far as the width allows (at
+// most three), the legend and the year's holidays.
+void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const Blattumgebung& umgebung);
+
+// {"monat":…,"jahr":…,"vor":…,"tage":[…]} and {"jahr":…,"vor":…,"monate":[…]}, each on one
+// line with its line break.
+void monatAlsJson(fmt::memory_buffer& ziel, const calendar::Monat& monat);
+void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahr& jahr);
+
+// One printable, self-contained HTML page of the year.
+void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const platform::KurzDatumFormat& format);
+
+}  // namespace avdatum

@@ -1,0 +1,111 @@
+#include "cli/format.hpp"
+
+#include <string_view>
+
+#include "calendar/beschreibung.hpp"
+#include "calendar/tabellen.hpp"
+
+namespace avdatum {
+
+namespace {
+
+constexpr std::string_view codes = "AdmBYEF123MDInt%";
+
+}  // namespace
+
+Tagesformat::Gelesen Tagesformat::lesen(std::string_view text) {
+  Tagesformat format;
+  format.quelle_ = std::string(text);
+  const std::string_view quelle = format.quelle_;
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i < quelle.size(); ++i) {
+    if (quelle[i] != '%') {
+      continue;
+    }
+    if (i + 1 == quelle.size() || codes.find(quelle[i + 1]) == std::string_view::npos) {
+      return {std::nullopt, fmt::format("'{}' im Format ist kein bekannter Platzhalter",
+                                        quelle.substr(i, i + 1 == quelle.size() ? 1 : 2))};
+    }
+    if (i > anfang) {
+      format.stuecke_.push_back({anfang, i - anfang, 0});
+    }
+    format.stuecke_.push_back({0, 0, quelle[i + 1]});
+    anfang = i + 2;
+    ++i;
+  }
+  if (anfang < quelle.size()) {
+    format.stuecke_.push_back({anfang, quelle.size() - anfang, 0});
+  }
+  return {std::move(format), {}};
+}
+
+void Tagesformat::schreiben(fmt::memory_buffer& ziel, const Ergebnis& ergebnis,
+                            const platform::KurzDatumFormat& format) const {
+  if (!ergebnis.tag) {
+    return;
+  }
+  const calendar::TAdat& t = *ergebnis.tag;
+  const auto aus = fmt::appender(ziel);
+  for (const Stueck& stueck : stuecke_) {
+    switch (stueck.code) {
+      case 0:
+        ziel.append(std::string_view(quelle_).substr(stueck.anfang, stueck.laenge));
+        break;
+      case 'A':
+        fmt::format_to(aus, "{}", calendar::wochentage.at(t.wtag));
+        break;
+      case 'd':
+        fmt::format_to(aus, "{}", t.tag);
+        break;
+      case 'm':
+        fmt::format_to(aus, "{}", t.mon + 1);
+        break;
+      case 'B':
+        fmt::format_to(aus, "{}", calendar::monate.at(t.mon));
+        break;
+      case 'Y':
+        fmt::format_to(aus, "{}", t.jahr);
+        break;
+      case 'E':
+        fmt::format_to(aus, "{}", calendar::aeraWort(t.vor));
+        break;
+      case 'F':
+        fmt::format_to(aus, "{}", calendar::Feiertagszeile{t});
+        break;
+      case '1':
+        fmt::format_to(aus, "{}", calendar::zyklus7.at(t.wtag));
+        break;
+      case '2':
+        fmt::format_to(aus, "{}", calendar::zyklus6.at(t.sechs));
+        break;
+      case '3':
+        fmt::format_to(aus, "{}", calendar::zyklus5.at(t.gruppe));
+        break;
+      case 'M':
+        fmt::format_to(aus, "{}", calendar::madaphasen.at(t.phase));
+        break;
+      case 'D':
+        if (ergebnis.irdisch) {
+          fmt::format_to(aus, "{}", platform::Kurzdatum{*ergebnis.irdisch, format});
+        }
+        break;
+      case 'I':
+        if (ergebnis.irdisch) {
+          fmt::format_to(aus, "{}", platform::Kurzdatum{*ergebnis.irdisch, platform::isoFormat});
+        }
+        break;
+      case 'n':
+        ziel.push_back('\n');
+        break;
+      case 't':
+        ziel.push_back('\t');
+        break;
+      default:
+        ziel.push_back('%');
+        break;
+    }
+  }
+  ziel.push_back('\n');
+}
+
+}  // namespace avdatum

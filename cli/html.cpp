@@ -1,0 +1,159 @@
+// The year as one printable HTML page: inline CSS only, no scripts, fonts or images.
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "calendar/tabellen.hpp"
+#include "cli/blatt.hpp"
+
+namespace avdatum {
+
+namespace {
+
+// Text in HTML, its markup characters escaped.
+struct Html {
+  std::string_view text;
+};
+
+}  // namespace
+
+}  // namespace avdatum
+
+template <>
+struct fmt::formatter<avdatum::Html> : fmt::formatter<std::string_view> {
+  template <typename Kontext>
+  auto format(const avdatum::Html& html, Kontext& kontext) const {
+    auto aus = kontext.out();
+    for (const char c : html.text) {
+      switch (c) {
+        case '&':
+          aus = fmt::format_to(aus, "&amp;");
+          break;
+        case '<':
+          aus = fmt::format_to(aus, "&lt;");
+          break;
+        case '>':
+          aus = fmt::format_to(aus, "&gt;");
+          break;
+        case '"':
+          aus = fmt::format_to(aus, "&quot;");
+          break;
+        case '\'':
+          aus = fmt::format_to(aus, "&#39;");
+          break;
+        default:
+          *aus++ = c;
+      }
+    }
+    return aus;
+  }
+};
+
+namespace avdatum {
+
+namespace {
+
+// Six months to a sheet of A4 landscape, three side by side; the Nameless Days on the third.
+constexpr std::size_t monateJeSeite = 6;
+constexpr int spalten = 7;
+
+constexpr std::string_view stil = R"(<style>
+@page { size: A4 landscape; margin: 10mm; }
+* { box-sizing: border-box; }
+body { font-family: "DejaVu Sans", Verdana, sans-serif; font-size: 9pt; color: #000; margin: 0; }
+.seite { display: grid; grid-template-columns: repeat(3, 1fr); gap: 4mm 6mm; padding: 2mm; }
+.seite + .seite { break-before: page; }
+header { grid-column: 1 / -1; display: flex; justify-content: space-between; align-items: baseline; }
+h1 { font-size: 14pt; margin: 0; }
+.legende { font-size: 8pt; }
+.monat { break-inside: avoid; border: 0.3mm solid #888; padding: 2mm 3mm; }
+h2 { font-size: 11pt; margin: 0; }
+.irdisch { font-size: 8pt; color: #444; margin: 0 0 1mm 0; }
+table { border-collapse: collapse; width: 100%; }
+th { font-weight: normal; color: #555; font-size: 8pt; }
+td { text-align: right; padding: 0.4mm 1mm; height: 6mm; width: calc(100% / 7); white-space: nowrap; }
+td.fest { font-weight: bold; background: #eee; }
+.phase { display: inline-block; width: 1.2em; text-align: left; }
+ul { list-style: none; margin: 1mm 0 0 0; padding: 0; font-size: 7.5pt; }
+li .tage { display: inline-block; min-width: 3.2em; }
+@media screen { body { max-width: 297mm; margin: auto; } .seite { margin-bottom: 8mm; } }
+</style>
+)";
+
+using Ausgang = fmt::appender;
+
+void legende(Ausgang aus) {
+  fmt::format_to(aus, R"(<div class="legende">)");
+  for (int phase = 0; phase < static_cast<int>(calendar::madaphasen.size()); ++phase) {
+    fmt::format_to(aus, "{} {} &nbsp; ", Html{phasenzeichen(phase)}, Html{calendar::madaphasen.at(phase)});
+  }
+  fmt::format_to(aus, "<b>fett</b>: Feiertag</div>\n");
+}
+
+void tageszelle(Ausgang aus, const calendar::Kalendertag& tag) {
+  fmt::format_to(aus, R"(<td{}><span class="phase">{}</span>{}</td>)", tag.feiertage.empty() ? "" : R"( class="fest")",
+                 Html{tag.phasenbeginn ? phasenzeichen(tag.tag.phase) : ""}, tag.tag.tag);
+}
+
+void monatsblatt(Ausgang aus, const calendar::Monat& monat, const platform::KurzDatumFormat& format) {
+  fmt::format_to(aus, R"(<section class="monat"><h2>{}</h2>)", Html{calendar::monatsliste.at(monat.mon)});
+  const auto& erster = monat.tage.front().irdisch;
+  const auto& letzter = monat.tage.back().irdisch;
+  if (erster && letzter) {
+    fmt::format_to(aus, R"(<p class="irdisch">{} – {}</p>)", platform::Kurzdatum{*erster, format},
+                   platform::Kurzdatum{*letzter, format});
+  } else {
+    fmt::format_to(aus, R"(<p class="irdisch">ohne irdisches Datum</p>)");
+  }
+  fmt::format_to(aus, "<table><tr>");
+  for (const std::string_view name : calendar::wochentage) {
+    fmt::format_to(aus, R"(<th title="{}">{}</th>)", Html{name}, Html{name.substr(0, 2)});
+  }
+  fmt::format_to(aus, "</tr>\n<tr>");
+  int spalte = 0;
+  for (const calendar::Kalendertag& tag : monat.tage) {
+    if (tag.tag.wtag < spalte) {
+      fmt::format_to(aus, "</tr>\n<tr>");
+      spalte = 0;
+    }
+    for (; spalte < tag.tag.wtag; ++spalte) {
+      fmt::format_to(aus, "<td></td>");
+    }
+    tageszelle(aus, tag);
+    spalte = tag.tag.wtag + 1;
+  }
+  for (; spalte < spalten; ++spalte) {
+    fmt::format_to(aus, "<td></td>");
+  }
+  fmt::format_to(aus, "</tr></table>\n<ul>");
+  for (const calendar::Kalendertag& tag : monat.tage) {
+    for (const std::string_view text : tag.feiertage) {
+      fmt::format_to(aus, R"(<li><span class="tage">{}.</span> {}</li>)", tag.tag.tag, Html{text});
+    }
+  }
+  fmt::format_to(aus, "</ul></section>\n");
+}
+
+}  // namespace
+
+void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const platform::KurzDatumFormat& format) {
+  const Ausgang aus(ziel);
+  const std::string titel = fmt::format("{} {} Bosparans Fall", jahr.jahr, calendar::aeraWort(jahr.aera));
+  fmt::format_to(aus, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>{}</title>\n{}",
+                 Html{titel}, stil);
+  fmt::format_to(aus, "</head>\n<body>\n");
+  for (std::size_t anfang = 0; anfang < jahr.monate.size(); anfang += monateJeSeite) {
+    fmt::format_to(aus, R"(<div class="seite"><header><h1>{}</h1>)", Html{titel});
+    legende(aus);
+    fmt::format_to(aus, "</header>\n");
+    for (std::size_t i = anfang; i < std::min(jahr.monate.size(), anfang + monateJeSeite); ++i) {
+      monatsblatt(aus, jahr.monate[i], format);
+    }
+    fmt::format_to(aus, "</div>\n");
+  }
+  fmt::format_to(aus, "</body>\n</html>\n");
+}
+
+}  // namespace avdatum
