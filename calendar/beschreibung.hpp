@@ -62,7 +62,7 @@ template <>
 struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
-    auto aus = kontext.out();
+    auto aus = kontext.out();  // NOLINT(readability-qualified-auto): a pointer or an appender, as the context has it
     // Nothing before the first text, ", " before every later one. The empty text points
     // into the literal: {fmt} copies it with memcpy, which must not be given a null pointer.
     constexpr std::string_view komma = ", ";
