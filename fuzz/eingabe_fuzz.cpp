@@ -1,14 +1,19 @@
 // avdatum's input line, under the German and a US format. Whatever the line, the answer is
 // either a day whose values are indices inside their tables, with an earthly date that
-// reckons to that same day and back, or one of the known messages; both output forms can
-// be written for it, the JSON form as one valid line.
+// reckons to that same day and back, or one of the known messages, one line of text; what
+// avdatum writes of the day reads back as that day; both output forms can be written for
+// it, the JSON form as one valid line.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
+#include "calendar/beschreibung.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
 #include "cli/ausgabe.hpp"
@@ -23,8 +28,9 @@ using calendar::TAdat;
 
 constexpr std::array formate{platform::deutschesFormat,
                              platform::KurzDatumFormat{platform::Reihenfolge::MonatTagJahr, '/'}};
-// A fixed year, so that a found input fails the same way next year.
+// A fixed year and today, so that a found input fails the same way next year.
 constexpr int diesesJahr = 2025;
+constexpr platform::Datum heute{std::chrono::year{diesesJahr} / 6 / 15};
 
 template <typename Tabelle>
 bool imTisch(int index, const Tabelle& tabelle) {
@@ -54,42 +60,88 @@ void pruefeIrdisch(const TAdat& t, platform::Datum irdisch, std::string_view zei
   fuzz::verlange(zurueck == erwartet, "the day reckons back to its earthly date", zeile);
 }
 
-bool endetMit(std::string_view text, std::string_view ende) { return text.ends_with(ende); }
+// The sentences a message may begin with, where it quotes nothing.
+constexpr std::array<std::string_view, 6> satzAnfaenge{
+    avdatum::jahrFalsch,
+    avdatum::tagFalsch,
+    avdatum::monatFalsch,
+    "Der Aventurische Wochentag ist nicht korrekt! Richtig ist: ",
+    "Das Aventurische Jahr fehlt: ",
+    "Der verschobene Tag liegt nicht in den ",
+};
+// What follows the quoted text of a message that quotes one.
+constexpr std::array<std::string_view, 3> nachDemZitat{
+    "' ist kein gültiges Datum",
+    "' ist kein gültiger Integerwert. ",
+    "' ist kein Aventurischer Wochentag",
+};
 
-// The text between the quotes of a conversion message, or none when it is no such message.
-std::optional<std::string_view> zitat(std::string_view meldung, std::string_view rest) {
-  if (!meldung.starts_with('\'') || !endetMit(meldung, rest) || meldung.size() < rest.size() + 2) {
+// The quoted text of a message of that kind, or none when it is no such message.
+std::optional<std::string_view> zitat(std::string_view meldung, std::string_view danach) {
+  const auto ende = meldung.rfind(danach);
+  if (!meldung.starts_with('\'') || ende == std::string_view::npos || ende == 0) {
     return std::nullopt;
   }
-  const std::string_view innen = meldung.substr(1, meldung.size() - rest.size() - 1);
-  if (!innen.ends_with('\'')) {
-    return std::nullopt;
-  }
-  return innen.substr(0, innen.size() - 1);
+  return meldung.substr(1, ende - 1);
+}
+
+bool hatSteuerzeichen(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c != '\t' && ((c >= 0 && c < ' ') || c == '\x7f'); });
 }
 
 void pruefeFehler(const Ergebnis& e, std::string_view zeile) {
   const std::string_view f = e.fehler;
-  const auto datum = zitat(f, " ist kein gültiges Datum");
-  const auto zahl = zitat(f, " ist kein gültiger Integerwert");
-  fuzz::verlange(f == avdatum::tagFalsch || f == avdatum::monatFalsch || f == avdatum::jahrFalsch || datum || zahl,
-                 "a failure has one of the known messages", zeile);
-  fuzz::verlange(!e.irdisch, "a failure has no earthly date", zeile);
-  if (zahl) {
-    fuzz::verlange(zeile.find(*zahl) != std::string_view::npos, "an integer message names a text of the line", zeile);
+  const bool bekannterSatz = std::ranges::any_of(satzAnfaenge, [f](std::string_view s) { return f.starts_with(s); });
+  std::optional<std::string_view> zitiert;
+  for (const std::string_view danach : nachDemZitat) {
+    zitiert = zitiert ? zitiert : zitat(f, danach);
   }
+  fuzz::verlange(bekannterSatz || zitiert, "a failure begins with one of the known sentences", zeile);
+  fuzz::verlange(f.ends_with('.') || f.ends_with('!') || f.ends_with("gültiges Datum"),
+                 "a message ends a sentence, or is the reckoning's own", zeile);
+  fuzz::verlange(!hatSteuerzeichen(f), "a message is one line of plain text", zeile);
+  fuzz::verlange(!e.irdisch, "a failure has no earthly date", zeile);
   if (!e.tag) {
-    if (datum) {
-      fuzz::verlange(*datum == zeile, "a date message names the line as typed", zeile);
+    if (zitiert && !hatSteuerzeichen(zeile)) {
+      fuzz::verlange(zeile.find(*zitiert) != std::string_view::npos, "a message quotes a text of the line", zeile);
     }
     return;
   }
-  // Day values without their earthly date: only past the earthly year 9999.
+  // Day values without their earthly date: only past the earthly year 9999, with the
+  // reckoning's own message.
   const int irdischesJahr = e.tag->jahr + calendar::jahrVorNullNach;
   fuzz::verlange(e.tag->vor == calendar::Aera::nach && irdischesJahr > platform::groesstesJahr,
                  "day values fail only past the earthly year 9999", zeile);
-  fuzz::verlange(datum && *datum == "01.01." + platform::intZuText(irdischesJahr),
+  fuzz::verlange(f == "'01.01." + platform::intZuText(irdischesJahr) + "' ist kein gültiges Datum",
                  "past 9999 the message names the first of January of that year", zeile);
+}
+
+// What avdatum writes of a day reads back as that day: the date line with and without its
+// weekday (as the Aventurian day, with its earthly date), the earthly date in the user's
+// format and as ISO (as that date).
+void pruefeZuruecklesen(const Ergebnis& e, std::string_view zeile, const avdatum::Umgebung& umgebung) {
+  if (!e.tag) {
+    return;
+  }
+  std::optional<platform::Datum> irdischDesTages = e.irdisch;
+  if (e.irdisch && istLetzterTagEinesSchaltjahres(*e.irdisch)) {
+    irdischDesTages = platform::plusTage(*e.irdisch, -1);
+  }
+  const std::string datumszeile = fmt::format("{}", calendar::Datumszeile{*e.tag});
+  for (const std::string_view text :
+       {std::string_view(datumszeile), std::string_view(datumszeile).substr(datumszeile.find(", ") + 2)}) {
+    const Ergebnis zurueck = avdatum::auswerten(text, umgebung);
+    fuzz::verlange(zurueck.tag == e.tag && zurueck.irdisch == irdischDesTages && zurueck.fehler == e.fehler,
+                   "the date line reads back as its day", zeile);
+  }
+  if (!e.irdisch) {
+    return;
+  }
+  for (const auto& format : {umgebung.format, platform::isoFormat}) {
+    const Ergebnis zurueck = avdatum::auswerten(platform::datumZuText(*e.irdisch, format), umgebung);
+    fuzz::verlange(zurueck.ok() && zurueck.tag == e.tag && zurueck.irdisch == e.irdisch,
+                   "the earthly date reads back as its day", zeile);
+  }
 }
 
 void pruefeAusgabe(const Ergebnis& e, std::string_view zeile, const platform::KurzDatumFormat& format) {
@@ -107,7 +159,8 @@ void pruefeAusgabe(const Ergebnis& e, std::string_view zeile, const platform::Ku
 }
 
 void pruefe(std::string_view zeile, const platform::KurzDatumFormat& format) {
-  const Ergebnis e = avdatum::auswerten(zeile, avdatum::Umgebung{format, diesesJahr});
+  const avdatum::Umgebung umgebung{format, diesesJahr, heute};
+  const Ergebnis e = avdatum::auswerten(zeile, umgebung);
   if (e.tag) {
     pruefeWerte(*e.tag, zeile);
   }
@@ -122,6 +175,7 @@ void pruefe(std::string_view zeile, const platform::KurzDatumFormat& format) {
   } else {
     pruefeFehler(e, zeile);
   }
+  pruefeZuruecklesen(e, zeile, umgebung);
   pruefeAusgabe(e, zeile, format);
 }
 

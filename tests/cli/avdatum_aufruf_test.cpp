@@ -163,16 +163,24 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              1,
              "",
-             "avdatum: Der Aventurische Tag ist nicht korrekt!\n"},
+             "avdatum: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30.\n"},
         Fall{"FalschesJahrJson",
              "C",
              {"--json", "1 Praios abc"},
              "",
              1,
-             R"j({"eingabe":"1 Praios abc","fehler":"'abc' ist kein gültiger Integerwert"})j"
+             R"j({"eingabe":"1 Praios abc","fehler":"'abc' ist kein gültiger Integerwert. )j"
+             R"j(Das Aventurische Jahr ist eine Zahl von 1 bis 9999."})j"
              "\n",
-             "avdatum: 'abc' ist kein gültiger Integerwert.\n"},
-        Fall{"KeinDatum", "de_DE.UTF-8", {"31.02.2010"}, "", 1, "", "avdatum: '31.02.2010' ist kein gültiges Datum.\n"},
+             "avdatum: 'abc' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.\n"},
+        Fall{"KeinDatum",
+             "de_DE.UTF-8",
+             {"31.02.2010"},
+             "",
+             1,
+             "",
+             "avdatum: '31.02.2010' ist kein gültiges Datum. Erwartet: TT.MM.JJJJ, JJJJ-MM-TT, 24. Dezember 2010, "
+             "heute, gestern oder morgen, oder ein Aventurischer Tag wie 28. Rahja 1033 BF.\n"},
         // the earthly date in the user's own format, also when it is not German
         Fall{"TextUs",
              "en_US.UTF-8",
@@ -200,10 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
              "24.12.2010\n32.12.2010\n1 Praios 1031\r\n",
              1,
              heiligabendIrdisch +
-                 R"j({"eingabe":"32.12.2010","fehler":"'32.12.2010' ist kein gültiges Datum"})j"
+                 R"j({"eingabe":"32.12.2010","fehler":"'32.12.2010' ist kein gültiges Datum. Erwartet: TT.MM.JJJJ, )j"
+                 R"j(JJJJ-MM-TT, 24. Dezember 2010, heute, gestern oder morgen, oder ein Aventurischer Tag wie )j"
+                 R"j(28. Rahja 1033 BF."})j"
                  "\n" +
                  neujahr2008Json,
-             "avdatum: Zeile 2: '32.12.2010' ist kein gültiges Datum.\n"},
+             "avdatum: Zeile 2: '32.12.2010' ist kein gültiges Datum. Erwartet: TT.MM.JJJJ, JJJJ-MM-TT, 24. Dezember "
+             "2010, heute, gestern oder morgen, oder ein Aventurischer Tag wie 28. Rahja 1033 BF.\n"},
         Fall{"StandardeingabeText",
              "C",
              {"-"},
@@ -213,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Feiertag:     Sommersonnenwende\n"
              "Zyklen:       (Marbo, Horas, Simia, Tote Mada)\n"
              "Irdisch:      keines (vor dem Jahr 1)\n",
-             "avdatum: Zeile 1: Der Aventurische Tag ist nicht korrekt!\n"}),
+             "avdatum: Zeile 1: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30.\n"}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 const std::string rahja1033 =

@@ -1,0 +1,88 @@
+#include "cli/eingabe_worte.hpp"
+
+#include <vector>
+
+namespace avdatum::worte {
+
+namespace {
+
+// The byte at i, lower-cased. In UTF-8 Ä, Ö and Ü are 0xC3 followed by 0x84, 0x96 and
+// 0x9C; their small letters follow 0xC3 with the second byte 0x20 higher.
+unsigned char kleinesByte(std::string_view text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c >= 'A' && c <= 'Z') {
+    return static_cast<unsigned char>(c - 'A' + 'a');
+  }
+  const bool nachC3 = i > 0 && static_cast<unsigned char>(text[i - 1]) == 0xC3;
+  if (nachC3 && (c == 0x84 || c == 0x96 || c == 0x9C)) {
+    return static_cast<unsigned char>(c + 0x20);
+  }
+  return c;
+}
+
+bool gleicheBytes(std::string_view a, std::string_view b, std::size_t laenge) {
+  for (std::size_t i = 0; i < laenge; ++i) {
+    if (kleinesByte(a, i) != kleinesByte(b, i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string kleingeschrieben(std::string_view text) {
+  std::string klein(text.size(), ' ');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    klein[i] = static_cast<char>(kleinesByte(text, i));
+  }
+  return klein;
+}
+
+}  // namespace
+
+bool gleichOhneGross(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && gleicheBytes(a, b, a.size());
+}
+
+bool beginntOhneGross(std::string_view text, std::string_view anfang) {
+  return anfang.size() <= text.size() && gleicheBytes(text, anfang, anfang.size());
+}
+
+std::size_t zeichenzahl(std::string_view text) {
+  // Every byte but the continuation bytes 10xxxxxx begins a letter.
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+// The optimal string alignment distance, row by row.
+std::size_t abstand(std::string_view a, std::string_view b) {
+  const std::string x = kleingeschrieben(a);
+  const std::string y = kleingeschrieben(b);
+  std::vector<std::size_t> vorletzte(y.size() + 1);
+  std::vector<std::size_t> letzte(y.size() + 1);
+  std::vector<std::size_t> zeile(y.size() + 1);
+  for (std::size_t j = 0; j <= y.size(); ++j) {
+    letzte[j] = j;
+  }
+  for (std::size_t i = 1; i <= x.size(); ++i) {
+    zeile[0] = i;
+    for (std::size_t j = 1; j <= y.size(); ++j) {
+      const std::size_t ersetzen = letzte[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1);
+      zeile[j] = std::min({letzte[j] + 1, zeile[j - 1] + 1, ersetzen});
+      if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1]) {
+        zeile[j] = std::min(zeile[j], vorletzte[j - 2] + 1);
+      }
+    }
+    std::swap(vorletzte, letzte);
+    std::swap(letzte, zeile);
+  }
+  return letzte[y.size()];
+}
+
+bool passt(std::string_view wort, std::string_view name) {
+  constexpr std::size_t kuerzesterAnfang = 3;
+  return gleichOhneGross(wort, name) || (zeichenzahl(wort) >= kuerzesterAnfang && beginntOhneGross(name, wort));
+}
+
+std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
+
+}  // namespace avdatum::worte

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The words avdatum reads: how two words are compared, which names a word may stand for,
+// and the German names of the earthly months.
+namespace avdatum::worte {
+
+// Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8.
+bool gleichOhneGross(std::string_view a, std::string_view b);
+
+// True when the text begins with the prefix, lower-cased as above.
+bool beginntOhneGross(std::string_view text, std::string_view anfang);
+
+// The number of letters (UTF-8 code points) of a text.
+std::size_t zeichenzahl(std::string_view text);
+
+// The edit distance of two texts, lower-cased: inserted, removed and replaced letters and
+// two neighbours swapped count one each.
+std::size_t abstand(std::string_view a, std::string_view b);
+
+// A word may stand for its name as a whole or for any prefix of three letters or more.
+bool passt(std::string_view wort, std::string_view name);
+
+// The distance up to which a word counts as a typo of a name: a third of its length,
+// at least 1 and at most 2.
+std::size_t tippfehlerGrenze(std::string_view wort);
+
+// A spelling and what it stands for; several spellings may stand for the same value.
+template <typename Wert>
+struct Name {
+  std::string_view text;
+  Wert wert;
+};
+
+// The values the word may stand for, each once, in the order of the names.
+template <typename Wert>
+std::vector<Wert> passende(std::string_view wort, std::span<const Name<Wert>> namen) {
+  std::vector<Wert> werte;
+  for (const Name<Wert>& name : namen) {
+    if (passt(wort, name.text) && std::find(werte.begin(), werte.end(), name.wert) == werte.end()) {
+      werte.push_back(name.wert);
+    }
+  }
+  return werte;
+}
+
+// The first name nearest to the word, when the word is close enough to be a typo of it.
+template <typename Wert>
+std::optional<Name<Wert>> aehnlichster(std::string_view wort, std::span<const Name<Wert>> namen) {
+  std::optional<Name<Wert>> bester;
+  std::size_t besterAbstand = tippfehlerGrenze(wort) + 1;
+  for (const Name<Wert>& name : namen) {
+    const std::size_t a = abstand(wort, name.text);
+    if (a < besterAbstand) {
+      bester = name;
+      besterAbstand = a;
+    }
+  }
+  return bester;
+}
+
+// The German names of the earthly months, 1 for January; abbreviations are prefixes.
+inline constexpr std::array<Name<int>, 15> irdischeMonate{{
+    {"Januar", 1},
+    {"Jänner", 1},
+    {"Februar", 2},
+    {"März", 3},
+    {"Maerz", 3},
+    {"April", 4},
+    {"Mai", 5},
+    {"Juni", 6},
+    {"Juli", 7},
+    {"August", 8},
+    {"September", 9},
+    {"Oktober", 10},
+    {"November", 11},
+    {"Dezember", 12},
+    {"Mrz", 3},
+}};
+
+// "heute", "gestern", "morgen": today and the days beside it.
+inline constexpr std::array<Name<int>, 3> relativeTage{{{"heute", 0}, {"gestern", -1}, {"morgen", 1}}};
+
+}  // namespace avdatum::worte
