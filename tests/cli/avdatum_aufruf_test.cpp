@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              1,
              "",
-             "avdatum: Das Aventurische Jahr ist nicht korrekt!\n"},
+             "avdatum: Das Aventurische Jahr ist nicht korrekt! Das Jahr liegt zwischen 1 und 9999.\n"},
         // WAS of every kind; AB itself is not counted
         Fall{"NaechsterVollmond",
              "C",
