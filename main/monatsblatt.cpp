@@ -171,7 +171,6 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
   setObjectName(QStringLiteral("monatsblatt"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window still ends the program
   setFont(QFont(QStringLiteral("Tahoma"), 10));
-  setAccessibleName(QStringLiteral("Monatsblatt"));
 
   QFont kopfschrift = font();
   kopfschrift.setPointSize(14);
