@@ -66,7 +66,7 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& mo
   maler.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, alsQString(calendar::monatsliste.at(monat.mon)));
 
   const double zelle = innen.width() / wochentage;
-  const double zeile = 4.4 * mm;
+  const double zeile = 5 * mm;
   double y = kopf.bottom();
   maler.setFont(schrift(6.5));
   maler.setPen(Qt::darkGray);
@@ -78,25 +78,27 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& mo
   maler.setPen(QPen(Qt::gray, 0.15 * mm));
   maler.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
 
-  maler.setPen(Qt::black);
+  const QColor feiertagsfarbe(150, 20, 20);
   const int ersteSpalte = monat.tage.front().tag.wtag;
   for (std::size_t i = 0; i < monat.tage.size(); ++i) {
     const calendar::Kalendertag& tag = monat.tage[i];
     const int reihe = (ersteSpalte + static_cast<int>(i)) / wochentage;
     const QRectF platz(innen.left() + tag.tag.wtag * zelle, y + reihe * zeile, zelle, zeile);
-    maler.setFont(schrift(7.5, !tag.feiertage.empty()));
-    maler.drawText(platz.adjusted(0, 0, -zelle * 0.35, 0), Qt::AlignRight | Qt::AlignVCenter,
+    maler.setPen(tag.feiertage.empty() ? QColor(Qt::black) : feiertagsfarbe);
+    maler.setFont(schrift(8.5, !tag.feiertage.empty()));
+    maler.drawText(platz.adjusted(0, 0, -zelle * 0.42, 0), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(tag.tag.tag));
     if (tag.phasenbeginn) {
-      maler.setFont(schrift(6));
-      maler.drawText(platz.adjusted(zelle * 0.67, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+      maler.setPen(Qt::black);
+      maler.setFont(schrift(6.5));
+      maler.drawText(platz.adjusted(zelle * 0.62, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      alsQString(blatt::phasenzeichen.at(tag.tag.phase)));
     }
   }
   y += hoechstensZeilen * zeile + 1 * mm;
 
-  maler.setFont(schrift(5.5));
-  maler.setPen(QColor(60, 60, 60));
+  maler.setFont(schrift(6.5));
+  maler.setPen(feiertagsfarbe);
   maler.drawText(QRectF(innen.left(), y, innen.width(), innen.bottom() - y), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                  feiertagsliste(monat));
 }
@@ -127,7 +129,7 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr) {
   const QRectF legende(seite.left(), titel.bottom(), seite.width(), 6 * mm);
   maler.setFont(schrift(8));
   maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Beginn einer Madaphase:   %1        Fett: Feiertag")
+                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag")
                      .arg(alsQString(blatt::phasenlegende())));
 
   const double luecke = 3 * mm;
