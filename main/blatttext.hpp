@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <string>
@@ -38,10 +39,15 @@ inline std::string jahresname(const calendar::Jahr& jahr) {
   return fmt::format("{} {} Bosparans Fall", jahr.jahr, calendar::aeraWort(jahr.aera));
 }
 
+// The day's holiday line: its holidays in table order, joined with ", ".
+inline std::string feiertagszeile(const calendar::Kalendertag& tag) {
+  return fmt::format("{}", fmt::join(tag.feiertage, ", "));
+}
+
 // What a day's cell says beyond its date line: its holidays, then its moon phase, and
 // whether the phase begins that day.
 inline std::string tagesbeschreibung(const calendar::Kalendertag& tag) {
-  std::string text = fmt::format("{}", calendar::Feiertagszeile{tag.tag});
+  std::string text = feiertagszeile(tag);
   fmt::format_to(std::back_inserter(text), "{}Madaphase: {}{}", text.empty() ? "" : "\n",
                  calendar::madaphasen.at(tag.tag.phase), tag.phasenbeginn ? " (beginnt)" : "");
   return text;

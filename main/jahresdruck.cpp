@@ -31,7 +31,7 @@ QFont schrift(double punkte, bool fett = false) {
   return f;
 }
 
-std::string feiertagVon(const calendar::Kalendertag& tag) { return fmt::format("{}", calendar::Feiertagszeile{tag.tag}); }
+std::string feiertagVon(const calendar::Kalendertag& tag) { return blatt::feiertagszeile(tag); }
 
 // The holidays of a month, one a line; days in a row with the same text as one line:
 // "6.–9. Nationalfeiertag".
@@ -45,8 +45,8 @@ QString feiertagsliste(const calendar::Monat& monat) {
     }
     if (!text.empty()) {
       const int von = monat.tage[i].tag.tag;
-      const QString tage = bis == i ? QStringLiteral("%1.").arg(von)
-                                    : QStringLiteral("%1.–%2.").arg(von).arg(monat.tage[bis].tag.tag);
+      const QString tage =
+          bis == i ? QStringLiteral("%1.").arg(von) : QStringLiteral("%1.–%2.").arg(von).arg(monat.tage[bis].tag.tag);
       zeilen << tage + ' ' + alsQString(text);
     }
     i = bis + 1;
@@ -99,8 +99,8 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& mo
 
   maler.setFont(schrift(6.5));
   maler.setPen(feiertagsfarbe);
-  maler.drawText(QRectF(innen.left(), y, innen.width(), innen.bottom() - y), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                 feiertagsliste(monat));
+  maler.drawText(QRectF(innen.left(), y, innen.width(), innen.bottom() - y),
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, feiertagsliste(monat));
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr) {
   }
   const QRectF legende(seite.left(), titel.bottom(), seite.width(), 6 * mm);
   maler.setFont(schrift(8));
-  maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag")
-                     .arg(alsQString(blatt::phasenlegende())));
+  maler.drawText(
+      legende, Qt::AlignLeft | Qt::AlignVCenter,
+      QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(alsQString(blatt::phasenlegende())));
 
   const double luecke = 3 * mm;
   const double oben = legende.bottom() + 2 * mm;

@@ -60,7 +60,7 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, bool gezeigt, bool 
   heute_ = heute;
   zahl_ = QString::number(tag.tag.tag);
   zeichen_ = tag.phasenbeginn ? alsQString(blatt::phasenzeichen.at(tag.tag.phase)) : QString();
-  feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
+  feiertag_ = alsQString(blatt::feiertagszeile(tag));
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
   QString beschreibung = alsQString(blatt::tagesbeschreibung(tag));
   if (heute) {
@@ -160,14 +160,13 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
       kopf_(new QLabel),
       irdisch_(new QLabel),
       gitter_(new QGridLayout),
-      jahrZurueck_(blaetterknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"),
-                                 QStringLiteral("Strg+Bild auf"))),
+      jahrZurueck_(
+          blaetterknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
       monatZurueck_(
           blaetterknopf(QStringLiteral("‹ Monat"), QStringLiteral("Voriger Monat"), QStringLiteral("Bild auf"))),
-      monatVor_(
-          blaetterknopf(QStringLiteral("Monat ›"), QStringLiteral("Nächster Monat"), QStringLiteral("Bild ab"))),
-      jahrVor_(blaetterknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"),
-                             QStringLiteral("Strg+Bild ab"))) {
+      monatVor_(blaetterknopf(QStringLiteral("Monat ›"), QStringLiteral("Nächster Monat"), QStringLiteral("Bild ab"))),
+      jahrVor_(
+          blaetterknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))) {
   setObjectName(QStringLiteral("monatsblatt"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window still ends the program
   setFont(QFont(QStringLiteral("Tahoma"), 10));
@@ -212,8 +211,9 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
     felder_.push_back(feld);
   }
 
-  auto* legende = new QLabel(QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Hinterlegt: der beschriebene Tag")
-                                 .arg(alsQString(blatt::phasenlegende())));
+  auto* legende =
+      new QLabel(QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Hinterlegt: der beschriebene Tag")
+                     .arg(alsQString(blatt::phasenlegende())));
 
   auto* spalten = new QVBoxLayout(this);
   spalten->setSizeConstraint(QLayout::SetFixedSize);  // the same size for every month
@@ -226,7 +226,7 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
   connect(monatZurueck_, &QPushButton::clicked, this, [this] { monatBlaettern(-1); });
   connect(monatVor_, &QPushButton::clicked, this, [this] { monatBlaettern(1); });
   connect(jahrVor_, &QPushButton::clicked, this, [this] { jahrBlaettern(1); });
-  const auto taste = [this](QKeySequence folge, auto wirkung) {
+  const auto taste = [this](const QKeySequence& folge, auto wirkung) {
     auto* aktion = new QAction(this);
     aktion->setShortcut(folge);
     connect(aktion, &QAction::triggered, this, wirkung);
@@ -322,7 +322,10 @@ void TMonatsblatt::fokusAuf(calendar::Tagesnummer tag) {
   if (feldVon(tag) == nullptr) {
     monatZeigen(tag);
   }
-  TTagesfeld* ziel = feldVon(tag);
+  TTagesfeld* ziel = feldVon(tag);  // shown now: the month of the day
+  if (ziel == nullptr) {
+    return;
+  }
   for (TTagesfeld* feld : felder_) {
     feld->setFocusPolicy(feld == ziel ? Qt::StrongFocus : Qt::ClickFocus);
   }

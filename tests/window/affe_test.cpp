@@ -436,14 +436,16 @@ class Affe {
     const bool jahre = z_.chance(0.3);
     for (int i = 0; i < std::abs(seiten); ++i) {
       QTest::keyClick(blatt->focusWidget() != nullptr ? blatt->focusWidget() : blatt,
-                      seiten < 0 ? Qt::Key_PageUp : Qt::Key_PageDown,
-                      jahre ? Qt::ControlModifier : Qt::NoModifier);
+                      seiten < 0 ? Qt::Key_PageUp : Qt::Key_PageDown, jahre ? Qt::ControlModifier : Qt::NoModifier);
     }
     const auto felder = blatt->tagesfelder();
     TTagesfeld* feld = felder.at(static_cast<std::size_t>(z_.zahl(0, static_cast<int>(felder.size()) - 1)));
     const int weise = z_.zahl(0, 2);
     aktion_ += ", pages " + std::to_string(seiten) + (jahre ? " years" : " months") + ", chooses " +
-               zeigbar(feld->accessibleName()) + (weise == 0 ? " by Enter" : weise == 1 ? " by Space" : " by double click");
+               zeigbar(feld->accessibleName()) +
+               (weise == 0   ? " by Enter"
+                : weise == 1 ? " by Space"
+                             : " by double click");
     const calendar::TAdat tag = calendar::tagAusNummer(feld->nummer());
     if (weise == 0) {
       QTest::keyClick(feld, Qt::Key_Return);
@@ -456,7 +458,11 @@ class Affe {
     if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f_.hauptF; })) {
       befund_ = "the main window did not become active again";
     }
-    blattZeile_ = {QString(), QString(), tage().at(tag.tag - 1), monate().at(tag.mon), QString::number(tag.jahr),
+    blattZeile_ = {QString(),
+                   QString(),
+                   tage().at(tag.tag - 1),
+                   monate().at(tag.mon),
+                   QString::number(tag.jahr),
                    platform::ui::alsQString(calendar::aeraWort(tag.vor))};
     return {Art::Blattwahl};
   }
@@ -565,7 +571,8 @@ class Affe {
     // An open sheet shows the described day, unless paged away since.
     if (const TMonatsblatt* blatt = f_.hauptF.offenesMonatsblatt(); blatt != nullptr) {
       const auto felder = blatt->tagesfelder();
-      const auto gezeigt = std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->gezeigt(); });
+      const auto gezeigt =
+          std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->gezeigt(); });
       const auto richtig = std::count_if(felder.begin(), felder.end(), [this](const TTagesfeld* t) {
         return t->gezeigt() && t->accessibleName() == f_.adatL->text().section('\r', 0, 0);
       });

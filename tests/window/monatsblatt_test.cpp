@@ -1,5 +1,7 @@
 // The month sheet and the printed year beside the main window, on the offscreen platform.
 
+#include "main/monatsblatt.hpp"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
@@ -21,7 +23,6 @@
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
 #include "main/jahresdruck.hpp"
-#include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/ui/anwendung.hpp"
 #include "platform/ui/qtext.hpp"
@@ -115,15 +116,21 @@ class MonatsblattTest : public QObject {
     TMonatsblatt* blatt = f->hauptF.offenesMonatsblatt();
     // A child window counts as active with its parent: wait for the sheet itself.
     return blatt != nullptr && QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; }) ? blatt
-                                                                                                        : nullptr;
+                                                                                                          : nullptr;
   }
 
   static TTagesfeld* feld(TMonatsblatt* blatt, int tag) {
+    if (blatt == nullptr) {
+      return nullptr;
+    }
     const auto felder = blatt->tagesfelder();
     return tag >= 1 && tag <= static_cast<int>(felder.size()) ? felder[static_cast<std::size_t>(tag - 1)] : nullptr;
   }
 
   static TTagesfeld* gezeigtesFeld(TMonatsblatt* blatt) {
+    if (blatt == nullptr) {
+      return nullptr;
+    }
     const auto felder = blatt->tagesfelder();
     const auto n = std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* f) { return f->gezeigt(); });
     const auto it = std::find_if(felder.begin(), felder.end(), [](const TTagesfeld* f) { return f->gezeigt(); });
@@ -316,7 +323,7 @@ class MonatsblattTest : public QObject {
       const calendar::TAdat tag = calendar::tageswerte(t, mon, jahr, aera);
       const QString zeile = datumszeile(tag);
       QCOMPARE(feld->accessibleName(), zeile);
-      const QString feiertag = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag}));
+      const QString feiertag = alsQString(calendar::beschreibung(tag)).split(QStringLiteral("\r\n")).at(1);
       QCOMPARE(feld->feiertag(), feiertag);
       const bool beginnt = vortag(t, mon, jahr, aera).phase != tag.phase;
       const QString phase = QStringLiteral("Madaphase: ") + alsQString(calendar::madaphasen.at(tag.phase)) +
@@ -391,14 +398,13 @@ class MonatsblattTest : public QObject {
     QTest::newRow("Monat über den Jahresanfang in die Ära vor")
         << 0 << 0 << 1 << Aera::nach << QStringList{"PgUp"} << "Tage des Namenlosen 1 vor";
     QTest::newRow("Jahr in die Ära vor") << 0 << 11 << 1 << Aera::nach << QStringList{"Ctrl+PgUp"} << "Rahja 1 vor";
-    QTest::newRow("Jahr aus der Ära vor") << 0 << 11 << 1 << Aera::vor << QStringList{"Ctrl+PgDown"}
-                                          << "Rahja 1 nach";
+    QTest::newRow("Jahr aus der Ära vor") << 0 << 11 << 1 << Aera::vor << QStringList{"Ctrl+PgDown"} << "Rahja 1 nach";
     QTest::newRow("vor dem ersten Monat nichts")
         << 0 << 0 << 9999 << Aera::vor << QStringList{"PgUp", "Ctrl+PgUp", "Knopf:Voriger Monat"} << "Praios 9999 vor";
-    QTest::newRow("nach dem letzten nichts") << 4 << 12 << 9999 << Aera::nach
-                                             << QStringList{"PgDown", "Ctrl+PgDown"} << "Tage des Namenlosen 9999 nach";
-    QTest::newRow("ein Jahr vor dem letzten") << 0 << 0 << 9999 << Aera::nach << QStringList{"Ctrl+PgDown"}
-                                              << "Praios 9999 nach";
+    QTest::newRow("nach dem letzten nichts")
+        << 4 << 12 << 9999 << Aera::nach << QStringList{"PgDown", "Ctrl+PgDown"} << "Tage des Namenlosen 9999 nach";
+    QTest::newRow("ein Jahr vor dem letzten")
+        << 0 << 0 << 9999 << Aera::nach << QStringList{"Ctrl+PgDown"} << "Praios 9999 nach";
   }
 
   void blaettern() {
@@ -513,13 +519,9 @@ class MonatsblattTest : public QObject {
       QVERIFY(zugang->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
       zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    const QStringList gewaehlt{"29.11.2010",
-                               "Praiostag, 3. Rahja 1033 nach Bosparans Fall\r\nFest der Freuden\r\n(Ucuri, Levthan, "
-                               "Simia, Rad)",
-                               "3.",
-                               "Rahja",
-                               "1033",
-                               "nach"};
+    const QString beschreibung = QStringLiteral(
+        "Praiostag, 3. Rahja 1033 nach Bosparans Fall\r\nFest der Freuden\r\n(Ucuri, Levthan, Simia, Rad)");
+    const QStringList gewaehlt{"29.11.2010", beschreibung, "3.", "Rahja", "1033", "nach"};
     QTRY_COMPARE(f->zustand(), gewaehlt);
     QCOMPARE(gezeigtesFeld(blatt), ziel);
     QVERIFY(falle->meldungen().empty());
@@ -645,7 +647,8 @@ class MonatsblattTest : public QObject {
     }
     QCOMPARE(seitenImPdf(pfad), 1);
     const QSizeF groesse = seitengroesse(pfad);
-    QVERIFY2(groesse.width() > groesse.height(), qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+    QVERIFY2(groesse.width() > groesse.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
   }
 
   // Ctrl+P: Qt's print dialog for the described day's year, set to landscape; confirmed
@@ -657,7 +660,9 @@ class MonatsblattTest : public QObject {
     const QString pfad = ordner.filePath(QStringLiteral("gedruckt.pdf"));
     QString dokument;
     bool quer = false;
-    QTimer::singleShot(0, this, [&] {
+    QTimer bestaetigen;
+    bestaetigen.setSingleShot(true);
+    QObject::connect(&bestaetigen, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
       dokument = dialog->printer()->docName();
@@ -666,6 +671,7 @@ class MonatsblattTest : public QObject {
       dialog->printer()->setOutputFileName(pfad);
       dialog->done(QDialog::Accepted);
     });
+    bestaetigen.start(0);
     QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dokument, QStringLiteral("Jahr 1033 nach Bosparans Fall"));
     QVERIFY(quer);
