@@ -9,7 +9,12 @@ The measuring runs as a client of the X server: it watches the root window for t
 program's top-level window, asks the DAMAGE extension to report when the program paints
 into it, and reads the description's area back after every paint. Once the window is
 complete it waits a moment, closes the window the way a window manager does
-(WM_DELETE_WINDOW) and takes the peak memory from the process's resource usage."""
+(WM_DELETE_WINDOW) and takes the peak memory from the process's resource usage.
+
+The month sheet is measured in further starts of zorvekdatum, apart from those above so
+that its memory does not count in theirs: once the window is complete, Ctrl+M is typed
+into it through the XTEST extension, and the time runs from the key press to the sheet's
+first frame on the screen."""
 
 import argparse
 import json
@@ -26,6 +31,7 @@ from pathlib import Path
 WURZEL = Path(__file__).resolve().parent.parent
 ZIEL_ZEIT = 1.2  # zorvekdatum within this many times the bare window
 ZIEL_SPEICHER = 1.1
+ZIEL_BLATT = 30  # ms from Ctrl+M to the month sheet's first frame
 WARTEZEIT = 60  # seconds for one start to complete
 NACHLAUF = 0.3  # seconds the complete window stays before it is closed
 TEXTZEILE = "Eine Zeile Text, wie sie jedes Fenster mit Schrift zeigt."  # for the second reference
@@ -90,9 +96,40 @@ class Beobachter:
         fenster.send_event(nachricht)
         self.anzeige.flush()
 
+    def monatsblatt_oeffnen(self, fenster):
+        """Ctrl+M into the complete window: ms from the key press to the month sheet's
+        first frame, the first paint into a window created since (the sheet; Qt creates it
+        small and sizes it before it maps it) after that window is mapped."""
+        from Xlib import XK
+        from Xlib.ext import xtest
+        X = self.X
+        fenster.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.anzeige.sync()
+        time.sleep(NACHLAUF)  # the program takes the focus before the keys come
+        while self.anzeige.pending_events():
+            self.anzeige.next_event()
+        strg, m = (self.anzeige.keysym_to_keycode(XK.string_to_keysym(n)) for n in ("Control_L", "m"))
+        anfang = time.monotonic_ns()
+        for art, code in ((X.KeyPress, strg), (X.KeyPress, m), (X.KeyRelease, m), (X.KeyRelease, strg)):
+            xtest.fake_input(self.anzeige, art, code)
+        self.anzeige.flush()
+        beobachtet = {}  # the windows created since, but Qt's 1x1 and 3x3 helpers: their damage
+        gezeigt = set()
+        for e, t in self.ereignisse(time.monotonic() + WARTEZEIT):
+            if e.type == X.CreateNotify and e.width * e.height > 9:
+                beobachtet[e.window.id] = e.window.damage_create(self.damage.DamageReportNonEmpty)
+            elif e.type == X.MapNotify and e.window.id in beobachtet:
+                gezeigt.add(e.window.id)
+            elif e.type == self.anzeige.extension_event.DamageNotify and e.drawable.id in beobachtet:
+                self.anzeige.damage_subtract(beobachtet[e.drawable.id])
+                if e.drawable.id in gezeigt:
+                    return (t - anfang) / 1e6
+        raise TimeoutError
+
     def start(self, befehl, breite, hoehe, mit_beschreibung, umgebung, fertig=None):
         """One start: ms from exec to mapped, first frame and description; peak RSS in KiB.
-        fertig(pid), when given, runs once the window is complete, before it is closed."""
+        fertig(pid, fenster), when given, runs once the window is complete, before it is
+        closed."""
         X = self.X
         bis = time.monotonic() + WARTEZEIT
         anfang = time.monotonic_ns()
@@ -119,7 +156,7 @@ class Beobachter:
                     break
             time.sleep(NACHLAUF)
             if fertig:
-                fertig(prozess.pid)
+                fertig(prozess.pid, fenster)
             self.schliessen(fenster)
             _, status, nutzung = os.wait4(prozess.pid, 0)
             prozess.returncode = os.waitstatus_to_exitcode(status)  # reaped here, not by Popen
@@ -157,6 +194,12 @@ def innen(args):
                 befehl, mit_beschreibung = programme[name]
                 werte = beobachter.start(befehl, breite, hoehe, mit_beschreibung, umgebung)
                 print(json.dumps({"name": name, **werte}), flush=True)
+        befehl, mit_beschreibung = programme["zorvekdatum"]
+        for _ in range(args.runden):
+            blatt = {}
+            beobachter.start(befehl, breite, hoehe, mit_beschreibung, umgebung,
+                             fertig=lambda _pid, fenster: blatt.update(oeffnen=beobachter.monatsblatt_oeffnen(fenster)))
+            print(json.dumps({"name": "monatsblatt", **blatt}), flush=True)
         if args.instruktionen:
             for name, (befehl, mit_beschreibung) in programme.items():
                 anzahl = instruktionen_bis_fertig(beobachter, befehl, breite, hoehe, mit_beschreibung, umgebung)
@@ -171,7 +214,7 @@ def instruktionen_bis_fertig(beobachter, befehl, breite, hoehe, mit_beschreibung
         ausgabe = Path(ordner) / "callgrind.out"
         stand = {}
 
-        def zaehlen(pid):
+        def zaehlen(pid, _fenster):
             subprocess.run(["callgrind_control", "--dump", str(pid)], stdout=subprocess.DEVNULL, check=True)
             teil = Path(f"{ausgabe}.1")  # the first dump callgrind writes
             bis = time.monotonic() + WARTEZEIT
@@ -243,6 +286,9 @@ def zeilen_der_tabelle(e):
         ("", "", f"bare window with a line of text: {text['speicher'] / 1024:.1f} MiB",
          f"{z['speicher'] / text['speicher']:.2f} x", ""),
     ]
+    if "monatsblatt" in e:
+        zeilen.append((f"month sheet: Ctrl+M to its first frame, median of {n}",
+                       f"{e['monatsblatt']['oeffnen']:.1f} ms", "", "", f"under {ZIEL_BLATT} ms"))
     if "instruktionen" in z:
         zeilen += [
             ("instructions from exec to the window complete (callgrind)", f"{z['instruktionen'] / 1e6:.1f} M",

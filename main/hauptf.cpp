@@ -1,11 +1,17 @@
 #include "main/hauptf.hpp"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPalette>
 #include <QShowEvent>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
+#include "main/jahresdruck.hpp"
+#include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/auswahlliste.hpp"
@@ -68,6 +74,23 @@ ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tha
   for (QComboBox* box : {ui->tagCB, ui->monCB, ui->vorCB}) {
     platform::ui::beiEnter(box, this, &ThauptF::berechnen2BClick);
   }
+
+  // The description's own menu in place of the label's; the keys act anywhere in the
+  // window and add no control.
+  kopierenA = new QAction(QStringLiteral("Beschreibung kopieren"), this);
+  monatsblattA = new QAction(QStringLiteral("Monatsblatt…"), this);
+  monatsblattA->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  druckenA = new QAction(QStringLiteral("Jahr drucken…"), this);
+  druckenA->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  for (QAction* aktion : {monatsblattA, druckenA}) {
+    aktion->setShortcutContext(Qt::WindowShortcut);
+    addAction(aktion);
+  }
+  verbinde(kopierenA, &QAction::triggered, this, &ThauptF::beschreibungKopieren);
+  verbinde(monatsblattA, &QAction::triggered, this, &ThauptF::monatsblattZeigen);
+  verbinde(druckenA, &QAction::triggered, this, &ThauptF::jahrDrucken);
+  ui->adatL->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui->adatL, &QWidget::customContextMenuRequested, this, &ThauptF::beschreibungsmenue);
 }
 
 ThauptF::~ThauptF() {
@@ -156,4 +179,46 @@ void ThauptF::ausgabe(std::int32_t tag, std::int32_t mon, std::int32_t jahr, std
   const calendar::TAdat tagesWerte{tag, mon, jahr, wtag, sechs, gruppe, phase, calendar::aeraVon(vor)};
   ui->adatL->setText(alsQString(calendar::beschreibung(tagesWerte)));
   ui->adatL->adjustSize();  // the label sizes itself to its text
+  beschrieben = tagesWerte;
+  if (monatsblatt) {
+    monatsblatt->tagZeigen(calendar::tagesnummer(tagesWerte));
+  }
+}
+
+void ThauptF::beschreibungKopieren() { QGuiApplication::clipboard()->setText(ui->adatL->text()); }
+
+void ThauptF::monatsblattZeigen() {
+  if (!monatsblatt) {
+    monatsblatt = std::make_unique<TMonatsblatt>(this);
+    QObject::connect(monatsblatt.get(), &TMonatsblatt::tagGewaehlt, this, [this](calendar::Tagesnummer tag) {
+      platform::ui::abgesichert([this, tag] { tagUebernehmen(tag); });
+    });
+  }
+  monatsblatt->tagZeigen(beschriebenerTag());
+  monatsblatt->show();
+  monatsblatt->raise();
+  monatsblatt->activateWindow();
+}
+
+void ThauptF::jahrDrucken() {
+  const calendar::TAdat tag = calendar::tagAusNummer(beschriebenerTag());
+  druck::jahrDrucken(this, calendar::jahr(tag.jahr, tag.vor));
+}
+
+void ThauptF::tagUebernehmen(calendar::Tagesnummer tag) {
+  const calendar::TAdat werte = calendar::tagAusNummer(tag);
+  updateCB(werte.jahr, werte.mon, werte.tag - 1, calendar::aeraWort(werte.vor));
+  berechnen2BClick();
+}
+
+void ThauptF::beschreibungsmenue(const QPoint& wo) {
+  auto* menue = new QMenu(this);
+  menue->setAttribute(Qt::WA_DeleteOnClose);
+  menue->addActions({kopierenA, monatsblattA, druckenA});
+  menue->popup(ui->adatL->mapToGlobal(wo));
+}
+
+calendar::Tagesnummer ThauptF::beschriebenerTag() const {
+  // Before the first description (today's could not be read) the sheet opens on today.
+  return beschrieben ? calendar::tagesnummer(*beschrieben) : calendar::tagesnummer(platform::heute());
 }

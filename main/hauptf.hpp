@@ -3,13 +3,20 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+#include "calendar/kalender.hpp"
+#include "calendar/tadat.hpp"
 
 namespace Ui {
 class ThauptF;
 }
 
+class QAction;
+class QPoint;
 class QShowEvent;
+class TMonatsblatt;
 
 // The program's one window: the earthly date in the top row, an Aventurian day in the
 // second, the description of the day below. Every action reads the controls when it
@@ -37,10 +44,31 @@ class ThauptF : public QWidget {
   void ausgabe(std::int32_t tag, std::int32_t mon, std::int32_t jahr, std::int32_t wtag, std::int32_t sechs,
                std::int32_t gruppe, std::int32_t phase, std::string_view vor);
 
+  // Beyond the window's own actions, through the description's context menu and the
+  // keys Ctrl+M and Ctrl+P: the description to the clipboard, the month sheet of the
+  // described day, its year printed. A day chosen on the sheet is reckoned as the lower
+  // "Berechnen" reckons it.
+  void beschreibungKopieren();
+  void monatsblattZeigen();
+  void jahrDrucken();
+  void tagUebernehmen(calendar::Tagesnummer tag);
+
+  // The month sheet once it has been asked for, else none.
+  [[nodiscard]] TMonatsblatt* offenesMonatsblatt() const { return monatsblatt.get(); }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   std::unique_ptr<Ui::ThauptF> ui;
   bool gezeigt = false;  // FormShow runs on the first show only
+
+  void beschreibungsmenue(const QPoint& wo);
+  [[nodiscard]] calendar::Tagesnummer beschriebenerTag() const;
+
+  QAction* kopierenA = nullptr;
+  QAction* monatsblattA = nullptr;
+  QAction* druckenA = nullptr;
+  std::optional<calendar::TAdat> beschrieben;  // the day the description shows
+  std::unique_ptr<TMonatsblatt> monatsblatt;   // built when first asked for
 };

@@ -25,6 +25,7 @@ TITEL = "Zorvek Datums- und Madaphasen-Rechner"
 ANWENDUNG = "zorvekdatum"  # the application title: caption of the message boxes
 MONATE = ["Praios", "Rondra", "Efferd", "Travia", "Boron", "Hesinde", "Firun", "Tsa",
           "Phex", "Peraine", "Ingerimm", "Rahja", "Tage des Namenlosen"]
+MADAPHASEN = ["Tote Mada", "Kelch", "Rad", "Helm"]
 GESAMTZEIT = 150  # seconds for the whole run, below ctest's limit so that we clean up
 WARTEZEIT = 15  # seconds for any one thing to happen
 
@@ -209,6 +210,36 @@ def fenster_schliessen(anzeige):
         verbindung.close()
 
 
+def tasten_an_fenster(anzeige, tasten):
+    """Gives the window the keyboard focus, as a window manager does when it is clicked, and
+    types the keys through the XTEST extension, as a keyboard would: ["Control_L", "m"] is
+    Ctrl+M."""
+    from Xlib import X, XK, display  # pylint: disable=import-outside-toplevel
+    from Xlib.ext import xtest  # pylint: disable=import-outside-toplevel
+
+    verbindung = display.Display(anzeige)
+    try:
+        wurzel = verbindung.screen().root
+        name = verbindung.intern_atom("_NET_WM_NAME")
+        utf8 = verbindung.intern_atom("UTF8_STRING")
+        for fenster in wurzel.query_tree().children:
+            titel = fenster.get_full_property(name, utf8)
+            if titel is not None and titel.value.decode("utf-8", "replace") == TITEL:
+                fenster.set_input_focus(X.RevertToParent, X.CurrentTime)
+                verbindung.sync()
+                time.sleep(0.3)  # the program takes the focus before the keys come
+                codes = [verbindung.keysym_to_keycode(XK.string_to_keysym(t)) for t in tasten]
+                for code in codes:
+                    xtest.fake_input(verbindung, X.KeyPress, code)
+                for code in reversed(codes):
+                    xtest.fake_input(verbindung, X.KeyRelease, code)
+                verbindung.sync()
+                return True
+        return False
+    finally:
+        verbindung.close()
+
+
 def avdatum_zeilen(avdatum, datum, umgebung):
     antwort = subprocess.run([avdatum, "--json", datum], env=umgebung, capture_output=True,
                              text=True, timeout=10, check=True)
@@ -333,7 +364,36 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     warte("das Meldungsfenster schließt", lambda: meldung() is None)
     gleich("Jahr nach der Meldung", text(jahrE), "")
 
-    # Closing the window ends the program.
+    # Ctrl+M opens the month sheet of the described day; a day chosen there through its
+    # accessible action is shown as the lower "Berechnen" shows it.
+    if not tasten_an_fenster(umgebung["DISPLAY"], ["Control_L", "m"]):
+        raise Fehlschlag("das X-Fenster mit dem Titel wurde nicht gefunden")
+    blatt_titel = "Monatsblatt – Tage des Namenlosen 1031 nach Bosparans Fall"
+
+    def monatsblatt():
+        for i in range(app.childCount):
+            kind = app.getChildAtIndex(i)
+            if kind is not None and kind.name == blatt_titel:
+                return kind
+        return None
+
+    blatt = warte("das Monatsblatt", monatsblatt)
+    print(f"ok: Fenster {blatt_titel!r} gefunden")
+    dritter = avdatum_zeilen(avdatum, "28.12.2008", umgebung)
+    tag3 = warte("der dritte Namenlose Tag auf dem Blatt", lambda: pyatspi.findDescendant(
+        blatt, lambda a: a is not None and a.name == dritter["zeilen"][0]))
+    gleich("Beschreibung des Tages auf dem Blatt", tag3.description.replace(" (beginnt)", ""),
+           f"{dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
+    aktion = tag3.queryAction()
+    namen = [aktion.getName(i) for i in range(aktion.nActions)]
+    print(f"ok: Aktionen des Tages: {namen}")
+    aktion.doAction(namen.index("Press"))
+    warte("der gewählte Tag im Hauptfenster", lambda: adatL.name == "\r\n".join(dritter["zeilen"]))
+    gleich("Beschreibung des gewählten Tages", adatL.name, "\r\n".join(dritter["zeilen"]))
+    gleich("Datum des gewählten Tages", text(idatE), "28.12.2008")
+    gleich("zweite Zeile des gewählten Tages", zweite_zeile(), ["3.", "Tage des Namenlosen", "1031", "nach"])
+
+    # Closing the window ends the program, the month sheet still open.
     if not fenster_schliessen(umgebung["DISPLAY"]):
         raise Fehlschlag("das X-Fenster mit dem Titel wurde nicht gefunden")
     try:

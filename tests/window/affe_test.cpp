@@ -29,8 +29,10 @@
 
 #include "affentexte.hpp"
 #include "bedienung.hpp"
+#include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
 #include "erwartung.hpp"
+#include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/anwendung.hpp"
@@ -138,6 +140,7 @@ class Affe {
   std::string befund_;  // a fault seen during the action: in the real box, a list, an exception
   std::map<std::string, std::uint64_t> ergebnisse_;
   std::uint64_t meldungenGesehen_ = 0;
+  QStringList blattZeile_;  // the day last chosen on the month sheet, as the second row names it
   std::uint64_t echteFenster_ = 0;
   bool namenlosGesehen_ = false;  // monCB named the Nameless Days during the action
 
@@ -412,8 +415,60 @@ class Affe {
     return {};
   }
 
+  // Ctrl+M, a few months paged, a day chosen by Enter, Space or a double click; the
+  // main window active again afterwards, as for the other actions.
+  Wirkung blattwahl() {
+    beschreiben("presses Ctrl+M");
+    // The offscreen platform leaves no window active after a real message box closed.
+    f_.hauptF.activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f_.hauptF; })) {
+      befund_ = "the main window did not become active";
+      return {};
+    }
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus != nullptr ? fokus : &f_.hauptF, Qt::Key_M, Qt::ControlModifier);
+    TMonatsblatt* blatt = f_.hauptF.offenesMonatsblatt();
+    if (blatt == nullptr || !QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; })) {
+      befund_ = "Ctrl+M opened no active month sheet";
+      return {};
+    }
+    const int seiten = z_.zahl(-3, 3);
+    const bool jahre = z_.chance(0.3);
+    for (int i = 0; i < std::abs(seiten); ++i) {
+      QTest::keyClick(blatt->focusWidget() != nullptr ? blatt->focusWidget() : blatt,
+                      seiten < 0 ? Qt::Key_PageUp : Qt::Key_PageDown, jahre ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    const auto felder = blatt->tagesfelder();
+    TTagesfeld* feld = felder.at(static_cast<std::size_t>(z_.zahl(0, static_cast<int>(felder.size()) - 1)));
+    const int weise = z_.zahl(0, 2);
+    aktion_ += ", pages " + std::to_string(seiten) + (jahre ? " years" : " months") + ", chooses " +
+               zeigbar(feld->accessibleName()) +
+               (weise == 0   ? " by Enter"
+                : weise == 1 ? " by Space"
+                             : " by double click");
+    const calendar::TAdat tag = calendar::tagAusNummer(feld->nummer());
+    if (weise == 0) {
+      QTest::keyClick(feld, Qt::Key_Return);
+    } else if (weise == 1) {
+      QTest::keyClick(feld, Qt::Key_Space);
+    } else {
+      QTest::mouseDClick(feld, Qt::LeftButton);
+    }
+    f_.hauptF.activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f_.hauptF; })) {
+      befund_ = "the main window did not become active again";
+    }
+    blattZeile_ = {QString(),
+                   QString(),
+                   tage().at(tag.tag - 1),
+                   monate().at(tag.mon),
+                   QString::number(tag.jahr),
+                   platform::ui::alsQString(calendar::aeraWort(tag.vor))};
+    return {Art::Blattwahl};
+  }
+
   Wirkung irgendeineAktion() {
-    switch (z_.gewichtet({15, 9, 4, 6, 3, 4, 1, 26, 6, 2, 4, 3, 2})) {
+    switch (z_.gewichtet({15, 9, 4, 6, 3, 4, 1, 26, 6, 2, 4, 3, 2, 1})) {
       case 0:
         return tippen();
       case 1:
@@ -438,8 +493,10 @@ class Affe {
         return tasteAufFokus();
       case 11:
         return zugangstext();
-      default:
+      case 12:
         return leerklick();
+      default:
+        return blattwahl();
     }
   }
 
@@ -511,6 +568,18 @@ class Affe {
     if (f_.hauptF.size() != QSize(637, 418) || !f_.hauptF.isVisible()) {
       return "the window changed its size or vanished";
     }
+    // An open sheet shows the described day, unless paged away since.
+    if (const TMonatsblatt* blatt = f_.hauptF.offenesMonatsblatt(); blatt != nullptr) {
+      const auto felder = blatt->tagesfelder();
+      const auto gezeigt =
+          std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->gezeigt(); });
+      const auto richtig = std::count_if(felder.begin(), felder.end(), [this](const TTagesfeld* t) {
+        return t->gezeigt() && t->accessibleName() == f_.adatL->text().section('\r', 0, 0);
+      });
+      if (gezeigt > 1 || richtig != gezeigt) {
+        return "the month sheet marks another day than the description's";
+      }
+    }
     return {};
   }
 
@@ -555,6 +624,15 @@ class Affe {
         erwartet = untenErwartet(vorher);
         erwartet.ergebnis = "lower row, " + erwartet.ergebnis;
         break;
+      case Art::Blattwahl: {
+        QStringList gewaehlt = vorher;
+        for (const int s : {Tag, Mon, Jahr, Vor}) {
+          gewaehlt[s] = blattZeile_[s];
+        }
+        erwartet = untenErwartet(gewaehlt);
+        erwartet.ergebnis = "month sheet, " + erwartet.ergebnis;
+        break;
+      }
     }
     if (falsch.empty() && gesehen != erwartet.meldungen) {
       falsch = "other messages than expected";

@@ -53,9 +53,9 @@ inline const QStringList& monate() {
 
 inline constexpr qsizetype fuenfterTag = 4;
 
-// What an action sets off: an edit of one control (or none), or one of the four actions
-// that reckon.
-enum class Art { Bearbeiten, Berechnen, Plus, Minus, Berechnen2 };
+// What an action sets off: an edit of one control (or none), one of the four actions
+// that reckon, or a day chosen on the month sheet (reckoned as the lower row reckons it).
+enum class Art { Bearbeiten, Berechnen, Plus, Minus, Berechnen2, Blattwahl };
 
 using Meldungen = std::vector<std::pair<platform::ui::Meldungsart, QString>>;
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calendar/kalender.hpp"
+
+class QPagedPaintDevice;
+class QWidget;
+
+// The Aventurian year on paper: its thirteen months on one landscape page, with the days'
+// weekdays, the signs of the moon phases that begin and the holidays.
+namespace druck {
+
+// Paints the year onto one page of the device, turned to landscape.
+void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr);
+
+// Qt's print dialog for the year (it also writes PDF); prints when the user confirms.
+void jahrDrucken(QWidget* eltern, const calendar::Jahr& jahr);
+
+}  // namespace druck

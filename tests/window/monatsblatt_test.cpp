@@ -1,0 +1,691 @@
+// The month sheet and the printed year beside the main window, on the offscreen platform.
+
+#include "main/monatsblatt.hpp"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMap>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "bedienung.hpp"
+#include "calendar/beschreibung.hpp"
+#include "calendar/kalender.hpp"
+#include "calendar/rechnung.hpp"
+#include "main/jahresdruck.hpp"
+#include "platform/datum.hpp"
+#include "platform/ui/anwendung.hpp"
+#include "platform/ui/qtext.hpp"
+
+using bedienung::eintippen;
+using bedienung::klicken;
+using calendar::Aera;
+using platform::ui::alsQString;
+
+Q_DECLARE_METATYPE(calendar::Aera)
+
+namespace {
+
+QString datumszeile(const calendar::TAdat& tag) { return alsQString(fmt::format("{}", calendar::Datumszeile{tag})); }
+
+// The day before a chosen day, reckoned from the day values alone.
+calendar::TAdat vortag(int tagPos, int mon, int jahr, Aera aera) {
+  if (tagPos > 0) {
+    return calendar::tageswerte(tagPos - 1, mon, jahr, aera);
+  }
+  if (mon > 0) {
+    return calendar::tageswerte(calendar::monatslaenge(mon - 1) - 1, mon - 1, jahr, aera);
+  }
+  const int letzterNamenloser = calendar::namenloseTage - 1;
+  if (aera == Aera::nach) {
+    return jahr == 1 ? calendar::tageswerte(letzterNamenloser, calendar::namenloserMonat, 1, Aera::vor)
+                     : calendar::tageswerte(letzterNamenloser, calendar::namenloserMonat, jahr - 1, Aera::nach);
+  }
+  return calendar::tageswerte(letzterNamenloser, calendar::namenloserMonat, jahr + 1, Aera::vor);
+}
+
+QString titel(const QString& monat) { return QStringLiteral("Monatsblatt – ") + monat + " Bosparans Fall"; }
+
+// The pages of a PDF file: its page objects, not the page tree ("/Type /Pages").
+int seitenImPdf(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+  int seiten = 0;
+  for (auto treffer = seite.globalMatch(QString::fromLatin1(datei.readAll())); treffer.hasNext(); treffer.next()) {
+    ++seiten;
+  }
+  return seiten;
+}
+
+// Width and height of the PDF's first page, in points.
+QSizeF seitengroesse(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  static const QRegularExpression kasten(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+  const auto treffer = kasten.match(QString::fromLatin1(datei.readAll()));
+  return treffer.hasMatch() ? QSizeF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble()) : QSizeF();
+}
+
+}  // namespace
+
+class MonatsblattTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<bedienung::Meldungsfalle> falle;
+  std::unique_ptr<bedienung::Fenster> f;
+
+  bool zeigen() {
+    f->hauptF.show();
+    if (!QTest::qWaitForWindowActive(&f->hauptF)) {
+      return false;
+    }
+    eintippen(f->idatE, QStringLiteral("24.12.2010"));
+    klicken(f->berechnenB);
+    return f->adatL->text().startsWith(QStringLiteral("Windstag, 28. Rahja 1033 nach"));
+  }
+
+  // The main window describes the chosen day, as the lower "Berechnen" does.
+  void beschreiben(int tagPos, int mon, int jahr, Aera aera) {
+    f->hauptF.updateCB(jahr, mon, tagPos, calendar::aeraWort(aera));
+    klicken(f->berechnen2B);
+  }
+
+  // Ctrl+M in the main window, wherever its focus is.
+  TMonatsblatt* strgM() {
+    f->hauptF.activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; })) {
+      return nullptr;
+    }
+    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f->hauptF;
+    QTest::keyClick(fokus, Qt::Key_M, Qt::ControlModifier);
+    TMonatsblatt* blatt = f->hauptF.offenesMonatsblatt();
+    // A child window counts as active with its parent: wait for the sheet itself.
+    return blatt != nullptr && QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; }) ? blatt
+                                                                                                          : nullptr;
+  }
+
+  static TTagesfeld* feld(TMonatsblatt* blatt, int tag) {
+    if (blatt == nullptr) {
+      return nullptr;
+    }
+    const auto felder = blatt->tagesfelder();
+    return tag >= 1 && tag <= static_cast<int>(felder.size()) ? felder[static_cast<std::size_t>(tag - 1)] : nullptr;
+  }
+
+  static TTagesfeld* gezeigtesFeld(TMonatsblatt* blatt) {
+    if (blatt == nullptr) {
+      return nullptr;
+    }
+    const auto felder = blatt->tagesfelder();
+    const auto n = std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* f) { return f->gezeigt(); });
+    const auto it = std::find_if(felder.begin(), felder.end(), [](const TTagesfeld* f) { return f->gezeigt(); });
+    return n == 1 ? *it : nullptr;
+  }
+
+  static QString fokusName(TMonatsblatt* blatt) {
+    return blatt->focusWidget() != nullptr ? blatt->focusWidget()->accessibleName() : QString();
+  }
+
+  // Steps given as key sequences ("PgDown", "Ctrl+PgUp") or "Knopf:" and a button's name.
+  static void bedienen(TMonatsblatt* blatt, const QStringList& schritte) {
+    for (const QString& schritt : schritte) {
+      if (schritt.startsWith(QStringLiteral("Knopf:"))) {
+        const auto knoepfe = blatt->findChildren<QPushButton*>();
+        const auto knopf = std::find_if(knoepfe.begin(), knoepfe.end(), [&schritt](const QPushButton* k) {
+          return k->accessibleName() == schritt.mid(6);
+        });
+        QVERIFY2(knopf != knoepfe.end(), qPrintable(schritt));
+        klicken(*knopf);
+        continue;
+      }
+      const QKeyCombination taste = QKeySequence::fromString(schritt)[0];
+      QWidget* ziel = blatt->focusWidget() != nullptr ? blatt->focusWidget() : blatt;
+      QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
+    }
+  }
+
+ private slots:
+  void init() {
+    falle = std::make_unique<bedienung::Meldungsfalle>();
+    f = std::make_unique<bedienung::Fenster>();
+    QVERIFY(f->vollstaendig());
+  }
+
+  void cleanup() {
+    f.reset();
+    falle.reset();
+  }
+
+  // Nothing of the sheet exists before it is asked for; opening it leaves the main window
+  // as it was: its controls, size, place and tab order.
+  void hauptfensterBleibt() {
+    QVERIFY(zeigen());
+    QVERIFY(f->hauptF.offenesMonatsblatt() == nullptr);
+    QVERIFY(f->hauptF.findChildren<TMonatsblatt*>().isEmpty());
+    QStringList kinder;
+    for (const QWidget* w : f->hauptF.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      kinder << w->objectName();
+    }
+    kinder.sort();
+    const QStringList dreizehn{"Label1", "Label2", "Label3", "adatL", "berechnen2B", "berechnenB", "idatE",
+                               "jahrE",  "minusB", "monCB",  "plusB", "tagCB",       "vorCB"};
+    QCOMPARE(kinder, dreizehn);
+
+    f->jahrE->setFocus();
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    QVERIFY(blatt->isWindow());
+    QCOMPARE(f->hauptF.geometry().size(), QSize(637, 418));
+    QCOMPARE(f->hauptF.pos(), QPoint(0, 0));
+
+    f->hauptF.activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; }));
+    f->idatE->setFocus();
+    const QStringList erwartet{"idatE", "berechnenB", "plusB",       "minusB", "tagCB",
+                               "monCB", "jahrE",      "berechnen2B", "vorCB",  "idatE"};
+    QStringList gesehen;
+    for (qsizetype i = 0; i < erwartet.size(); ++i) {
+      QWidget* fokus = QApplication::focusWidget();
+      QVERIFY(fokus);
+      gesehen << fokus->objectName();
+      QTest::keyClick(fokus, Qt::Key_Tab);
+    }
+    QCOMPARE(gesehen, erwartet);
+  }
+
+  // Ctrl+M acts from every control of the main window and opens the sheet on the
+  // described day, that day highlighted and holding the focus.
+  void strgMUeberall_data() {
+    QTest::addColumn<QString>("steuerelement");
+    for (const char* name : {"idatE", "berechnenB", "minusB", "tagCB", "jahrE", "vorCB", "adatL"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+
+  void strgMUeberall() {
+    QFETCH(QString, steuerelement);
+    QVERIFY(zeigen());
+    f->hauptF.findChild<QWidget*>(steuerelement)->setFocus();
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach"));
+    TTagesfeld* gezeigt = gezeigtesFeld(blatt);
+    QVERIFY(gezeigt);
+    QCOMPARE(gezeigt->accessibleName(), QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall"));
+    QVERIFY(gezeigt->hasFocus());
+  }
+
+  // The description's own menu, by the mouse and by the menu key, with its three entries.
+  void kontextmenue_data() {
+    QTest::addColumn<bool>("mitTaste");
+    QTest::newRow("rechte Maustaste") << false;
+    QTest::newRow("Menütaste") << true;
+  }
+
+  void kontextmenue() {
+    QFETCH(bool, mitTaste);
+    QVERIFY(zeigen());
+    if (mitTaste) {
+      // The window system turns the menu key into a context menu event for the focus
+      // widget; the offscreen platform does not, so the test sends that event.
+      QTest::mouseClick(f->adatL, Qt::LeftButton, {}, QPoint(2, 2));
+      QVERIFY(f->adatL->hasFocus());
+      QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(2, 2), f->adatL->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(QApplication::focusWidget(), &taste);
+    } else {
+      QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(2, 2), f->adatL->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(f->adatL, &klick);
+    }
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texte;
+    QStringList tasten;
+    for (const QAction* aktion : menue->actions()) {
+      texte << aktion->text();
+      tasten << aktion->shortcut().toString();
+    }
+    QCOMPARE(texte, (QStringList{"Beschreibung kopieren", "Monatsblatt…", "Jahr drucken…"}));
+    QCOMPARE(tasten, (QStringList{"", "Ctrl+M", "Ctrl+P"}));
+
+    // "Beschreibung kopieren": the description as the label holds it, line breaks and all.
+    QGuiApplication::clipboard()->clear();
+    menue->setActiveAction(menue->actions().at(0));
+    QTest::keyClick(menue, Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall\r\n\r\n(Aves, Kor, Marbo, Kelch)"));
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  void menueOeffnetMonatsblatt() {
+    QVERIFY(zeigen());
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(2, 2), f->adatL->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(f->adatL, &klick);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    menue->setActiveAction(menue->actions().at(1));
+    QTest::keyClick(menue, Qt::Key_Return);
+    QTRY_VERIFY(f->hauptF.offenesMonatsblatt() != nullptr && f->hauptF.offenesMonatsblatt()->isVisible());
+    QCOMPARE(f->hauptF.offenesMonatsblatt()->windowTitle(), titel("Rahja 1033 nach"));
+  }
+
+  // Every day of the month as the calendar has it: in its weekday's column, the first
+  // row beginning with the first day's, named by its date line, its holiday and moon
+  // phase in its description, a sign where the phase differs from the day before's.
+  void tageWieImKalender_data() {
+    QTest::addColumn<int>("mon");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<Aera>("aera");
+    QTest::addColumn<QString>("monat");
+    QTest::newRow("Rahja 1033 nach") << 11 << 1033 << Aera::nach << "Rahja 1033 nach";
+    QTest::newRow("die Namenlosen Tage") << 12 << 1031 << Aera::nach << "Tage des Namenlosen 1031 nach";
+    QTest::newRow("vor 1990: Rahja 1012") << 11 << 1012 << Aera::nach << "Rahja 1012 nach";
+    QTest::newRow("vor 1990: Namenlose Tage 1012") << 12 << 1012 << Aera::nach << "Tage des Namenlosen 1012 nach";
+    QTest::newRow("Praios 1013, das Jahr 1990") << 0 << 1013 << Aera::nach << "Praios 1013 nach";
+    QTest::newRow("Travia 1 vor") << 3 << 1 << Aera::vor << "Travia 1 vor";
+    QTest::newRow("erster Monat, ohne irdisches Datum") << 0 << 9999 << Aera::vor << "Praios 9999 vor";
+  }
+
+  void tageWieImKalender() {
+    QFETCH(int, mon);
+    QFETCH(int, jahr);
+    QFETCH(Aera, aera);
+    QFETCH(QString, monat);
+    QVERIFY(zeigen());
+    beschreiben(0, mon, jahr, aera);
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    QCOMPARE(blatt->windowTitle(), titel(monat));
+
+    QMap<QString, int> spalteBei;  // the weekday headings' places
+    for (const QLabel* kopf : blatt->findChildren<QLabel*>()) {
+      spalteBei[kopf->text()] = kopf->geometry().center().x();
+    }
+    const auto felder = blatt->tagesfelder();
+    QCOMPARE(static_cast<int>(felder.size()), calendar::monatslaenge(mon));
+    const calendar::TAdat erster = calendar::tageswerte(0, mon, jahr, aera);
+    for (int t = 0; t < static_cast<int>(felder.size()); ++t) {
+      const TTagesfeld* feld = felder[static_cast<std::size_t>(t)];
+      const calendar::TAdat tag = calendar::tageswerte(t, mon, jahr, aera);
+      const QString zeile = datumszeile(tag);
+      QCOMPARE(feld->accessibleName(), zeile);
+      const QString feiertag = alsQString(calendar::beschreibung(tag)).split(QStringLiteral("\r\n")).at(1);
+      QCOMPARE(feld->feiertag(), feiertag);
+      const bool beginnt = vortag(t, mon, jahr, aera).phase != tag.phase;
+      const QString phase = QStringLiteral("Madaphase: ") + alsQString(calendar::madaphasen.at(tag.phase)) +
+                            (beginnt ? QStringLiteral(" (beginnt)") : QString());
+      QCOMPARE(feld->accessibleDescription(), feiertag.isEmpty() ? phase : feiertag + '\n' + phase);
+      QCOMPARE(feld->zeichen().isEmpty(), !beginnt);
+      QCOMPARE(feld->gezeigt(), t == 0);
+      // Its column is its weekday's; rows follow on from the first day's column.
+      const int spalte = spalteBei.value(alsQString(calendar::wochentage.at(tag.wtag)), -1);
+      QCOMPARE(feld->geometry().center().x(), spalte);
+      const int reihe = (erster.wtag + t) / 7;
+      QCOMPARE(feld->y(), felder.front()->y() + reihe * feld->height());
+    }
+  }
+
+  // The signs, worked out by hand from the day count: in 1990 the count starts at 0, so
+  // its first moon phase lasts from 30 Rahja 1012 to 8 Praios 1013; in 2005 (1028 nach)
+  // a phase begins on 1 Praios.
+  void phasenzeichen_data() {
+    QTest::addColumn<int>("mon");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QString>("zeichen");  // day:sign, ...
+    QTest::newRow("Rahja 1012 nach (1989)") << 11 << 1012 << "2:○ 9:◑ 16:● 23:◐ 30:○";
+    QTest::newRow("Namenlose Tage 1012 nach") << 12 << 1012 << "";
+    QTest::newRow("Praios 1013 nach (1990)") << 0 << 1013 << "9:◑ 16:● 23:◐ 30:○";
+    QTest::newRow("Praios 1028 nach (2005)") << 0 << 1028 << "1:● 8:◐ 15:○ 22:◑ 29:●";
+  }
+
+  void phasenzeichen() {
+    QFETCH(int, mon);
+    QFETCH(int, jahr);
+    QFETCH(QString, zeichen);
+    QVERIFY(zeigen());
+    beschreiben(0, mon, jahr, Aera::nach);
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    QStringList gesehen;
+    for (const TTagesfeld* feld : blatt->tagesfelder()) {
+      if (!feld->zeichen().isEmpty()) {
+        gesehen << QStringLiteral("%1:%2").arg(feld->accessibleName().section(' ', 1, 1).chopped(1), feld->zeichen());
+      }
+    }
+    QCOMPARE(gesehen.join(' '), zeichen);
+    QVERIFY(blatt->findChildren<QLabel*>().size() > 7);
+    const auto beschriftungen = blatt->findChildren<QLabel*>();
+    QVERIFY(std::any_of(beschriftungen.begin(), beschriftungen.end(), [](const QLabel* l) {
+      return l->text().contains(QStringLiteral("○ Tote Mada   ◑ Kelch   ● Rad   ◐ Helm"));
+    }));
+  }
+
+  // Paging by keys and buttons: the Nameless Days between Rahja and Praios, the eras
+  // joined without a year 0, and the calendar's ends held.
+  void blaettern_data() {
+    QTest::addColumn<int>("tagPos");
+    QTest::addColumn<int>("mon");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<Aera>("aera");
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QString>("monat");
+    QTest::newRow("Rahja zu den Namenlosen Tagen")
+        << 27 << 11 << 1033 << Aera::nach << QStringList{"PgDown"} << "Tage des Namenlosen 1033 nach";
+    QTest::newRow("die Namenlosen Tage zum Praios")
+        << 27 << 11 << 1033 << Aera::nach << QStringList{"PgDown", "PgDown"} << "Praios 1034 nach";
+    QTest::newRow("und zurück") << 27 << 11 << 1033 << Aera::nach << QStringList{"PgDown", "PgDown", "PgUp", "PgUp"}
+                                << "Rahja 1033 nach";
+    QTest::newRow("Knöpfe") << 27 << 11 << 1033 << Aera::nach
+                            << QStringList{"Knopf:Nächster Monat", "Knopf:Nächster Monat", "Knopf:Voriger Monat"}
+                            << "Tage des Namenlosen 1033 nach";
+    QTest::newRow("ein Jahr vor") << 27 << 11 << 1033 << Aera::nach << QStringList{"Ctrl+PgDown"} << "Rahja 1034 nach";
+    QTest::newRow("Jahr mit Knopf") << 27 << 11 << 1033 << Aera::nach << QStringList{"Knopf:Voriges Jahr"}
+                                    << "Rahja 1032 nach";
+    QTest::newRow("Monat über den Jahresanfang in die Ära vor")
+        << 0 << 0 << 1 << Aera::nach << QStringList{"PgUp"} << "Tage des Namenlosen 1 vor";
+    QTest::newRow("Jahr in die Ära vor") << 0 << 11 << 1 << Aera::nach << QStringList{"Ctrl+PgUp"} << "Rahja 1 vor";
+    QTest::newRow("Jahr aus der Ära vor") << 0 << 11 << 1 << Aera::vor << QStringList{"Ctrl+PgDown"} << "Rahja 1 nach";
+    QTest::newRow("vor dem ersten Monat nichts")
+        << 0 << 0 << 9999 << Aera::vor << QStringList{"PgUp", "Ctrl+PgUp", "Knopf:Voriger Monat"} << "Praios 9999 vor";
+    QTest::newRow("nach dem letzten nichts")
+        << 4 << 12 << 9999 << Aera::nach << QStringList{"PgDown", "Ctrl+PgDown"} << "Tage des Namenlosen 9999 nach";
+    QTest::newRow("ein Jahr vor dem letzten")
+        << 0 << 0 << 9999 << Aera::nach << QStringList{"Ctrl+PgDown"} << "Praios 9999 nach";
+  }
+
+  void blaettern() {
+    QFETCH(int, tagPos);
+    QFETCH(int, mon);
+    QFETCH(int, jahr);
+    QFETCH(Aera, aera);
+    QFETCH(QStringList, schritte);
+    QFETCH(QString, monat);
+    QVERIFY(zeigen());
+    beschreiben(tagPos, mon, jahr, aera);
+    falle->vergessen();  // 9999 nach has no earthly date past its first days
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    bedienen(blatt, schritte);
+    QCOMPARE(blatt->windowTitle(), titel(monat));
+    const auto felder = blatt->tagesfelder();
+    QCOMPARE(felder.front()->nummer(), blatt->monatsanfang());
+    // "Tage des Namenlosen 1033 nach": the month of the list, the year, the era.
+    const QStringList worte = monat.split(' ');
+    const Aera zielAera = worte.back() == QStringLiteral("vor") ? Aera::vor : Aera::nach;
+    const int zielJahr = worte.at(worte.size() - 2).toInt();
+    const auto* zielMonat = std::find(calendar::monatsliste.begin(), calendar::monatsliste.end(),
+                                      platform::ui::alsText(worte.mid(0, worte.size() - 2).join(' ')));
+    QVERIFY(zielMonat != calendar::monatsliste.end());
+    const int zielMon = static_cast<int>(zielMonat - calendar::monatsliste.begin());
+    QCOMPARE(felder.front()->accessibleName(), datumszeile(calendar::tageswerte(0, zielMon, zielJahr, zielAera)));
+    QCOMPARE(static_cast<int>(felder.size()), calendar::monatslaenge(zielMon));
+    // The buttons say where the calendar ends.
+    const auto knopf = [blatt](const char* name) {
+      const auto knoepfe = blatt->findChildren<QPushButton*>();
+      return *std::find_if(knoepfe.begin(), knoepfe.end(),
+                           [name](const QPushButton* k) { return k->accessibleName() == QString::fromUtf8(name); });
+    };
+    QCOMPARE(knopf("Voriger Monat")->isEnabled(), monat != QStringLiteral("Praios 9999 vor"));
+    QCOMPARE(knopf("Nächster Monat")->isEnabled(), monat != QStringLiteral("Tage des Namenlosen 9999 nach"));
+    QCOMPARE(knopf("Nächstes Jahr")->isEnabled(), !monat.endsWith(QStringLiteral("9999 nach")));
+    QVERIFY(falle->meldungen().empty());
+  }
+
+  // The keyboard alone: Tab reaches the described day, the arrows walk the days and on
+  // into the next or previous month, Home and End go to the month's first and last day.
+  void tastatur() {
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const auto knoepfe = blatt->findChildren<QPushButton*>();
+    const auto erster = std::find_if(knoepfe.begin(), knoepfe.end(),
+                                     [](const QPushButton* k) { return k->accessibleName() == "Voriges Jahr"; });
+    (*erster)->setFocus();
+    int tabs = 0;
+    while (qobject_cast<TTagesfeld*>(blatt->focusWidget()) == nullptr && tabs++ < 10) {
+      QTest::keyClick(blatt->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(fokusName(blatt), QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall"));
+
+    const QList<QPair<Qt::Key, QString>> gang{
+        {Qt::Key_Right, "Erdtag, 29. Rahja 1033 nach Bosparans Fall"},
+        {Qt::Key_Down, "Erdtag, 1. Praios 1034 nach Bosparans Fall"},
+        {Qt::Key_Up, "Erdtag, 29. Rahja 1033 nach Bosparans Fall"},
+        {Qt::Key_Home, "Erdtag, 1. Rahja 1033 nach Bosparans Fall"},
+        {Qt::Key_Left, "Windstag, 30. Ingerimm 1033 nach Bosparans Fall"},
+        {Qt::Key_Home, "Wassertag, 1. Ingerimm 1033 nach Bosparans Fall"},
+        {Qt::Key_End, "Windstag, 30. Ingerimm 1033 nach Bosparans Fall"},
+    };
+    for (const auto& [taste, name] : gang) {
+      QTest::keyClick(blatt->focusWidget(), taste);
+      QCOMPARE(fokusName(blatt), name);
+      QVERIFY(blatt->windowTitle().contains(name.section(' ', 2, 3)));
+    }
+    QVERIFY(falle->meldungen().empty());
+    QCOMPARE(f->adatL->text().section('\r', 0, 0), QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall"));
+  }
+
+  // A day chosen on the sheet is shown as the lower "Berechnen" shows it: the second row
+  // set to the day, the description and the earthly date exactly as that button leaves
+  // them. A single click only moves the focus.
+  void tagWaehlen_data() {
+    QTest::addColumn<QString>("weise");
+    QTest::newRow("Doppelklick") << "Doppelklick";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Eingabetaste des Ziffernblocks") << "Ziffernblock";
+    QTest::newRow("Leertaste") << "Leertaste";
+    QTest::newRow("Aktion der Zugänglichkeit") << "Zugänglichkeit";
+  }
+
+  void tagWaehlen() {
+    QFETCH(QString, weise);
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    TTagesfeld* ziel = feld(blatt, 3);
+    QVERIFY(ziel);
+    const QStringList vorher = f->zustand();
+    QTest::mouseClick(ziel, Qt::LeftButton);
+    QVERIFY(ziel->hasFocus());
+    QCOMPARE(f->zustand(), vorher);
+    if (weise == "Doppelklick") {
+      QTest::mouseDClick(ziel, Qt::LeftButton);
+    } else if (weise == "Enter") {
+      QTest::keyClick(ziel, Qt::Key_Return);
+    } else if (weise == "Ziffernblock") {
+      QTest::keyClick(ziel, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (weise == "Leertaste") {
+      QTest::keyClick(ziel, Qt::Key_Space);
+    } else {
+      QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ziel);
+      QVERIFY(zugang);
+      QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Praiostag, 3. Rahja 1033 nach Bosparans Fall"));
+      QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Fest der Freuden\nMadaphase: Rad"));
+      QVERIFY(zugang->actionInterface());
+      QVERIFY(zugang->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    const QString beschreibung = QStringLiteral(
+        "Praiostag, 3. Rahja 1033 nach Bosparans Fall\r\nFest der Freuden\r\n(Ucuri, Levthan, Simia, Rad)");
+    const QStringList gewaehlt{"29.11.2010", beschreibung, "3.", "Rahja", "1033", "nach"};
+    QTRY_COMPARE(f->zustand(), gewaehlt);
+    QCOMPARE(gezeigtesFeld(blatt), ziel);
+    QVERIFY(falle->meldungen().empty());
+  }
+
+  // Days whose lower "Berechnen" ends otherwise: no earthly date, or one past 9999. The
+  // main window is then what that button makes of the day, typed into the second row.
+  void tagWaehlenWieUnten_data() {
+    QTest::addColumn<int>("tagPos");
+    QTest::addColumn<int>("mon");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<Aera>("aera");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("dritter Namenloser Tag") << 0 << 12 << 1031 << Aera::nach << 3;
+    QTest::newRow("ohne irdisches Datum") << 0 << 0 << 978 << Aera::vor << 1;
+    QTest::newRow("irdisch nach 9999") << 0 << 11 << 9999 << Aera::nach << 30;
+    QTest::newRow("1. Praios 1 nach") << 0 << 0 << 1 << Aera::nach << 1;
+  }
+
+  void tagWaehlenWieUnten() {
+    QFETCH(int, tagPos);
+    QFETCH(int, mon);
+    QFETCH(int, jahr);
+    QFETCH(Aera, aera);
+    QFETCH(int, tag);
+    QVERIFY(zeigen());
+    beschreiben(tagPos, mon, jahr, aera);
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    falle->vergessen();
+    QTest::keyClick(feld(blatt, tag), Qt::Key_Return);
+    const QStringList gewaehlt = f->zustand();
+    const auto meldungen = falle->meldungen();
+
+    // The same day through the second row and its button, from another day.
+    falle->vergessen();
+    eintippen(f->idatE, QStringLiteral("24.12.2010"));
+    klicken(f->berechnenB);
+    eintippen(f->tagCB, QString::number(tag) + '.');
+    eintippen(f->monCB, alsQString(calendar::monatsliste.at(mon)));
+    eintippen(f->jahrE, QString::number(jahr));
+    eintippen(f->vorCB, alsQString(calendar::aeraWort(aera)));
+    klicken(f->berechnen2B);
+    QCOMPARE(gewaehlt, f->zustand());
+    QCOMPARE(meldungen.size(), falle->meldungen().size());
+    for (std::size_t i = 0; i < meldungen.size(); ++i) {
+      QCOMPARE(meldungen[i].text, falle->meldungen()[i].text);
+    }
+    if (tag == 3) {
+      QCOMPARE(gewaehlt.at(0), QStringLiteral("28.12.2008"));
+    }
+  }
+
+  // A new description moves the sheet to its day, whichever action made it, also after
+  // the sheet was paged away.
+  void folgtDemHauptfenster() {
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const auto gezeigtName = [blatt] {
+      const TTagesfeld* feld = gezeigtesFeld(blatt);
+      return feld != nullptr ? feld->accessibleName() : QString();
+    };
+    klicken(f->plusB);
+    QCOMPARE(gezeigtName(), QStringLiteral("Erdtag, 29. Rahja 1033 nach Bosparans Fall"));
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach"));
+
+    bedienen(blatt, {"Ctrl+PgDown"});
+    QVERIFY(gezeigtesFeld(blatt) == nullptr);
+    eintippen(f->idatE, QStringLiteral("31.12.2007"));
+    klicken(f->plusB);
+    QCOMPARE(blatt->windowTitle(), titel("Praios 1031 nach"));
+    QCOMPARE(gezeigtName(), QStringLiteral("Feuertag, 1. Praios 1031 nach Bosparans Fall"));
+    klicken(f->minusB);
+    QCOMPARE(blatt->windowTitle(), titel("Tage des Namenlosen 1030 nach"));
+    QCOMPARE(static_cast<int>(blatt->tagesfelder().size()), 5);
+
+    eintippen(f->tagCB, QStringLiteral("3."));
+    eintippen(f->monCB, QStringLiteral("Efferd"));
+    eintippen(f->jahrE, QStringLiteral("100"));
+    eintippen(f->vorCB, QStringLiteral("vor"));
+    klicken(f->berechnen2B);
+    QCOMPARE(blatt->windowTitle(), titel("Efferd 100 vor"));
+    QCOMPARE(gezeigtName(), datumszeile(calendar::tageswerte(2, 2, 100, Aera::vor)));
+    QVERIFY(blatt->isVisible());
+  }
+
+  // Today is framed, on the sheet of today's month only.
+  void heuteMarkiert() {
+    f->hauptF.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f->hauptF));
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
+    const auto felder = blatt->tagesfelder();
+    QCOMPARE(std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* feld) { return feld->heute(); }), 1);
+    const auto heutig =
+        std::find_if(felder.begin(), felder.end(), [](const TTagesfeld* feld) { return feld->heute(); });
+    QCOMPARE((*heutig)->nummer(), heute);
+    QVERIFY((*heutig)->accessibleDescription().endsWith(QStringLiteral("\nHeute")));
+    bedienen(blatt, {"Ctrl+PgUp"});
+    const auto vorJahr = blatt->tagesfelder();
+    QVERIFY(std::none_of(vorJahr.begin(), vorJahr.end(), [](const TTagesfeld* feld) { return feld->heute(); }));
+  }
+
+  // The year on one landscape page, in PDF.
+  void jahrAufEinerSeite_data() {
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<Aera>("aera");
+    QTest::newRow("1033 nach") << 1033 << Aera::nach;
+    QTest::newRow("9999 vor, ohne irdisches Datum") << 9999 << Aera::vor;
+  }
+
+  void jahrAufEinerSeite() {
+    QFETCH(int, jahr);
+    QFETCH(Aera, aera);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("jahr.pdf"));
+    {
+      QPdfWriter pdf(pfad);
+      druck::jahrMalen(pdf, calendar::jahr(jahr, aera));
+    }
+    QCOMPARE(seitenImPdf(pfad), 1);
+    const QSizeF groesse = seitengroesse(pfad);
+    QVERIFY2(groesse.width() > groesse.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+  }
+
+  // Ctrl+P: Qt's print dialog for the described day's year, set to landscape; confirmed
+  // with a PDF file as the printer, it writes the one page.
+  void druckdialog() {
+    QVERIFY(zeigen());
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+    QString dokument;
+    bool quer = false;
+    QTimer bestaetigen;
+    bestaetigen.setSingleShot(true);
+    QObject::connect(&bestaetigen, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dokument = dialog->printer()->docName();
+      quer = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog->printer()->setOutputFileName(pfad);
+      dialog->done(QDialog::Accepted);
+    });
+    bestaetigen.start(0);
+    QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dokument, QStringLiteral("Jahr 1033 nach Bosparans Fall"));
+    QVERIFY(quer);
+    QCOMPARE(seitenImPdf(pfad), 1);
+    QVERIFY(f->hauptF.offenesMonatsblatt() == nullptr);
+    QVERIFY(falle->meldungen().empty());
+  }
+};
+
+int main(int argc, char** argv) {
+  const QApplication anwendung(argc, argv);
+  platform::ui::tahomaBereitstellen();
+  MonatsblattTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "monatsblatt_test.moc"
