@@ -39,7 +39,7 @@ class ThauptF : public QWidget {
   void updateCB(std::int32_t jahr, std::int32_t mon, std::int32_t tagPos, std::string_view vor);
   void tagCBChange();
   void monCBChange();
-  bool valJahrE(std::int32_t jahr);
+  static bool valJahrE(std::int32_t jahr);
   void berechnen2BClick();
   void ausgabe(std::int32_t tag, std::int32_t mon, std::int32_t jahr, std::int32_t wtag, std::int32_t sechs,
                std::int32_t gruppe, std::int32_t phase, std::string_view vor);
