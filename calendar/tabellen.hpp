@@ -104,17 +104,28 @@ constexpr std::string_view aeraWort(Aera aera) { return aeraWorte.at(static_cast
 // The era of a word as the window passes it on: "vor", and "nach" for every other word.
 constexpr Aera aeraVon(std::string_view wort) { return wort == aeraWort(Aera::vor) ? Aera::vor : Aera::nach; }
 
-// The holiday rows of a month. The table is ordered by month, so they are found by a
-// binary search.
+// The holiday rows of a month. The table is ordered by month, so each month's rows stand
+// together; where they begin and end is found once, at compile time.
 struct NachMonat {
-  constexpr bool operator()(const Feiertag& zeile, int mon) const { return zeile.mon < mon; }
-  constexpr bool operator()(int mon, const Feiertag& zeile) const { return mon < zeile.mon; }
   constexpr bool operator()(const Feiertag& a, const Feiertag& b) const { return a.mon < b.mon; }
 };
 static_assert(std::is_sorted(feiertage.begin(), feiertage.end(), NachMonat{}));
+namespace detail {
+inline constexpr auto monatsanfaenge = [] {
+  std::array<std::size_t, monate.size() + 1> anfang{};
+  for (std::size_t mon = 0; mon <= monate.size(); ++mon) {
+    anfang.at(mon) = static_cast<std::size_t>(
+        std::find_if(feiertage.begin(), feiertage.end(),
+                     [mon](const Feiertag& zeile) { return static_cast<std::size_t>(zeile.mon) >= mon; }) -
+        feiertage.begin());
+  }
+  return anfang;
+}();
+}  // namespace detail
 constexpr std::span<const Feiertag> feiertageIm(int mon) {
-  const auto [von, bis] = std::equal_range(feiertage.begin(), feiertage.end(), mon, NachMonat{});
-  return {von, bis};
+  const auto m = static_cast<std::size_t>(mon);
+  return std::span(feiertage).subspan(detail::monatsanfaenge.at(m),
+                                      detail::monatsanfaenge.at(m + 1) - detail::monatsanfaenge.at(m));
 }
 
 // True when the row holds that day of its month.

@@ -222,35 +222,48 @@ const KurzDatumFormat& benutzerFormat() {
 }
 
 // Day and month as two digits and the year as at least four. {fmt}'s "{:02}" takes the
-// general path of padded numbers, which cost the batch a fifth of its time; the digits
-// are set by hand, and the year is padded only where it is shorter.
+// general path of padded numbers, which cost the batch a fifth of its time; the digits are
+// set by hand, and only a year beyond four digits is left to {fmt}.
 detail::KurzdatumText detail::kurzdatumText(Datum datum, const KurzDatumFormat& format) {
   const auto ymd = kalendertag(datum);
-  const auto zweiStellen = [](unsigned zahl) {
-    return std::array<char, 2>{static_cast<char>('0' + zahl / 10 % 10), static_cast<char>('0' + zahl % 10)};
+  const auto stellen = [](unsigned zahl, char* ziel, int anzahl) {
+    for (int i = anzahl - 1; i >= 0; --i, zahl /= 10) {
+      ziel[i] = static_cast<char>('0' + zahl % 10);  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    }
+    return ziel + anzahl;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
   };
-  const auto tag = zweiStellen(static_cast<unsigned>(ymd.day()));
-  const auto monat = zweiStellen(static_cast<unsigned>(ymd.month()));
-  const std::string_view t{tag.data(), 2};
-  const std::string_view m{monat.data(), 2};
   const auto jahr = static_cast<int>(ymd.year());
-  const char trenner = format.trenner;
+  const auto jahrSchreiben = [jahr, &stellen](char* stelle) {
+    return jahr >= 0 && jahr <= 9999 ? stellen(static_cast<unsigned>(jahr), stelle, 4)
+                                     : fmt::format_to(stelle, FMT_COMPILE("{}"), jahr);
+  };
+  const auto tag = static_cast<unsigned>(ymd.day());
+  const auto monat = static_cast<unsigned>(ymd.month());
+  const char t = format.trenner;
 
   KurzdatumText text{};
   char* ende = text.zeichen.data();
-  const auto jahrSchreiben = [jahr](char* stelle) {
-    return jahr >= 1000 ? fmt::format_to(stelle, FMT_COMPILE("{}"), jahr)
-                        : fmt::format_to(stelle, FMT_COMPILE("{:04}"), jahr);
-  };
   switch (format.reihenfolge) {
     case Reihenfolge::TagMonatJahr:
-      ende = jahrSchreiben(fmt::format_to(ende, FMT_COMPILE("{}{}{}{}"), t, trenner, m, trenner));
+      ende = stellen(tag, ende, 2);
+      *ende++ = t;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+      ende = stellen(monat, ende, 2);
+      *ende++ = t;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+      ende = jahrSchreiben(ende);
       break;
     case Reihenfolge::MonatTagJahr:
-      ende = jahrSchreiben(fmt::format_to(ende, FMT_COMPILE("{}{}{}{}"), m, trenner, t, trenner));
+      ende = stellen(monat, ende, 2);
+      *ende++ = t;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+      ende = stellen(tag, ende, 2);
+      *ende++ = t;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+      ende = jahrSchreiben(ende);
       break;
     case Reihenfolge::JahrMonatTag:
-      ende = fmt::format_to(jahrSchreiben(ende), FMT_COMPILE("{}{}{}{}"), trenner, m, trenner, t);
+      ende = jahrSchreiben(ende);
+      *ende++ = t;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+      ende = stellen(monat, ende, 2);
+      *ende++ = t;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+      ende = stellen(tag, ende, 2);
       break;
   }
   text.laenge = static_cast<std::size_t>(ende - text.zeichen.data());
