@@ -47,6 +47,11 @@ inline constexpr std::array<std::string_view, 6> zyklus6{"Horas", "Simia", "Levt
 inline constexpr std::array<std::string_view, 5> zyklus5{"Simia", "Aves", "Kor", "Ucuri", "Marbo"};
 inline constexpr std::array<std::string_view, 4> madaphasen{"Tote Mada", "Kelch", "Rad", "Helm"};
 
+// The sign of each moon phase, as every sheet draws it on the day the phase begins: the lit
+// part filled, so the new moon is an empty circle, the waxing Kelch lit on the right, the
+// full moon ("Rad") filled.
+inline constexpr std::array<std::string_view, 4> madaphasenZeichen{"○", "◑", "●", "◐"};
+
 // One holiday row: the days vonTag..bisTag (inclusive) of month mon.
 struct Feiertag {
   int vonTag;

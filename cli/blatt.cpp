@@ -13,7 +13,7 @@ namespace avdatum {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> zeichenDerPhasen{"○", "◐", "●", "◑"};
+constexpr const auto& zeichenDerPhasen = calendar::madaphasenZeichen;
 constexpr std::string_view feiertagszeichen = "*";
 constexpr std::string_view umkehren = "\x1b[7m";
 constexpr std::string_view zuruecksetzen = "\x1b[27m";

@@ -14,15 +14,13 @@
 // The words the month sheet and the printed year share.
 namespace blatt {
 
-// The sign of each moon phase, drawn on the day it begins: the lit part filled, so the
-// new moon is an empty circle and the full moon ("Rad") a filled one.
-inline constexpr std::array<std::string_view, 4> phasenzeichen{"○", "◑", "●", "◐"};
+using calendar::madaphasenZeichen;
 
 // "○ Tote Mada  ◑ Kelch  ● Rad  ◐ Helm"
 inline std::string phasenlegende() {
   std::string text;
-  for (std::size_t phase = 0; phase < phasenzeichen.size(); ++phase) {
-    fmt::format_to(std::back_inserter(text), "{}{} {}", phase == 0 ? "" : "   ", phasenzeichen.at(phase),
+  for (std::size_t phase = 0; phase < madaphasenZeichen.size(); ++phase) {
+    fmt::format_to(std::back_inserter(text), "{}{} {}", phase == 0 ? "" : "   ", madaphasenZeichen.at(phase),
                    calendar::madaphasen.at(phase));
   }
   return text;

@@ -92,7 +92,7 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& mo
       maler.setPen(Qt::black);
       maler.setFont(schrift(6.5));
       maler.drawText(platz.adjusted(zelle * 0.62, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     alsQString(blatt::phasenzeichen.at(tag.tag.phase)));
+                     alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
     }
   }
   y += hoechstensZeilen * zeile + 1 * mm;

@@ -59,7 +59,7 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, bool gezeigt, bool 
   gezeigt_ = gezeigt;
   heute_ = heute;
   zahl_ = QString::number(tag.tag.tag);
-  zeichen_ = tag.phasenbeginn ? alsQString(blatt::phasenzeichen.at(tag.tag.phase)) : QString();
+  zeichen_ = tag.phasenbeginn ? alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)) : QString();
   feiertag_ = alsQString(blatt::feiertagszeile(tag));
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
   QString beschreibung = alsQString(blatt::tagesbeschreibung(tag));
