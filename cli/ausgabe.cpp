@@ -122,11 +122,14 @@ struct fmt::formatter<avdatum::JsonFeiertage> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const avdatum::JsonFeiertage& json, Kontext& kontext) const {
     auto aus = kontext.out();
-    std::string_view davor;  // nothing before the first text, a comma before every later one
+    // Nothing before the first text, a comma before every later one. The empty text points
+    // into the literal: {fmt} copies it with memcpy, which must not be given a null pointer.
+    constexpr std::string_view komma = ",";
+    std::string_view davor = komma.substr(0, 0);
     for (const calendar::Feiertag& f : calendar::feiertageIm(json.tag.mon)) {
       if (calendar::enthaelt(f, json.tag.tag)) {
         aus = fmt::format_to(aus, FMT_COMPILE("{}\"{}\""), davor, f.text);
-        davor = ",";
+        davor = komma;
       }
     }
     return aus;
