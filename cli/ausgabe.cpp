@@ -121,7 +121,7 @@ template <>
 struct fmt::formatter<avdatum::JsonFeiertage> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const avdatum::JsonFeiertage& json, Kontext& kontext) const {
-    auto aus = kontext.out();
+    typename Kontext::iterator aus = kontext.out();
     // Nothing before the first text, a comma before every later one. The empty text points
     // into the literal: {fmt} copies it with memcpy, which must not be given a null pointer.
     constexpr std::string_view komma = ",";
