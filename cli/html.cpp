@@ -25,7 +25,7 @@ template <>
 struct fmt::formatter<avdatum::Html> : fmt::formatter<std::string_view> {
   template <typename Kontext>
   auto format(const avdatum::Html& html, Kontext& kontext) const {
-    auto aus = kontext.out();
+    typename Kontext::iterator aus = kontext.out();
     for (const char c : html.text) {
       switch (c) {
         case '&':
