@@ -21,9 +21,11 @@ std::string beschreibung(const TAdat& tag);
 struct Datumszeile {
   const TAdat& tag;
 };
-// The texts of all holiday rows of the day, joined with ", "; empty when there is none.
+// The texts of all holiday rows of the day, joined with ", " (or another separator);
+// empty when there is none.
 struct Feiertagszeile {
   const TAdat& tag;
+  std::string_view trenner = ", ";
 };
 // "(Aves, Kor, Marbo, Kelch)"
 struct Zyklenzeile {
@@ -36,7 +38,7 @@ inline bool hatFeiertag(const TAdat& tag) {
 }
 
 namespace detail {
-// The lines take no format specification of their own.
+// The lines are written as they are: nothing stands between their braces.
 struct Zeilenformat {
   template <typename Kontext>
   constexpr auto parse(Kontext& kontext) {
@@ -63,16 +65,11 @@ struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat
   template <typename Kontext>
   auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
     typename Kontext::iterator aus = kontext.out();
-    // Nothing before the first text, ", " before every later one. The empty text points
-    // into the literal: {fmt} copies it with memcpy, which must not be given a null pointer.
-    constexpr std::string_view komma = ", ";
-    std::string_view davor = komma.substr(0, 0);
-    for (const calendar::Feiertag& f : calendar::feiertageIm(zeile.tag.mon)) {
-      if (calendar::enthaelt(f, zeile.tag.tag)) {
-        aus = fmt::format_to(aus, FMT_COMPILE("{}{}"), davor, f.text);
-        davor = komma;
-      }
-    }
+    std::string_view davor = "";  // a literal, not a null view: {fmt} copies it with memcpy
+    calendar::fuerJedenFeiertag(zeile.tag.tag, zeile.tag.mon, [&aus, &davor, &zeile](std::string_view text) {
+      aus = fmt::format_to(aus, FMT_COMPILE("{}{}"), davor, text);
+      davor = zeile.trenner;
+    });
     return aus;
   }
 };

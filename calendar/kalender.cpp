@@ -41,11 +41,7 @@ Kalendertag kalendertag(Tagesnummer nummer) {
                   .phasenbeginn = false,
                   .feiertage = {}};
   tag.phasenbeginn = tag.tag.phase != tagAusNummer(nummer - 1).phase;
-  for (const Feiertag& zeile : feiertageIm(tag.tag.mon)) {
-    if (enthaelt(zeile, tag.tag.tag)) {
-      tag.feiertage.push_back(zeile.text);
-    }
-  }
+  fuerJedenFeiertag(tag.tag.tag, tag.tag.mon, [&tag](std::string_view text) { tag.feiertage.push_back(text); });
   return tag;
 }
 

@@ -136,4 +136,14 @@ constexpr std::span<const Feiertag> feiertageIm(int mon) {
 // True when the row holds that day of its month.
 constexpr bool enthaelt(const Feiertag& zeile, int tag) { return zeile.vonTag <= tag && tag <= zeile.bisTag; }
 
+// Calls mitText(text) for each holiday row that holds the day, in table order.
+template <typename MitText>
+constexpr void fuerJedenFeiertag(int tag, int mon, MitText mitText) {
+  for (const Feiertag& zeile : feiertageIm(mon)) {
+    if (enthaelt(zeile, tag)) {
+      mitText(zeile.text);
+    }
+  }
+}
+
 }  // namespace calendar

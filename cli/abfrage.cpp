@@ -7,22 +7,16 @@
 #include <array>
 
 #include "calendar/tabellen.hpp"
+#include "cli/eingabe_worte.hpp"
 #include "platform/text.hpp"
 
 namespace avdatum {
 
 namespace {
 
-char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool gleichOhneGross(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
-}
-
-bool beginntMit(std::string_view text, std::string_view anfang) {
-  return anfang.size() <= text.size() && gleichOhneGross(text.substr(0, anfang.size()), anfang);
-}
+using worte::beginntOhneGross;
+using worte::gleichOhneGross;
+using worte::woerter;
 
 // The names in one holiday text: "Tag der Heimkehr, Fest der eingebrachten Früchte" holds two.
 std::vector<std::string_view> namenIn(std::string_view text) {
@@ -35,24 +29,6 @@ std::vector<std::string_view> namenIn(std::string_view text) {
     }
     text.remove_prefix(komma + 2);
   }
-}
-
-std::vector<std::string_view> woerter(std::string_view text) {
-  std::vector<std::string_view> ergebnis;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && platform::istLeerzeichen(text[i])) {
-      ++i;
-    }
-    const std::size_t anfang = i;
-    while (i < text.size() && !platform::istLeerzeichen(text[i])) {
-      ++i;
-    }
-    if (i > anfang) {
-      ergebnis.push_back(text.substr(anfang, i - anfang));
-    }
-  }
-  return ergebnis;
 }
 
 template <typename Tabelle>
@@ -106,7 +82,7 @@ WunschOderFehler wunschAus(std::string_view was) {
   std::vector<std::string_view> treffer;
   if (!was.empty()) {
     std::copy_if(namen.begin(), namen.end(), std::back_inserter(treffer),
-                 [was](std::string_view name) { return beginntMit(name, was); });
+                 [was](std::string_view name) { return beginntOhneGross(name, was); });
   }
   if (treffer.size() == 1) {
     return {Feiertagsname{treffer.front()}, {}};
@@ -169,11 +145,11 @@ bool nenntAventurischenTag(std::string_view text) {
       continue;
     }
     for (int mon = 0; mon < calendar::namenloserMonat; ++mon) {
-      if (beginntMit(calendar::monate.at(mon), wort)) {
+      if (beginntOhneGross(calendar::monate.at(mon), wort)) {
         return true;
       }
     }
-    if (beginntMit(namenlos, wort)) {
+    if (beginntOhneGross(namenlos, wort)) {
       return true;
     }
   }

@@ -46,9 +46,8 @@ constexpr std::size_t raumFuerEinenTag = [] {
   for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
     for (int tag = 1; tag <= calendar::monatslaenge(mon); ++tag) {
       std::size_t zeile = 0;
-      for (const calendar::Feiertag& f : calendar::feiertageIm(mon)) {
-        zeile += calendar::enthaelt(f, tag) ? (zeile == 0 ? 0 : 2) + f.text.size() : 0;
-      }
+      calendar::fuerJedenFeiertag(tag, mon,
+                                  [&zeile](std::string_view text) { zeile += (zeile == 0 ? 0 : 2) + text.size(); });
       feiertag = std::max(feiertag, zeile);
     }
   }
@@ -121,18 +120,11 @@ template <>
 struct fmt::formatter<avdatum::JsonFeiertage> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const avdatum::JsonFeiertage& json, Kontext& kontext) const {
-    typename Kontext::iterator aus = kontext.out();
-    // Nothing before the first text, a comma before every later one. The empty text points
-    // into the literal: {fmt} copies it with memcpy, which must not be given a null pointer.
-    constexpr std::string_view komma = ",";
-    std::string_view davor = komma.substr(0, 0);
-    for (const calendar::Feiertag& f : calendar::feiertageIm(json.tag.mon)) {
-      if (calendar::enthaelt(f, json.tag.tag)) {
-        aus = fmt::format_to(aus, FMT_COMPILE("{}\"{}\""), davor, f.text);
-        davor = komma;
-      }
+    // The holiday line with quotes around each text: its words need no escaping.
+    if (!calendar::hatFeiertag(json.tag)) {
+      return kontext.out();
     }
-    return aus;
+    return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), calendar::Feiertagszeile{json.tag, "\",\""});
   }
 };
 

@@ -26,6 +26,7 @@ namespace {
 using calendar::Aera;
 using worte::gleichOhneGross;
 using worte::Name;
+using worte::woerter;
 using Worte = std::vector<std::string_view>;
 
 // ---- The vocabulary: months, eras, weekdays ------------------------------------------
@@ -140,24 +141,6 @@ std::vector<Name<int>> wochentagsnamen() {
 }
 
 // ---- Small recognisers -----------------------------------------------------------------
-
-std::vector<std::string_view> woerter(std::string_view text) {
-  std::vector<std::string_view> ergebnis;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && platform::istLeerzeichen(text[i])) {
-      ++i;
-    }
-    const std::size_t anfang = i;
-    while (i < text.size() && !platform::istLeerzeichen(text[i])) {
-      ++i;
-    }
-    if (i > anfang) {
-      ergebnis.push_back(text.substr(anfang, i - anfang));
-    }
-  }
-  return ergebnis;
-}
 
 // The words of the input they were read from, from the first to the last, as typed.
 std::string_view wortText(const Worte& w) {

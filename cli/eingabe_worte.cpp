@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/text.hpp"
+
 namespace avdatum::worte {
 
 namespace {
@@ -84,5 +86,23 @@ bool passt(std::string_view wort, std::string_view name) {
 }
 
 std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
+
+std::vector<std::string_view> woerter(std::string_view text) {
+  std::vector<std::string_view> ergebnis;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && platform::istLeerzeichen(text[i])) {
+      ++i;
+    }
+    const std::size_t anfang = i;
+    while (i < text.size() && !platform::istLeerzeichen(text[i])) {
+      ++i;
+    }
+    if (i > anfang) {
+      ergebnis.push_back(text.substr(anfang, i - anfang));
+    }
+  }
+  return ergebnis;
+}
 
 }  // namespace avdatum::worte

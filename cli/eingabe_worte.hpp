@@ -13,6 +13,9 @@
 // and the German names of the earthly months.
 namespace avdatum::worte {
 
+// The words of a text, split at blanks.
+std::vector<std::string_view> woerter(std::string_view text);
+
 // Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8.
 bool gleichOhneGross(std::string_view a, std::string_view b);
 

@@ -254,14 +254,8 @@ void TMonatsblatt::tagZeigen(calendar::Tagesnummer tag) {
   }
 }
 
-void TMonatsblatt::monatBlaettern(int schritte) {
-  calendar::Tagesnummer ziel = anfang_;
-  for (; schritte > 0; --schritte) {
-    ziel += static_cast<int>(calendar::monatVon(ziel).tage.size());
-  }
-  for (; schritte < 0; ++schritte) {
-    ziel = calendar::monatVon(ziel - 1).tage.front().nummer;
-  }
+// Shows the month of ziel, if it lies in the calendar; the focus stays in the grid if it was there.
+void TMonatsblatt::blaetternNach(calendar::Tagesnummer ziel) {
   if (ziel < calendar::ersterTag || ziel > calendar::letzterTag) {
     return;
   }
@@ -272,16 +266,20 @@ void TMonatsblatt::monatBlaettern(int schritte) {
   }
 }
 
+void TMonatsblatt::monatBlaettern(int schritte) {
+  calendar::Tagesnummer ziel = anfang_;
+  for (; schritte > 0; --schritte) {
+    ziel += static_cast<int>(calendar::monatVon(ziel).tage.size());
+  }
+  for (; schritte < 0; ++schritte) {
+    ziel = calendar::monatVon(ziel - 1).tage.front().nummer;
+  }
+  blaetternNach(ziel);
+}
+
 void TMonatsblatt::jahrBlaettern(int schritte) {
   const calendar::Tagesnummer ziel = anfang_ + schritte * calendar::tageJeJahr;
-  if (ziel < calendar::ersterTag || ziel > calendar::letzterTag) {
-    return;
-  }
-  const bool imGitter = fokusImGitter();
-  monatZeigen(ziel);
-  if (imGitter) {
-    fokusAuf(ziel);
-  }
+  blaetternNach(ziel);
 }
 
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat) {

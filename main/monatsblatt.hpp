@@ -70,6 +70,7 @@ class TMonatsblatt : public QWidget {
   // Pages by whole months or years; at the ends of the calendar it stays.
   void monatBlaettern(int schritte);
   void jahrBlaettern(int schritte);
+  void blaetternNach(calendar::Tagesnummer ziel);
 
   // The first day of the month shown, and its day fields in order.
   [[nodiscard]] calendar::Tagesnummer monatsanfang() const { return anfang_; }

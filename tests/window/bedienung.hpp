@@ -111,6 +111,22 @@ inline void einfuegen(QWidget* feld, const QString& text) {
 
 inline void klicken(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
 
+// The names of the controls the focus visits from start on, pressing Tab schritte - 1 times.
+inline QStringList tabulatorweg(QWidget* start, qsizetype schritte) {
+  start->setFocus();
+  QStringList gesehen;
+  for (qsizetype i = 0; i < schritte; ++i) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus == nullptr) {
+      gesehen << QStringLiteral("(kein Fokus)");
+      break;
+    }
+    gesehen << fokus->objectName();
+    QTest::keyClick(fokus, Qt::Key_Tab);
+  }
+  return gesehen;
+}
+
 // Opens the drop-down list and clicks the item with that text.
 inline bool auswaehlen(QComboBox* box, const QString& eintrag) {
   const int zeile = box->findText(eintrag);

@@ -207,17 +207,9 @@ class FensterTest : public QObject {
   void tabulatorreihenfolge() {
     f->hauptF.show();
     QVERIFY(QTest::qWaitForWindowActive(&f->hauptF));
-    f->idatE->setFocus();
     const QStringList erwartet{"idatE", "berechnenB", "plusB",       "minusB", "tagCB",
                                "monCB", "jahrE",      "berechnen2B", "vorCB",  "idatE"};
-    QStringList gesehen;
-    for (qsizetype i = 0; i < erwartet.size(); ++i) {
-      QWidget* fokus = QApplication::focusWidget();
-      QVERIFY(fokus);
-      gesehen << fokus->objectName();
-      QTest::keyClick(fokus, Qt::Key_Tab);
-    }
-    QCOMPARE(gesehen, erwartet);
+    QCOMPARE(bedienung::tabulatorweg(f->idatE, erwartet.size()), erwartet);
   }
 
   // Right after start: today, its description and its Aventurian day.

@@ -195,17 +195,9 @@ class MonatsblattTest : public QObject {
 
     f->hauptF.activateWindow();
     QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; }));
-    f->idatE->setFocus();
     const QStringList erwartet{"idatE", "berechnenB", "plusB",       "minusB", "tagCB",
                                "monCB", "jahrE",      "berechnen2B", "vorCB",  "idatE"};
-    QStringList gesehen;
-    for (qsizetype i = 0; i < erwartet.size(); ++i) {
-      QWidget* fokus = QApplication::focusWidget();
-      QVERIFY(fokus);
-      gesehen << fokus->objectName();
-      QTest::keyClick(fokus, Qt::Key_Tab);
-    }
-    QCOMPARE(gesehen, erwartet);
+    QCOMPARE(bedienung::tabulatorweg(f->idatE, erwartet.size()), erwartet);
   }
 
   // Ctrl+M acts from every control of the main window and opens the sheet on the
