@@ -65,7 +65,8 @@ struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat
   template <typename Kontext>
   auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
     typename Kontext::iterator aus = kontext.out();
-    std::string_view davor = "";  // a literal, not a null view: {fmt} copies it with memcpy
+    // A literal, not a null view: {fmt} copies it with memcpy.
+    std::string_view davor = "";  // NOLINT(readability-redundant-string-init)
     calendar::fuerJedenFeiertag(zeile.tag.tag, zeile.tag.mon, [&aus, &davor, &zeile](std::string_view text) {
       aus = fmt::format_to(aus, FMT_COMPILE("{}{}"), davor, text);
       davor = zeile.trenner;
