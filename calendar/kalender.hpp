@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,44 +28,28 @@ constexpr Tagesnummer tagesnummer(platform::Datum datum) { return tagesnummer(av
 
 TAdat tagAusNummer(Tagesnummer nummer);
 
-// The earthly date of a day, where it has one in the years 1..9999. 30 and 31 December of
-// a leap year are both the fifth Nameless Day; the date of that day is the 30th.
-std::optional<platform::Datum> irdischVon(Tagesnummer nummer);
+// The earthly dates of a day, where it has them in the years 1..9999: one, or two for the
+// fifth Nameless Day of a leap year, which is 30 and 31 December.
+struct IrdischeTage {
+  platform::Datum erster;
+  platform::Datum letzter;
+  friend constexpr bool operator==(const IrdischeTage&, const IrdischeTage&) = default;
+};
+std::optional<IrdischeTage> irdischeTage(Tagesnummer nummer);
 
-// One day of a sheet: its values, its earthly date, whether a moon phase begins on it
-// (its phase differs from the day before's, jumps at the year's end included) and its
-// holidays in table order.
+// One day of a sheet: its values, its earthly dates, whether a moon phase begins on it
+// (its phase differs from the day before's, jumps at the year's end included), its
+// holidays in table order, and the campaign's events on it, as handed in by the campaign.
 struct Kalendertag {
   Tagesnummer nummer = 0;
   TAdat tag;
-  std::optional<platform::Datum> irdisch;
+  std::optional<IrdischeTage> irdisch;
   bool phasenbeginn = false;
   std::vector<std::string_view> feiertage;
+  std::vector<std::string> ereignisse;
 };
 
 Kalendertag kalendertag(Tagesnummer nummer);
-
-// A month: its days, 30, or 5 for the Nameless Days.
-struct Monat {
-  int mon = 0;
-  int jahr = 1;
-  Aera aera = Aera::nach;
-  std::vector<Kalendertag> tage;
-};
-
-Monat monat(int mon, int jahr, Aera aera);
-
-// The month of a day.
-Monat monatVon(Tagesnummer nummer);
-
-// A year: its thirteen months.
-struct Jahr {
-  int jahr = 1;
-  Aera aera = Aera::nach;
-  std::vector<Monat> monate;
-};
-
-Jahr jahr(int jahr, Aera aera);
 
 // The first and last day of the years a chosen day may have: 1 Praios 9999 vor to the
 // last Nameless Day of 9999 nach.

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "calendar/beschreibung.hpp"
+#include "calendar/kalender.hpp"
+#include "calendar/rechnung.hpp"
 #include "platform/kurzdatum.hpp"
 
 namespace avdatum {
@@ -59,7 +61,8 @@ constexpr std::size_t raumFuerEinenTag = [] {
   // in place of each ", ").
   const std::size_t namen = laengstes(calendar::wochentage) + laengstes(calendar::monate) +
                             laengstes(calendar::madaphasen) + zyklen + 2 * feiertag + 128;
-  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + namen + 16;
+  constexpr std::size_t letztesDatum = 32;  // ,"irdisch_bis":"YYYY-MM-DD" and more
+  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + namen + letztesDatum + 16;
 }();
 
 // Writes through a plain pointer into room made beforehand for all that schreiben can
@@ -133,63 +136,81 @@ namespace avdatum {
 namespace {
 
 // The members of a day, without braces, into room made beforehand.
-void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch) {
-  imRaum(ziel, raumFuerEinenTag, [&tag, &irdisch](char* aus) {
+void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch,
+                 const std::optional<platform::Datum>& irdischBis) {
+  imRaum(ziel, raumFuerEinenTag, [&tag, &irdisch, &irdischBis](char* aus) {
     return fmt::format_to(
         aus,
         FMT_COMPILE(R"("tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
                     R"("zeilen":["{}","{}","{}"],"irdisch":{},)"
                     R"("wochentag":"{}","monat":"{}","madaphase":"{}","zyklen":["{}","{}","{}","{}"],)"
-                    R"("feiertage":[{}])"),
+                    R"("feiertage":[{}],"irdisch_bis":{})"),
         tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, calendar::aeraWort(tag.vor),
         calendar::Datumszeile{tag}, calendar::Feiertagszeile{tag}, calendar::Zyklenzeile{tag}, JsonDatum{irdisch},
         calendar::wochentage.at(tag.wtag), calendar::monate.at(tag.mon), calendar::madaphasen.at(tag.phase),
         calendar::zyklus7.at(tag.wtag), calendar::zyklus6.at(tag.sechs), calendar::zyklus5.at(tag.gruppe),
-        calendar::madaphasen.at(tag.phase), JsonFeiertage{tag});
+        calendar::madaphasen.at(tag.phase), JsonFeiertage{tag}, JsonDatum{irdischBis});
   });
+}
+
+// True for the one day of the calendar that may have two earthly dates; asked first, so
+// that every other day is spared working out its dates again.
+bool kannZweiDatenHaben(const calendar::TAdat& tag) {
+  return tag.mon == calendar::namenloserMonat && tag.tag == calendar::namenloseTage;
+}
+
+// The last earthly date of a day read: its date as read, or the 31st where a leap year's
+// fifth Nameless Day has two.
+std::optional<platform::Datum> letztesDatum(const grammar::Tag& tag) {
+  if (tag.irdisch && kannZweiDatenHaben(tag.werte)) {
+    return calendar::irdischeTage(tag.nummer())->letzter;
+  }
+  return tag.irdisch;
 }
 
 }  // namespace
 
-void tagAlsJson(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch) {
+void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag) {
   ziel.push_back('{');
-  tagesfelder(ziel, tag, irdisch);
+  tagesfelder(ziel, tag.tag, tag.irdisch ? std::optional(tag.irdisch->erster) : std::nullopt,
+              tag.irdisch ? std::optional(tag.irdisch->letzter) : std::nullopt);
   ziel.push_back('}');
 }
 
-void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis) {
-  fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"({{"eingabe":{})"), JsonText{eingabe});
-  if (const auto& tag = ergebnis.tag) {
-    ziel.push_back(',');
-    tagesfelder(ziel, *tag, ergebnis.irdisch);
-  }
-  if (!ergebnis.ok()) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"(,"fehler":{})"), JsonText{ergebnis.fehler});
-  }
+void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag) {
+  fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"({{"eingabe":{},)"), JsonText{eingabe});
+  tagesfelder(ziel, tag.werte, tag.irdisch, letztesDatum(tag));
   fmt::format_to(fmt::appender(ziel), FMT_COMPILE("}}\n"));
 }
 
-void alsText(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) {
-  if (!ergebnis.tag) {
-    return;
-  }
-  const calendar::TAdat& tag = *ergebnis.tag;
-  imRaum(ziel, raumFuerEinenTag, [&tag, &ergebnis, &format](char* aus) {
+void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler) {
+  fmt::format_to(fmt::appender(ziel),
+                 FMT_COMPILE(R"({{"eingabe":{},"fehler":{}}})"
+                             "\n"),
+                 JsonText{eingabe}, JsonText{fehler});
+}
+
+void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
+  const calendar::TAdat& tag = gelesen.werte;
+  imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format](char* aus) {
     aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
     if (calendar::hatFeiertag(tag)) {
       aus = fmt::format_to(aus, FMT_COMPILE("Feiertag:     {}\n"), calendar::Feiertagszeile{tag});
     }
     aus = fmt::format_to(aus, FMT_COMPILE("Zyklen:       {}\n"), calendar::Zyklenzeile{tag});
-    if (ergebnis.irdisch) {
-      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*ergebnis.irdisch, format});
+    if (gelesen.irdisch && kannZweiDatenHaben(tag)) {
+      const calendar::IrdischeTage tage = *calendar::irdischeTage(gelesen.nummer());
+      if (tage.erster != tage.letzter) {
+        return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {} und {}\n"), platform::Kurzdatum{tage.erster, format},
+                              platform::Kurzdatum{tage.letzter, format});
+      }
     }
-    if (ergebnis.ok()) {
-      // A day of the calendar past the earthly 9999 (a query may reach it) has no date either.
-      return calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr
-                 ? fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (nach dem Jahr 9999)\n"))
-                 : fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
+    if (gelesen.irdisch) {
+      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*gelesen.irdisch, format});
     }
-    return aus;
+    return calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr
+               ? fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (nach dem Jahr 9999)\n"))
+               : fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
   });
 }
 

@@ -5,21 +5,27 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/eingabe.hpp"
+#include "calendar/kalender.hpp"
+#include "grammar/tag.hpp"
+#include "platform/kurzdatum.hpp"
 
 namespace avdatum {
 
 // One JSON object on one line (with its line break): eingabe, the eight values, zeilen,
-// irdisch, the names (wochentag, monat, madaphase, zyklen, feiertage) and, on failure, fehler. An input that failed
-// before anything was reckoned has only eingabe and fehler.
-void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const Ergebnis& ergebnis);
+// irdisch (the date as written, or the day's first), the names (wochentag, monat, madaphase,
+// zyklen, feiertage) and irdisch_bis, the day's last earthly date.
+void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag);
 
-// One day as an object of a sheet or a query: the members alsJson writes for a day,
-// without eingabe and fehler, and without a line break.
-void tagAlsJson(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch);
+// An input that named no day: {"eingabe":…,"fehler":…} on one line.
+void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler);
 
-// For a person at a terminal: labelled lines, the holiday line only when there is one.
-// Errors are not written here.
-void alsText(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format);
+// One day of a sheet or a query as an object: the members alsJson writes for a day,
+// without eingabe, and without a line break.
+void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag);
+
+// For a person at a terminal: labelled lines, the holiday line only when there is one, the
+// day's earthly dates ("30.12.2008 und 31.12.2008" for the fifth Nameless Day of a leap
+// year), or "keines" and why.
+void alsText(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format);
 
 }  // namespace avdatum

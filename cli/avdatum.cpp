@@ -16,12 +16,17 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
-#include "cli/abfrage.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/blatt.hpp"
-#include "cli/eingabe.hpp"
 #include "cli/format.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/suche.hpp"
+#include "grammar/tag.hpp"
+#include "grammar/umgebung.hpp"
+#include "grammar/worte.hpp"
+#include "grammar/zeitraum.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/text.hpp"
@@ -210,10 +215,12 @@ bool istKeineEingabe(std::string_view zeile) {
 }
 
 struct Lauf {
+  explicit Lauf(const grammar::Umgebung& u) : umgebung(u) {}
+
   bool json = false;
   bool mehrere = false;
   std::optional<avdatum::Tagesformat> format;
-  avdatum::Umgebung umgebung;
+  grammar::Umgebung umgebung;
   avdatum::Blattumgebung blatt;
   Ausgabe aus{stdout};
   bool fehlerGesehen = false;
@@ -228,35 +235,35 @@ struct Lauf {
   }
 
   // One day, in the chosen form.
-  void beschreibe(const avdatum::Ergebnis& ergebnis) {
+  void beschreibe(const grammar::Tag& tag) {
     if (format) {
-      format->schreiben(aus.puffer(), ergebnis, umgebung.format);
-    } else if (ergebnis.tag) {
+      format->schreiben(aus.puffer(), tag, umgebung.format);
+    } else {
       trennen();
-      avdatum::alsText(aus.puffer(), ergebnis, umgebung.format);
+      avdatum::alsText(aus.puffer(), tag, umgebung.format);
     }
   }
 
-  void beantworte(std::string_view eingabe) {
-    const avdatum::Ergebnis ergebnis = avdatum::auswerten(eingabe, umgebung);
-    if (json) {
-      avdatum::alsJson(aus.puffer(), eingabe, ergebnis);
+  void beantworte(std::string_view eingabe) { antworte(eingabe, grammar::tagLesen(eingabe, umgebung)); }
+
+  void antworte(std::string_view eingabe, const grammar::Gelesen<grammar::Tag>& tag) {
+    if (!tag.ok()) {
+      scheitere(eingabe, tag.fehler());
+    } else if (json) {
+      avdatum::alsJson(aus.puffer(), eingabe, *tag);
     } else {
-      beschreibe(ergebnis);
-    }
-    if (!ergebnis.ok()) {
-      meldeFehler(ergebnis.fehler);
+      beschreibe(*tag);
     }
     aus.vielleichtLeeren();
   }
 
-  // An input that gave no day: its error as a JSON object or on standard error.
-  void scheitere(std::string_view eingabe, std::string_view fehler) {
+  // An input that gave no day: its error as a JSON object and on standard error.
+  void scheitere(std::string_view eingabe, const grammar::Fehler& fehler) {
+    const std::string meldung = grammar::meldung(fehler, umgebung.format);
     if (json) {
-      avdatum::alsJson(aus.puffer(), eingabe,
-                       avdatum::Ergebnis{.tag = {}, .irdisch = {}, .fehler = std::string(fehler)});
+      avdatum::fehlerAlsJson(aus.puffer(), eingabe, meldung);
     }
-    meldeFehler(fehler);
+    meldeFehler(meldung);
   }
 
   void meldeFehler(std::string_view fehler) {
@@ -312,24 +319,6 @@ int falscherAufruf(std::string_view grund) {
 
 std::string verbunden(const std::vector<std::string>& worte) { return fmt::format("{}", fmt::join(worte, " ")); }
 
-// The day of a month sheet: a day as avdatum reads one, else "MONAT JAHR [ÄRA]" read as its
-// first day. When neither is a day, the message of the reading that fits the text's form.
-avdatum::Ergebnis tagDesMonats(std::string_view text, const avdatum::Umgebung& umgebung) {
-  avdatum::Ergebnis alsTag = avdatum::auswerten(text, umgebung);
-  if (alsTag.tag) {
-    return alsTag;
-  }
-  avdatum::Ergebnis alsMonat = avdatum::auswerten(fmt::format("1. {}", text), umgebung);
-  const std::string_view kern = platform::ohneRaender(text);
-  const bool monatsform = !kern.empty() && !platform::istZiffer(kern.front()) && platform::hatLeerzeichen(kern);
-  return alsMonat.tag || monatsform ? alsMonat : alsTag;
-}
-
-// The first day of the year "JAHR [ÄRA]".
-avdatum::Ergebnis neujahr(std::string_view text, const avdatum::Umgebung& umgebung) {
-  return avdatum::auswerten(fmt::format("1. Praios {}", text), umgebung);
-}
-
 // Terminal columns: COLUMNS, else the terminal's own width, else 80.
 int terminalbreite() {
   // NOLINTNEXTLINE(concurrency-mt-unsafe): read once, before anything else runs
@@ -356,13 +345,8 @@ bool hervorheben() {
 }
 
 int monatBefehl(Lauf& lauf, const std::vector<std::string>& worte) {
-  const auto blatt = [&lauf](std::string_view eingabe) {
-    const avdatum::Ergebnis tag = tagDesMonats(eingabe, lauf.umgebung);
-    if (!tag.tag) {
-      lauf.scheitere(eingabe, tag.fehler);
-      return;
-    }
-    const calendar::Monat monat = calendar::monatVon(calendar::tagesnummer(*tag.tag));
+  const auto zeige = [&lauf](calendar::Tagesnummer tag) {
+    const calendar::Monatsblatt monat = calendar::monatsblattVon(tag);
     if (lauf.json) {
       avdatum::monatAlsJson(lauf.aus.puffer(), monat);
     } else {
@@ -371,10 +355,18 @@ int monatBefehl(Lauf& lauf, const std::vector<std::string>& worte) {
     }
     lauf.aus.vielleichtLeeren();
   };
+  const auto blatt = [&lauf, &zeige](std::string_view eingabe) {
+    const grammar::Gelesen<calendar::Tagesnummer> tag = grammar::monatLesen(eingabe, lauf.umgebung);
+    if (tag.ok()) {
+      zeige(*tag);
+    } else {
+      lauf.scheitere(eingabe, tag.fehler());
+    }
+  };
   if (worte.size() == 1 && worte.front() == "-") {
     lauf.stapel(blatt);
   } else if (worte.empty()) {
-    blatt(platform::datumZuText(platform::heute(), lauf.umgebung.format));
+    zeige(calendar::tagesnummer(lauf.umgebung.heute));
   } else {
     blatt(verbunden(worte));
   }
@@ -382,13 +374,8 @@ int monatBefehl(Lauf& lauf, const std::vector<std::string>& worte) {
 }
 
 int jahrBefehl(Lauf& lauf, const std::vector<std::string>& worte, bool html) {
-  const auto blatt = [&lauf, html](std::string_view eingabe) {
-    const avdatum::Ergebnis tag = neujahr(eingabe, lauf.umgebung);
-    if (!tag.tag) {
-      lauf.scheitere(eingabe, tag.fehler);
-      return;
-    }
-    const calendar::Jahr jahr = calendar::jahr(tag.tag->jahr, tag.tag->vor);
+  const auto zeige = [&lauf, html](const grammar::Jahreszahl& zahl) {
+    const calendar::Jahresblatt jahr = calendar::jahresblatt(zahl.jahr, zahl.aera);
     if (html) {
       avdatum::jahrAlsHtml(lauf.aus.puffer(), jahr, lauf.umgebung.format);
     } else if (lauf.json) {
@@ -399,14 +386,22 @@ int jahrBefehl(Lauf& lauf, const std::vector<std::string>& worte, bool html) {
     }
     lauf.aus.vielleichtLeeren();
   };
+  const auto blatt = [&lauf, &zeige](std::string_view eingabe) {
+    const grammar::Gelesen<grammar::Jahreszahl> gelesen = grammar::jahrLesen(eingabe);
+    if (gelesen.ok()) {
+      zeige(*gelesen);
+    } else {
+      lauf.scheitere(eingabe, gelesen.fehler());
+    }
+  };
   if (worte.size() == 1 && worte.front() == "-") {
     if (html) {
       return falscherAufruf("--html schreibt ein Jahr, nicht viele");
     }
     lauf.stapel(blatt);
   } else if (worte.empty()) {
-    const calendar::TAdat heute = calendar::aventurisch(platform::heute());
-    blatt(fmt::format("{} {}", heute.jahr, calendar::aeraWort(heute.vor)));
+    const calendar::TAdat heute = calendar::aventurisch(lauf.umgebung.heute);
+    zeige({heute.jahr, heute.vor});
   } else {
     blatt(verbunden(worte));
   }
@@ -414,32 +409,29 @@ int jahrBefehl(Lauf& lauf, const std::vector<std::string>& worte, bool html) {
 }
 
 int naechsteBefehl(Lauf& lauf, const std::vector<std::string>& worte, int anzahl) {
-  const avdatum::NaechsteTeile teile = avdatum::naechsteZerlegen(worte);
-  if (!teile.was.wunsch) {
-    return falscherAufruf(teile.was.fehler);
+  if (worte.empty()) {
+    return falscherAufruf("es fehlt, was gesucht wird");
   }
-  calendar::Tagesnummer ab = calendar::tagesnummer(platform::heute());
-  if (!teile.ab.empty()) {
-    const avdatum::Ergebnis start = avdatum::auswerten(teile.ab, lauf.umgebung);
-    if (!start.tag) {
-      lauf.scheitere(teile.ab, start.fehler);
-      return 0;
-    }
-    ab = calendar::tagesnummer(*start.tag);
+  const std::string text = verbunden(worte);
+  const grammar::Gelesen<grammar::Suche> suche = grammar::sucheLesen(grammar::worte::woerter(text), lauf.umgebung);
+  if (!suche.ok()) {
+    lauf.scheitere(text, suche.fehler());
+    return 0;
   }
-  const avdatum::Wunsch& wunsch = *teile.was.wunsch;
+  calendar::Tagesnummer ab = suche->ab ? suche->ab->nummer() : calendar::tagesnummer(lauf.umgebung.heute);
+  const grammar::Wunsch& wunsch = suche->was;
   for (int gefunden = 0; gefunden < anzahl; ++gefunden) {
     const auto tag =
-        calendar::naechsterTag(ab, [&wunsch](const calendar::Kalendertag& t) { return avdatum::passt(wunsch, t); });
+        calendar::naechsterTag(ab, [&wunsch](const calendar::Kalendertag& t) { return grammar::passt(wunsch, t); });
     if (!tag) {
       lauf.meldeFehler(fmt::format("bis zum Ende des Kalenders gibt es nur {} solche Tage", gefunden));
       break;
     }
     if (lauf.json) {
-      avdatum::tagAlsJson(lauf.aus.puffer(), tag->tag, tag->irdisch);
+      avdatum::tagAlsJson(lauf.aus.puffer(), *tag);
       lauf.aus.puffer().push_back('\n');
     } else {
-      lauf.beschreibe(avdatum::Ergebnis{.tag = tag->tag, .irdisch = tag->irdisch, .fehler = {}});
+      lauf.beschreibe(grammar::aventurischerTag(tag->tag));
     }
     lauf.aus.vielleichtLeeren();
     ab = tag->nummer;
@@ -463,16 +455,17 @@ int spanneBefehl(Lauf& lauf, const std::vector<std::string>& worte) {
   }
   const std::string textA = verbunden(a);
   const std::string textB = verbunden(b);
-  const avdatum::Ergebnis tagA = avdatum::auswerten(textA, lauf.umgebung);
-  const avdatum::Ergebnis tagB = avdatum::auswerten(textB, lauf.umgebung);
-  for (const avdatum::Ergebnis* tag : {&tagA, &tagB}) {
-    if (!tag->tag) {
-      lauf.meldeFehler(tag->fehler);
-      return 0;
-    }
+  const grammar::Gelesen<grammar::Tag> tagA = grammar::tagLesen(textA, lauf.umgebung);
+  const grammar::Gelesen<grammar::Tag> tagB = grammar::tagLesen(textB, lauf.umgebung);
+  if (!tagA.ok()) {
+    lauf.scheitere(textA, tagA.fehler());
+    return 0;
   }
-  const int tage =
-      avdatum::spanne(tagA, !avdatum::nenntAventurischenTag(textA), tagB, !avdatum::nenntAventurischenTag(textB));
+  if (!tagB.ok()) {
+    lauf.scheitere(textB, tagB.fehler());
+    return 0;
+  }
+  const int tage = grammar::tageZwischen(*tagA, *tagB);
   if (lauf.json) {
     fmt::format_to(fmt::appender(lauf.aus.puffer()), "{{\"tage\":{}}}\n", tage);
   } else {
@@ -495,7 +488,7 @@ int avdatumMain(int argc, char** argv) {
   app.set_help_flag("-h,--help", "diese Hilfe zeigen")->group("Optionen");
   app.set_version_flag("--version", std::string("avdatum ") + zorvek::version, "die Version zeigen")->group("Optionen");
 
-  Lauf lauf;
+  Lauf lauf(grammar::Umgebung::jetzt());
   std::vector<std::string> worte;
   bool html = false;
   std::string formatText;
@@ -545,7 +538,7 @@ int avdatumMain(int argc, char** argv) {
     lauf.format = std::move(gelesen.format);
   }
   lauf.blatt = {.format = lauf.umgebung.format,
-                .heute = hervorheben() ? std::optional(calendar::tagesnummer(platform::heute())) : std::nullopt,
+                .heute = hervorheben() ? std::optional(calendar::tagesnummer(lauf.umgebung.heute)) : std::nullopt,
                 .breite = terminalbreite()};
 
   int status = 0;
@@ -560,7 +553,8 @@ int avdatumMain(int argc, char** argv) {
   } else if (worte.size() == 1 && worte.front() == "-") {
     lauf.stapel([&lauf](std::string_view eingabe) { lauf.beantworte(eingabe); });
   } else if (worte.empty()) {
-    lauf.beantworte(platform::datumZuText(platform::heute(), lauf.umgebung.format));
+    lauf.antworte(platform::datumZuText(lauf.umgebung.heute, lauf.umgebung.format),
+                  grammar::irdischerTag(lauf.umgebung.heute));
   } else {
     lauf.beantworte(verbunden(worte));
   }

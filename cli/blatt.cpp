@@ -1,7 +1,6 @@
 #include "cli/blatt.hpp"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,12 +12,13 @@ namespace avdatum {
 
 namespace {
 
-constexpr const auto& zeichenDerPhasen = calendar::madaphasenZeichen;
 constexpr std::string_view feiertagszeichen = "*";
 constexpr std::string_view umkehren = "\x1b[7m";
 constexpr std::string_view zuruecksetzen = "\x1b[27m";
-constexpr int zellenbreite = 5;  // two digits, the phase mark, the holiday mark, a blank
-constexpr int luecke = 2;        // between months side by side
+constexpr int zellenbreite = 5;       // two digits, the phase mark, the holiday mark, a blank
+constexpr int luecke = 2;             // between months side by side
+constexpr int spaltenbreiteTage = 8;  // "1.–7.   " before a holiday's text
+constexpr std::string_view ohneIrdischesDatum = "ohne irdisches Datum";
 
 // A line of a sheet with the columns it takes on a terminal (escape sequences take none).
 struct Zeile {
@@ -49,16 +49,9 @@ Zeile mittig(std::string_view text, int breite) {
   return zeileAus(std::string(static_cast<std::size_t>(links), ' ') + std::string(text));
 }
 
-std::string_view monatsname(const calendar::Monat& monat) { return calendar::monatsliste.at(monat.mon); }
-
-// "24.11.2010 – 23.12.2010", or none where the month has no earthly dates.
-std::optional<std::string> irdischeSpanne(const calendar::Monat& monat, const platform::KurzDatumFormat& format) {
-  const auto& erster = monat.tage.front().irdisch;
-  const auto& letzter = monat.tage.back().irdisch;
-  if (!erster || !letzter) {
-    return std::nullopt;
-  }
-  return fmt::format("{} – {}", platform::Kurzdatum{*erster, format}, platform::Kurzdatum{*letzter, format});
+// The month's earthly span, or that it has none.
+std::string irdischeSpanne(const calendar::Monatsblatt& monat, const platform::KurzDatumFormat& format) {
+  return monat.irdisch ? fmt::format("{}", Irdischespanne{*monat.irdisch, format}) : std::string(ohneIrdischesDatum);
 }
 
 // "Er Ma Pr Ro Fe Wa Wi" with the cells' spacing.
@@ -70,63 +63,31 @@ Zeile wochenkopf() {
   return zeileAus(std::string(text.substr(0, static_cast<std::size_t>(monatsbreite))));
 }
 
-// The weeks of a month: each day under its weekday, a new row where the weekdays start over.
-std::vector<Zeile> raster(const calendar::Monat& monat, const Blattumgebung& umgebung) {
+// The weeks of a month, a cell for each weekday: the day's number, the sign of a moon phase
+// that begins on it, the holiday mark; today in reverse video.
+std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
   std::vector<Zeile> zeilen;
-  Zeile zeile;
-  int spalte = 0;
-  for (const calendar::Kalendertag& tag : monat.tage) {
-    if (tag.tag.wtag < spalte) {
-      zeilen.push_back(std::move(zeile));
-      zeile = {};
-      spalte = 0;
+  for (const calendar::Woche& woche : monat.wochen) {
+    std::string text;
+    for (const std::optional<std::size_t>& platz : woche) {
+      if (!platz) {
+        text.append(static_cast<std::size_t>(zellenbreite), ' ');
+        continue;
+      }
+      const calendar::Kalendertag& tag = monat.tage[*platz];
+      const bool heute = umgebung.heute == tag.nummer;
+      fmt::format_to(std::back_inserter(text), "{}{:>2}{}{}{} ", heute ? umkehren : "", tag.tag.tag,
+                     heute ? zuruecksetzen : "", tag.phasenbeginn ? calendar::madaphasenZeichen.at(tag.tag.phase) : " ",
+                     tag.feiertage.empty() ? " " : feiertagszeichen);
     }
-    for (; spalte < tag.tag.wtag; ++spalte) {
-      zeile.text.append(static_cast<std::size_t>(zellenbreite), ' ');
-    }
-    const bool heute = umgebung.heute == tag.nummer;
-    fmt::format_to(std::back_inserter(zeile.text), "{}{:>2}{}{}{}", heute ? umkehren : "", tag.tag.tag,
-                   heute ? zuruecksetzen : "", tag.phasenbeginn ? zeichenDerPhasen.at(tag.tag.phase) : " ",
-                   tag.feiertage.empty() ? " " : feiertagszeichen);
-    spalte = tag.tag.wtag + 1;
-    if (spalte < static_cast<int>(calendar::wochentage.size())) {
-      zeile.text += ' ';
-    }
-    zeile.breite = spalte * zellenbreite - (spalte == static_cast<int>(calendar::wochentage.size()) ? 1 : 0);
+    text.pop_back();  // no blank after the last weekday
+    zeilen.push_back({std::move(text), monatsbreite});
   }
-  zeilen.push_back(std::move(zeile));
   return zeilen;
 }
 
-// The holidays of a month, neighbouring days of the same text as one span.
-struct Feiertagsspanne {
-  int von;
-  int bis;
-  std::string_view text;
-};
-
-std::vector<Feiertagsspanne> feiertage(const calendar::Monat& monat) {
-  std::vector<Feiertagsspanne> spannen;
-  for (const calendar::Kalendertag& tag : monat.tage) {
-    for (const std::string_view text : tag.feiertage) {
-      if (!spannen.empty() && spannen.back().text == text && spannen.back().bis + 1 == tag.tag.tag) {
-        spannen.back().bis = tag.tag.tag;
-      } else {
-        spannen.push_back({tag.tag.tag, tag.tag.tag, text});
-      }
-    }
-  }
-  return spannen;
-}
-
-// "6.–9." or "1."
-std::string tage(const Feiertagsspanne& spanne) {
-  return spanne.von == spanne.bis ? fmt::format("{}.", spanne.von) : fmt::format("{}.–{}.", spanne.von, spanne.bis);
-}
-
 void legende(fmt::memory_buffer& ziel) {
-  fmt::format_to(fmt::appender(ziel), "{} Tote Mada (Neumond)  {} Kelch  {} Rad (Vollmond)  {} Helm  {} Feiertag\n",
-                 zeichenDerPhasen[0], zeichenDerPhasen[1], zeichenDerPhasen[2], zeichenDerPhasen[3], feiertagszeichen);
+  fmt::format_to(fmt::appender(ziel), "{}  {} Feiertag\n", calendar::Phasenlegendentext{"  "}, feiertagszeichen);
 }
 
 // A line without its trailing blanks.
@@ -144,9 +105,9 @@ void schreiben(fmt::memory_buffer& ziel, const std::vector<Zeile>& zeilen) {
 }
 
 // A month as a block of the year sheet: name, earthly span, header, grid.
-std::vector<Zeile> monatsblock(const calendar::Monat& monat, const Blattumgebung& umgebung) {
-  std::vector<Zeile> zeilen{mittig(monatsname(monat), monatsbreite),
-                            mittig(irdischeSpanne(monat, umgebung.format).value_or(""), monatsbreite), wochenkopf()};
+std::vector<Zeile> monatsblock(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
+  std::vector<Zeile> zeilen{mittig(monat.name(), monatsbreite),
+                            mittig(irdischeSpanne(monat, umgebung.format), monatsbreite), wochenkopf()};
   for (Zeile& zeile : raster(monat, umgebung)) {
     zeilen.push_back(std::move(zeile));
   }
@@ -172,50 +133,44 @@ void nebeneinander(fmt::memory_buffer& ziel, std::vector<std::vector<Zeile>> blo
   }
 }
 
-std::string_view aeraText(calendar::Aera aera) { return calendar::aeraWort(aera); }
-
 // The separators of the JSON lists: nothing before the first element, a comma before the rest.
 std::string_view komma(std::size_t i) { return i == 0 ? "" : ","; }
 
-void monatsobjekt(fmt::memory_buffer& ziel, const calendar::Monat& monat) {
-  fmt::format_to(fmt::appender(ziel), R"({{"monat":"{}","jahr":{},"vor":"{}","tage":[)", monatsname(monat), monat.jahr,
-                 aeraText(monat.aera));
+void monatsobjekt(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) {
+  fmt::format_to(fmt::appender(ziel), R"({{"monat":"{}","jahr":{},"vor":"{}","tage":[)", monat.name(), monat.jahr,
+                 calendar::aeraWort(monat.aera));
   for (std::size_t i = 0; i < monat.tage.size(); ++i) {
     ziel.append(komma(i));
-    tagAlsJson(ziel, monat.tage[i].tag, monat.tage[i].irdisch);
+    tagAlsJson(ziel, monat.tage[i]);
   }
   ziel.append(std::string_view("]}"));
 }
 
 }  // namespace
 
-std::string_view phasenzeichen(int phase) { return zeichenDerPhasen.at(static_cast<std::size_t>(phase)); }
-
-void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monat& monat, const Blattumgebung& umgebung) {
-  fmt::format_to(fmt::appender(ziel), "{} {} {} Bosparans Fall\n", monatsname(monat), monat.jahr, aeraText(monat.aera));
-  const auto spanne = irdischeSpanne(monat, umgebung.format);
-  fmt::format_to(fmt::appender(ziel), "({})\n\n", spanne.value_or("ohne irdisches Datum"));
+void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
+  fmt::format_to(fmt::appender(ziel), "{}\n({})\n\n", calendar::Monatstitel{monat},
+                 irdischeSpanne(monat, umgebung.format));
   schreiben(ziel, {wochenkopf()});
   schreiben(ziel, raster(monat, umgebung));
   ziel.push_back('\n');
   legende(ziel);
-  const auto spannen = feiertage(monat);
-  if (!spannen.empty()) {
+  if (!monat.feiertage.empty()) {
     fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
-    for (const Feiertagsspanne& s : spannen) {
-      Zeile tag = zeileAus(tage(s));
-      auffuellen(tag, 8);
-      fmt::format_to(fmt::appender(ziel), "  {}{}\n", tag.text, s.text);
+    for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
+      Zeile tage = zeileAus(fmt::format("{}", calendar::Spannentage{spanne}));
+      auffuellen(tage, spaltenbreiteTage);
+      fmt::format_to(fmt::appender(ziel), "  {}{}\n", tage.text, spanne.text);
     }
   }
 }
 
-void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const Blattumgebung& umgebung) {
-  fmt::format_to(fmt::appender(ziel), "{} {} Bosparans Fall", jahr.jahr, aeraText(jahr.aera));
-  if (const auto& neujahr = jahr.monate.front().tage.front().irdisch) {
-    fmt::format_to(fmt::appender(ziel), " (irdisches Jahr {})", platform::jahrVon(*neujahr));
+void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
+  fmt::format_to(fmt::appender(ziel), "{}", calendar::Jahrestitel{jahr.jahr, jahr.aera});
+  if (jahr.irdischesJahr) {
+    fmt::format_to(fmt::appender(ziel), " (irdisches Jahr {})", *jahr.irdischesJahr);
   }
-  fmt::format_to(fmt::appender(ziel), "\n");
+  ziel.push_back('\n');
   const int proZeile = std::clamp((umgebung.breite + luecke) / (monatsbreite + luecke), 1, 3);
   for (std::size_t anfang = 0; anfang < jahr.monate.size(); anfang += static_cast<std::size_t>(proZeile)) {
     std::vector<std::vector<Zeile>> bloecke;
@@ -228,20 +183,21 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const Bla
   ziel.push_back('\n');
   legende(ziel);
   fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
-  for (const calendar::Monat& monat : jahr.monate) {
-    for (const Feiertagsspanne& s : feiertage(monat)) {
-      fmt::format_to(fmt::appender(ziel), "  {} {}: {}\n", tage(s), calendar::monate.at(monat.mon), s.text);
+  for (const calendar::Monatsblatt& monat : jahr.monate) {
+    for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
+      fmt::format_to(fmt::appender(ziel), "  {} {}: {}\n", calendar::Spannentage{spanne},
+                     calendar::monate.at(monat.mon), spanne.text);
     }
   }
 }
 
-void monatAlsJson(fmt::memory_buffer& ziel, const calendar::Monat& monat) {
+void monatAlsJson(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) {
   monatsobjekt(ziel, monat);
   ziel.push_back('\n');
 }
 
-void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahr& jahr) {
-  fmt::format_to(fmt::appender(ziel), R"({{"jahr":{},"vor":"{}","monate":[)", jahr.jahr, aeraText(jahr.aera));
+void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr) {
+  fmt::format_to(fmt::appender(ziel), R"({{"jahr":{},"vor":"{}","monate":[)", jahr.jahr, calendar::aeraWort(jahr.aera));
   for (std::size_t i = 0; i < jahr.monate.size(); ++i) {
     ziel.append(komma(i));
     monatsobjekt(ziel, jahr.monate[i]);

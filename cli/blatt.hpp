@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/kalender.hpp"
+#include "calendar/blatt.hpp"
 #include "platform/kurzdatum.hpp"
 
 // avdatum's month and year sheets: text for a terminal, JSON for scripts, HTML for print.
-// They render calendar::Monat and calendar::Jahr and reckon nothing themselves.
+// They render calendar::Monatsblatt and calendar::Jahresblatt and reckon nothing themselves.
 namespace avdatum {
 
 // What a text sheet needs beyond its days.
@@ -19,26 +19,38 @@ struct Blattumgebung {
   int breite = 80;                             // columns of the terminal
 };
 
-// The mark of a day on which a moon phase begins, by phase index: Tote Mada, Kelch, Rad, Helm.
-std::string_view phasenzeichen(int phase);
-
 // The columns a month takes in a text sheet.
 inline constexpr int monatsbreite = 34;
 
 // A month: its title with the earthly span, the weekday header, the grid, the legend and
 // the holidays below.
-void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monat& monat, const Blattumgebung& umgebung);
+void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung);
 
 // A year: its heading, the thirteen months side by side as far as the width allows (at
 // most three), the legend and the year's holidays.
-void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const Blattumgebung& umgebung);
+void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung);
 
 // {"monat":…,"jahr":…,"vor":…,"tage":[…]} and {"jahr":…,"vor":…,"monate":[…]}, each on one
 // line with its line break.
-void monatAlsJson(fmt::memory_buffer& ziel, const calendar::Monat& monat);
-void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahr& jahr);
+void monatAlsJson(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat);
+void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr);
 
 // One printable, self-contained HTML page of the year.
-void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const platform::KurzDatumFormat& format);
+void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const platform::KurzDatumFormat& format);
+
+// "24.11.2010 – 23.12.2010": a month's earthly span.
+struct Irdischespanne {
+  const calendar::IrdischeTage& tage;
+  const platform::KurzDatumFormat& format;
+};
 
 }  // namespace avdatum
+
+template <>
+struct fmt::formatter<avdatum::Irdischespanne> : fmt::formatter<std::string_view> {
+  template <typename Kontext>
+  auto format(const avdatum::Irdischespanne& s, Kontext& kontext) const {
+    return fmt::format_to(kontext.out(), "{} – {}", platform::Kurzdatum{s.tage.erster, s.format},
+                          platform::Kurzdatum{s.tage.letzter, s.format});
+  }
+};

@@ -39,12 +39,9 @@ Tagesformat::Gelesen Tagesformat::lesen(std::string_view text) {
   return {std::move(format), {}};
 }
 
-void Tagesformat::schreiben(fmt::memory_buffer& ziel, const Ergebnis& ergebnis,
+void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag,
                             const platform::KurzDatumFormat& format) const {
-  if (!ergebnis.tag) {
-    return;
-  }
-  const calendar::TAdat& t = *ergebnis.tag;
+  const calendar::TAdat& t = tag.werte;
   const auto aus = fmt::appender(ziel);
   for (const Stueck& stueck : stuecke_) {
     switch (stueck.code) {
@@ -85,13 +82,13 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const Ergebnis& ergebnis,
         fmt::format_to(aus, "{}", calendar::madaphasen.at(t.phase));
         break;
       case 'D':
-        if (ergebnis.irdisch) {
-          fmt::format_to(aus, "{}", platform::Kurzdatum{*ergebnis.irdisch, format});
+        if (tag.irdisch) {
+          fmt::format_to(aus, "{}", platform::Kurzdatum{*tag.irdisch, format});
         }
         break;
       case 'I':
-        if (ergebnis.irdisch) {
-          fmt::format_to(aus, "{}", platform::Kurzdatum{*ergebnis.irdisch, platform::isoFormat});
+        if (tag.irdisch) {
+          fmt::format_to(aus, "{}", platform::Kurzdatum{*tag.irdisch, platform::isoFormat});
         }
         break;
       case 'n':

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/eingabe.hpp"
+#include "grammar/tag.hpp"
 #include "platform/kurzdatum.hpp"
 
 namespace avdatum {
@@ -19,8 +19,8 @@ class Tagesformat {
   struct Gelesen;
   static Gelesen lesen(std::string_view text);
 
-  // The day's line with its line break; nothing for an answer without day values.
-  void schreiben(fmt::memory_buffer& ziel, const Ergebnis& ergebnis, const platform::KurzDatumFormat& format) const;
+  // The day's line with its line break.
+  void schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format) const;
 
  private:
   // Text of the source as it stands (kept as offsets, so that copies stay valid), or one

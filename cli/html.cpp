@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "calendar/tabellen.hpp"
@@ -57,7 +59,6 @@ namespace {
 
 // Six months to a sheet of A4 landscape, three side by side; the Nameless Days on the third.
 constexpr std::size_t monateJeSeite = 6;
-constexpr int spalten = 7;
 
 constexpr std::string_view stil = R"(<style>
 @page { size: A4 landscape; margin: 10mm; }
@@ -85,25 +86,21 @@ li .tage { display: inline-block; min-width: 3.2em; }
 using Ausgang = fmt::appender;
 
 void legende(Ausgang aus) {
-  fmt::format_to(aus, R"(<div class="legende">)");
-  for (int phase = 0; phase < static_cast<int>(calendar::madaphasen.size()); ++phase) {
-    fmt::format_to(aus, "{} {} &nbsp; ", Html{phasenzeichen(phase)}, Html{calendar::madaphasen.at(phase)});
-  }
-  fmt::format_to(aus, "<b>fett</b>: Feiertag</div>\n");
+  fmt::format_to(aus,
+                 R"(<div class="legende">{} &nbsp; <b>fett</b>: Feiertag</div>)"
+                 "\n",
+                 Html{fmt::format("{}", calendar::Phasenlegendentext{"\u00a0 "})});
 }
 
 void tageszelle(Ausgang aus, const calendar::Kalendertag& tag) {
   fmt::format_to(aus, R"(<td{}><span class="phase">{}</span>{}</td>)", tag.feiertage.empty() ? "" : R"( class="fest")",
-                 Html{tag.phasenbeginn ? phasenzeichen(tag.tag.phase) : ""}, tag.tag.tag);
+                 Html{tag.phasenbeginn ? calendar::madaphasenZeichen.at(tag.tag.phase) : ""}, tag.tag.tag);
 }
 
-void monatsblatt(Ausgang aus, const calendar::Monat& monat, const platform::KurzDatumFormat& format) {
-  fmt::format_to(aus, R"(<section class="monat"><h2>{}</h2>)", Html{calendar::monatsliste.at(monat.mon)});
-  const auto& erster = monat.tage.front().irdisch;
-  const auto& letzter = monat.tage.back().irdisch;
-  if (erster && letzter) {
-    fmt::format_to(aus, R"(<p class="irdisch">{} – {}</p>)", platform::Kurzdatum{*erster, format},
-                   platform::Kurzdatum{*letzter, format});
+void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const platform::KurzDatumFormat& format) {
+  fmt::format_to(aus, R"(<section class="monat"><h2>{}</h2>)", Html{monat.name()});
+  if (monat.irdisch) {
+    fmt::format_to(aus, R"(<p class="irdisch">{}</p>)", Irdischespanne{*monat.irdisch, format});
   } else {
     fmt::format_to(aus, R"(<p class="irdisch">ohne irdisches Datum</p>)");
   }
@@ -111,36 +108,34 @@ void monatsblatt(Ausgang aus, const calendar::Monat& monat, const platform::Kurz
   for (const std::string_view name : calendar::wochentage) {
     fmt::format_to(aus, R"(<th title="{}">{}</th>)", Html{name}, Html{name.substr(0, 2)});
   }
-  fmt::format_to(aus, "</tr>\n<tr>");
-  int spalte = 0;
-  for (const calendar::Kalendertag& tag : monat.tage) {
-    if (tag.tag.wtag < spalte) {
-      fmt::format_to(aus, "</tr>\n<tr>");
-      spalte = 0;
+  fmt::format_to(aus, "</tr>\n");
+  for (const calendar::Woche& woche : monat.wochen) {
+    fmt::format_to(aus, "<tr>");
+    for (const std::optional<std::size_t>& platz : woche) {
+      if (platz) {
+        tageszelle(aus, monat.tage[*platz]);
+      } else {
+        fmt::format_to(aus, "<td></td>");
+      }
     }
-    for (; spalte < tag.tag.wtag; ++spalte) {
-      fmt::format_to(aus, "<td></td>");
-    }
-    tageszelle(aus, tag);
-    spalte = tag.tag.wtag + 1;
+    fmt::format_to(aus, "</tr>\n");
   }
-  for (; spalte < spalten; ++spalte) {
-    fmt::format_to(aus, "<td></td>");
-  }
-  fmt::format_to(aus, "</tr></table>\n<ul>");
-  for (const calendar::Kalendertag& tag : monat.tage) {
-    for (const std::string_view text : tag.feiertage) {
-      fmt::format_to(aus, R"(<li><span class="tage">{}.</span> {}</li>)", tag.tag.tag, Html{text});
-    }
+  fmt::format_to(aus, "</table>\n<ul>");
+  for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
+    fmt::format_to(aus, R"(<li><span class="tage">{}</span> {}</li>)",
+                   Html{fmt::format("{}", calendar::Spannentage{spanne})}, Html{spanne.text});
   }
   fmt::format_to(aus, "</ul></section>\n");
 }
 
 }  // namespace
 
-void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahr& jahr, const platform::KurzDatumFormat& format) {
+void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const platform::KurzDatumFormat& format) {
   const Ausgang aus(ziel);
-  const std::string titel = fmt::format("{} {} Bosparans Fall", jahr.jahr, calendar::aeraWort(jahr.aera));
+  std::string titel = fmt::format("{}", calendar::Jahrestitel{jahr.jahr, jahr.aera});
+  if (jahr.irdischesJahr) {
+    fmt::format_to(std::back_inserter(titel), " (irdisches Jahr {})", *jahr.irdischesJahr);
+  }
   fmt::format_to(aus, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>{}</title>\n{}",
                  Html{titel}, stil);
   fmt::format_to(aus, "</head>\n<body>\n");

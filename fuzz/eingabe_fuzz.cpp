@@ -17,14 +17,30 @@
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
 #include "cli/ausgabe.hpp"
-#include "cli/eingabe.hpp"
 #include "fuzz/pruefen.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/tag.hpp"
 #include "platform/zahl.hpp"
 
 namespace {
 
-using avdatum::Ergebnis;
 using calendar::TAdat;
+
+// What the grammar made of a line: the day, or the fault's message.
+struct Ergebnis {
+  std::optional<TAdat> tag;
+  std::optional<platform::Datum> irdisch;
+  std::string fehler;
+  [[nodiscard]] bool ok() const { return fehler.empty(); }
+};
+
+Ergebnis lesen(std::string_view zeile, const grammar::Umgebung& umgebung) {
+  const grammar::Gelesen<grammar::Tag> gelesen = grammar::tagLesen(zeile, umgebung);
+  if (!gelesen.ok()) {
+    return {std::nullopt, std::nullopt, grammar::meldung(gelesen.fehler(), umgebung.format)};
+  }
+  return {gelesen->werte, gelesen->irdisch, {}};
+}
 
 constexpr std::array formate{platform::deutschesFormat,
                              platform::KurzDatumFormat{platform::Reihenfolge::MonatTagJahr, '/'}};
@@ -62,18 +78,19 @@ void pruefeIrdisch(const TAdat& t, platform::Datum irdisch, std::string_view zei
 
 // The sentences a message may begin with, where it quotes nothing.
 constexpr std::array<std::string_view, 6> satzAnfaenge{
-    avdatum::jahrFalsch,
-    avdatum::tagFalsch,
-    avdatum::monatFalsch,
+    calendar::jahrFalsch,
+    calendar::tagFalsch,
+    calendar::monatFalsch,
     "Der Aventurische Wochentag ist nicht korrekt! Richtig ist: ",
     "Das Aventurische Jahr fehlt: ",
     "Der verschobene Tag liegt nicht in den ",
 };
 // What follows the quoted text of a message that quotes one.
-constexpr std::array<std::string_view, 3> nachDemZitat{
+constexpr std::array<std::string_view, 4> nachDemZitat{
     "' ist kein gültiges Datum",
     "' ist kein gültiger Integerwert. ",
     "' ist kein Aventurischer Wochentag",
+    "' ist überzählig: ",
 };
 
 // The quoted text of a message of that kind, or none when it is no such message.
@@ -97,29 +114,22 @@ void pruefeFehler(const Ergebnis& e, std::string_view zeile) {
     zitiert = zitiert ? zitiert : zitat(f, danach);
   }
   fuzz::verlange(bekannterSatz || zitiert, "a failure begins with one of the known sentences", zeile);
-  fuzz::verlange(f.ends_with('.') || f.ends_with('!') || f.ends_with("gültiges Datum"),
-                 "a message ends a sentence, or is the reckoning's own", zeile);
+  fuzz::verlange(f.ends_with('.') || f.ends_with('!'), "a message ends a sentence", zeile);
   fuzz::verlange(!hatSteuerzeichen(f), "a message is one line of plain text", zeile);
-  fuzz::verlange(!e.irdisch, "a failure has no earthly date", zeile);
-  if (!e.tag) {
-    if (zitiert && !hatSteuerzeichen(zeile)) {
-      fuzz::verlange(zeile.find(*zitiert) != std::string_view::npos, "a message quotes a text of the line", zeile);
+  fuzz::verlange(!e.tag && !e.irdisch, "a failure has no day", zeile);
+  if (zitiert && !hatSteuerzeichen(zeile)) {
+    std::string_view ohneKuerzung = *zitiert;
+    if (ohneKuerzung.ends_with("…")) {
+      ohneKuerzung.remove_suffix(std::string_view("…").size());
     }
-    return;
+    fuzz::verlange(zeile.find(ohneKuerzung) != std::string_view::npos, "a message quotes a text of the line", zeile);
   }
-  // Day values without their earthly date: only past the earthly year 9999, with the
-  // reckoning's own message.
-  const int irdischesJahr = e.tag->jahr + calendar::jahrVorNullNach;
-  fuzz::verlange(e.tag->vor == calendar::Aera::nach && irdischesJahr > platform::groesstesJahr,
-                 "day values fail only past the earthly year 9999", zeile);
-  fuzz::verlange(f == "'01.01." + platform::intZuText(irdischesJahr) + "' ist kein gültiges Datum",
-                 "past 9999 the message names the first of January of that year", zeile);
 }
 
 // What avdatum writes of a day reads back as that day: the date line with and without its
 // weekday (as the Aventurian day, with its earthly date), the earthly date in the user's
 // format and as ISO (as that date).
-void pruefeZuruecklesen(const Ergebnis& e, std::string_view zeile, const avdatum::Umgebung& umgebung) {
+void pruefeZuruecklesen(const Ergebnis& e, std::string_view zeile, const grammar::Umgebung& umgebung) {
   if (!e.tag) {
     return;
   }
@@ -130,7 +140,7 @@ void pruefeZuruecklesen(const Ergebnis& e, std::string_view zeile, const avdatum
   const std::string datumszeile = fmt::format("{}", calendar::Datumszeile{*e.tag});
   for (const std::string_view text :
        {std::string_view(datumszeile), std::string_view(datumszeile).substr(datumszeile.find(", ") + 2)}) {
-    const Ergebnis zurueck = avdatum::auswerten(text, umgebung);
+    const Ergebnis zurueck = lesen(text, umgebung);
     fuzz::verlange(zurueck.tag == e.tag && zurueck.irdisch == irdischDesTages && zurueck.fehler == e.fehler,
                    "the date line reads back as its day", zeile);
   }
@@ -138,29 +148,34 @@ void pruefeZuruecklesen(const Ergebnis& e, std::string_view zeile, const avdatum
     return;
   }
   for (const auto& format : {umgebung.format, platform::isoFormat}) {
-    const Ergebnis zurueck = avdatum::auswerten(platform::datumZuText(*e.irdisch, format), umgebung);
+    const Ergebnis zurueck = lesen(platform::datumZuText(*e.irdisch, format), umgebung);
     fuzz::verlange(zurueck.ok() && zurueck.tag == e.tag && zurueck.irdisch == e.irdisch,
                    "the earthly date reads back as its day", zeile);
   }
 }
 
-void pruefeAusgabe(const Ergebnis& e, std::string_view zeile, const platform::KurzDatumFormat& format) {
-  fmt::memory_buffer text;
-  avdatum::alsText(text, e, format);
-  fuzz::verlange((text.size() == 0) != e.tag.has_value(), "the text form describes every reckoned day", zeile);
-
+void pruefeAusgabe(const grammar::Gelesen<grammar::Tag>& gelesen, std::string_view zeile,
+                   const platform::KurzDatumFormat& format) {
   fmt::memory_buffer puffer;
-  avdatum::alsJson(puffer, zeile, e);
+  if (gelesen.ok()) {
+    fmt::memory_buffer text;
+    avdatum::alsText(text, *gelesen, format);
+    fuzz::verlange(text.size() > 0 && std::string_view(text.data(), text.size()).ends_with('\n'),
+                   "the text form describes every day", zeile);
+    avdatum::alsJson(puffer, zeile, *gelesen);
+  } else {
+    avdatum::fehlerAlsJson(puffer, zeile, grammar::meldung(gelesen.fehler(), format));
+  }
   const std::string json = fmt::to_string(puffer);
   fuzz::verlange(std::ranges::count(json, '\n') == 1 && json.ends_with('\n'), "the JSON form is one line", zeile);
   const auto objekt = nlohmann::json::parse(json, nullptr, false);
-  fuzz::verlange(objekt.is_object() && objekt.contains("eingabe") && objekt.contains("fehler") != e.ok(),
+  fuzz::verlange(objekt.is_object() && objekt.contains("eingabe") && objekt.contains("fehler") != gelesen.ok(),
                  "the JSON form is an object with eingabe, and fehler on failure", zeile);
 }
 
 void pruefe(std::string_view zeile, const platform::KurzDatumFormat& format) {
-  const avdatum::Umgebung umgebung{format, diesesJahr, heute};
-  const Ergebnis e = avdatum::auswerten(zeile, umgebung);
+  const grammar::Umgebung umgebung{format, diesesJahr, heute};
+  const Ergebnis e = lesen(zeile, umgebung);
   if (e.tag) {
     pruefeWerte(*e.tag, zeile);
   }
@@ -169,14 +184,15 @@ void pruefe(std::string_view zeile, const platform::KurzDatumFormat& format) {
     if (e.irdisch) {
       pruefeIrdisch(*e.tag, *e.irdisch, zeile);
     } else {
-      fuzz::verlange(e.tag->vor == calendar::Aera::vor && e.tag->jahr >= 978,
-                     "only a day before the earthly year 1 has no earthly date", zeile);
+      const int irdischesJahr = calendar::irdischesJahr(e.tag->jahr, e.tag->vor);
+      fuzz::verlange(irdischesJahr < platform::kleinstesJahr || irdischesJahr > platform::groesstesJahr,
+                     "only a day before the earthly year 1 or after 9999 has no earthly date", zeile);
     }
   } else {
     pruefeFehler(e, zeile);
   }
   pruefeZuruecklesen(e, zeile, umgebung);
-  pruefeAusgabe(e, zeile, format);
+  pruefeAusgabe(grammar::tagLesen(zeile, umgebung), zeile, format);
 }
 
 }  // namespace

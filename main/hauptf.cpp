@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "calendar/beschreibung.hpp"
+#include "calendar/blatt.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
 #include "main/jahresdruck.hpp"
@@ -202,7 +203,7 @@ void ThauptF::monatsblattZeigen() {
 
 void ThauptF::jahrDrucken() {
   const calendar::TAdat tag = calendar::tagAusNummer(beschriebenerTag());
-  druck::jahrDrucken(this, calendar::jahr(tag.jahr, tag.vor));
+  druck::jahrDrucken(this, calendar::jahresblatt(tag.jahr, tag.vor));
 }
 
 void ThauptF::tagUebernehmen(calendar::Tagesnummer tag) {

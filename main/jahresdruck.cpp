@@ -9,9 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "calendar/beschreibung.hpp"
+#include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
-#include "main/blatttext.hpp"
 #include "platform/datum.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -20,7 +19,7 @@ using platform::ui::alsQString;
 namespace {
 
 constexpr int monateJeZeile = 5;  // 13 months in three rows of five
-constexpr int wochentage = 7;
+constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
 constexpr int hoechstensZeilen = 6;
 constexpr double zollInMm = 25.4;
 
@@ -31,39 +30,33 @@ QFont schrift(double punkte, bool fett = false) {
   return f;
 }
 
-std::string feiertagVon(const calendar::Kalendertag& tag) { return blatt::feiertagszeile(tag); }
-
-// The holidays of a month, one a line; days in a row with the same text as one line:
-// "6.–9. Nationalfeiertag".
-QString feiertagsliste(const calendar::Monat& monat) {
+// The holidays of a month, one span a line: "6.–9. Nationalfeiertag".
+QString feiertagsliste(const calendar::Monatsblatt& monat) {
   QStringList zeilen;
-  for (std::size_t i = 0; i < monat.tage.size();) {
-    const std::string text = feiertagVon(monat.tage[i]);
-    std::size_t bis = i;
-    while (bis + 1 < monat.tage.size() && feiertagVon(monat.tage[bis + 1]) == text) {
-      ++bis;
-    }
-    if (!text.empty()) {
-      const int von = monat.tage[i].tag.tag;
-      const QString tage =
-          bis == i ? QStringLiteral("%1.").arg(von) : QStringLiteral("%1.–%2.").arg(von).arg(monat.tage[bis].tag.tag);
-      zeilen << tage + ' ' + alsQString(text);
-    }
-    i = bis + 1;
+  for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
+    zeilen << alsQString(fmt::format("{} {}", calendar::Spannentage{spanne}, spanne.text));
   }
   return zeilen.join('\n');
 }
 
+// "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
+QString phasenlegende() { return alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "})); }
+
+// "1033 nach Bosparans Fall"
+QString jahrestitel(const calendar::Jahresblatt& jahr) {
+  return alsQString(fmt::format("{}", calendar::Jahrestitel{jahr.jahr, jahr.aera}));
+}
+
 // One month in its box: the name, a column for each weekday, the days with the sign of a
 // moon phase that begins, holidays in bold and listed below.
-void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& monat, double mm) {
+void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsblatt& monat, double mm) {
   const QRectF innen = kasten.adjusted(2 * mm, 1.5 * mm, -2 * mm, -1.5 * mm);
   maler.setPen(QPen(Qt::gray, 0.2 * mm));
   maler.drawRoundedRect(kasten, 1.5 * mm, 1.5 * mm);
   maler.setPen(Qt::black);
   maler.setFont(schrift(10, true));
   const QRectF kopf(innen.left(), innen.top(), innen.width(), 5.5 * mm);
-  maler.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, alsQString(calendar::monatsliste.at(monat.mon)));
+  maler.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, alsQString(monat.name()));
 
   const double zelle = innen.width() / wochentage;
   const double zeile = 5 * mm;
@@ -79,20 +72,25 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& mo
   maler.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
 
   const QColor feiertagsfarbe(150, 20, 20);
-  const int ersteSpalte = monat.tage.front().tag.wtag;
-  for (std::size_t i = 0; i < monat.tage.size(); ++i) {
-    const calendar::Kalendertag& tag = monat.tage[i];
-    const int reihe = (ersteSpalte + static_cast<int>(i)) / wochentage;
-    const QRectF platz(innen.left() + tag.tag.wtag * zelle, y + reihe * zeile, zelle, zeile);
-    maler.setPen(tag.feiertage.empty() ? QColor(Qt::black) : feiertagsfarbe);
-    maler.setFont(schrift(8.5, !tag.feiertage.empty()));
-    maler.drawText(platz.adjusted(0, 0, -zelle * 0.42, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(tag.tag.tag));
-    if (tag.phasenbeginn) {
-      maler.setPen(Qt::black);
-      maler.setFont(schrift(6.5));
-      maler.drawText(platz.adjusted(zelle * 0.62, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
+  for (std::size_t reihe = 0; reihe < monat.wochen.size(); ++reihe) {
+    for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
+      const auto platz = monat.wochen[reihe].at(spalte);
+      if (!platz) {
+        continue;
+      }
+      const calendar::Kalendertag& tag = monat.tage[*platz];
+      const QRectF feld(innen.left() + static_cast<double>(spalte) * zelle, y + static_cast<double>(reihe) * zeile,
+                        zelle, zeile);
+      maler.setPen(tag.feiertage.empty() ? QColor(Qt::black) : feiertagsfarbe);
+      maler.setFont(schrift(8.5, !tag.feiertage.empty()));
+      maler.drawText(feld.adjusted(0, 0, -zelle * 0.42, 0), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(tag.tag.tag));
+      if (tag.phasenbeginn) {
+        maler.setPen(Qt::black);
+        maler.setFont(schrift(6.5));
+        maler.drawText(feld.adjusted(zelle * 0.62, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
+      }
     }
   }
   y += hoechstensZeilen * zeile + 1 * mm;
@@ -107,7 +105,7 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monat& mo
 
 namespace druck {
 
-void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr) {
+void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahresblatt& jahr) {
   geraet.setPageOrientation(QPageLayout::Landscape);
   QPainter maler(&geraet);
   if (!maler.isActive()) {
@@ -119,18 +117,16 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr) {
 
   const QRectF titel(seite.left(), seite.top(), seite.width(), 9 * mm);
   maler.setFont(schrift(16, true));
-  maler.drawText(titel, Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Jahr ") + alsQString(blatt::jahresname(jahr)));
-  if (const auto& neujahr = jahr.monate.front().tage.front().irdisch) {
+  maler.drawText(titel, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Jahr ") + jahrestitel(jahr));
+  if (jahr.irdischesJahr) {
     maler.setFont(schrift(11));
     maler.drawText(titel, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("irdisches Jahr %1").arg(platform::jahrVon(*neujahr)));
+                   QStringLiteral("irdisches Jahr %1").arg(*jahr.irdischesJahr));
   }
   const QRectF legende(seite.left(), titel.bottom(), seite.width(), 6 * mm);
   maler.setFont(schrift(8));
-  maler.drawText(
-      legende, Qt::AlignLeft | Qt::AlignVCenter,
-      QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(alsQString(blatt::phasenlegende())));
+  maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(phasenlegende()));
 
   const double luecke = 3 * mm;
   const double oben = legende.bottom() + 2 * mm;
@@ -145,10 +141,10 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr) {
   }
 }
 
-void jahrDrucken(QWidget* eltern, const calendar::Jahr& jahr) {
+void jahrDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr) {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageOrientation(QPageLayout::Landscape);
-  drucker.setDocName(QStringLiteral("Jahr ") + alsQString(blatt::jahresname(jahr)));
+  drucker.setDocName(QStringLiteral("Jahr ") + jahrestitel(jahr));
   QPrintDialog dialog(&drucker, eltern);
   dialog.setWindowTitle(QStringLiteral("Jahr drucken"));
   if (dialog.exec() == QDialog::Accepted) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/kalender.hpp"
+#include "calendar/blatt.hpp"
 
 class QPagedPaintDevice;
 class QWidget;
@@ -10,9 +10,9 @@ class QWidget;
 namespace druck {
 
 // Paints the year onto one page of the device, turned to landscape.
-void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahr& jahr);
+void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahresblatt& jahr);
 
 // Qt's print dialog for the year (it also writes PDF); prints when the user confirms.
-void jahrDrucken(QWidget* eltern, const calendar::Jahr& jahr);
+void jahrDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr);
 
 }  // namespace druck

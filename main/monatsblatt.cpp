@@ -8,13 +8,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
 #include "calendar/beschreibung.hpp"
+#include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
-#include "main/blatttext.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/qtext.hpp"
@@ -23,21 +24,35 @@ using platform::ui::alsQString;
 
 namespace {
 
-constexpr int wochentage = 7;
+constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
 constexpr int hoechstensZeilen = 6;  // a 30-day month starting on the last weekday
 constexpr QSize feldgroesse(104, 64);
 
-// The earthly days a month spans, as far as they have earthly dates.
-QString irdischeSpanne(const calendar::Monat& monat) {
-  const auto& erster = monat.tage.front().irdisch;
-  const auto& letzter = monat.tage.back().irdisch;
-  if (!erster && !letzter) {
+// The earthly days a month spans.
+QString irdischeSpanne(const calendar::Monatsblatt& monat) {
+  if (!monat.irdisch) {
     return QStringLiteral("ohne irdisches Datum");
   }
-  const auto text = [](const std::optional<platform::Datum>& datum) {
-    return datum ? alsQString(platform::datumZuText(*datum)) : QStringLiteral("…");
-  };
-  return QStringLiteral("irdisch %1 bis %2").arg(text(erster), text(letzter));
+  return QStringLiteral("irdisch %1 bis %2")
+      .arg(alsQString(platform::datumZuText(monat.irdisch->erster)),
+           alsQString(platform::datumZuText(monat.irdisch->letzter)));
+}
+
+// "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
+QString phasenlegende() { return alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "})); }
+
+// What a day's cell says beyond its date line: its holidays, then its moon phase, and
+// whether the phase begins that day.
+QString tagesbeschreibung(const calendar::Kalendertag& tag) {
+  QString text = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
+  if (!text.isEmpty()) {
+    text += '\n';
+  }
+  text += QStringLiteral("Madaphase: %1").arg(alsQString(calendar::madaphasen.at(tag.tag.phase)));
+  if (tag.phasenbeginn) {
+    text += QStringLiteral(" (beginnt)");
+  }
+  return text;
 }
 
 QPushButton* blaetterknopf(const QString& text, const QString& name, const QString& taste) {
@@ -60,9 +75,9 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, bool gezeigt, bool 
   heute_ = heute;
   zahl_ = QString::number(tag.tag.tag);
   zeichen_ = tag.phasenbeginn ? alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)) : QString();
-  feiertag_ = alsQString(blatt::feiertagszeile(tag));
+  feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
-  QString beschreibung = alsQString(blatt::tagesbeschreibung(tag));
+  QString beschreibung = tagesbeschreibung(tag);
   if (heute) {
     beschreibung += QStringLiteral("\nHeute");
   }
@@ -157,6 +172,7 @@ void TTagesfeld::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TMonatsblatt::TMonatsblatt(QWidget* parent)
     : QWidget(parent, Qt::Window),
+      blatt_(calendar::monatsblattVon(calendar::tagesnummer(platform::heute()))),
       kopf_(new QLabel),
       irdisch_(new QLabel),
       gitter_(new QGridLayout),
@@ -205,15 +221,14 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
     connect(feld, &TTagesfeld::schritt, this, [this, feld](int tage) {
       fokusAuf(std::clamp(feld->nummer() + tage, calendar::ersterTag, calendar::letzterTag));
     });
-    connect(feld, &TTagesfeld::randtag, this, [this](bool letzter) {
-      fokusAuf(letzter ? anfang_ + static_cast<int>(calendar::monatVon(anfang_).tage.size()) - 1 : anfang_);
-    });
+    connect(feld, &TTagesfeld::randtag, this,
+            [this](bool letzter) { fokusAuf(letzter ? blatt_.letzter() : blatt_.erster()); });
     felder_.push_back(feld);
   }
 
   auto* legende =
       new QLabel(QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Hinterlegt: der beschriebene Tag")
-                     .arg(alsQString(blatt::phasenlegende())));
+                     .arg(phasenlegende()));
 
   auto* spalten = new QVBoxLayout(this);
   spalten->setSizeConstraint(QLayout::SetFixedSize);  // the same size for every month
@@ -267,53 +282,52 @@ void TMonatsblatt::blaetternNach(calendar::Tagesnummer ziel) {
 }
 
 void TMonatsblatt::monatBlaettern(int schritte) {
-  calendar::Tagesnummer ziel = anfang_;
-  for (; schritte > 0; --schritte) {
-    ziel += static_cast<int>(calendar::monatVon(ziel).tage.size());
+  if (const auto ziel = calendar::monatNach(blatt_.erster(), schritte)) {
+    blaetternNach(*ziel);
   }
-  for (; schritte < 0; ++schritte) {
-    ziel = calendar::monatVon(ziel - 1).tage.front().nummer;
-  }
-  blaetternNach(ziel);
 }
 
 void TMonatsblatt::jahrBlaettern(int schritte) {
-  const calendar::Tagesnummer ziel = anfang_ + schritte * calendar::tageJeJahr;
-  blaetternNach(ziel);
+  if (const auto ziel = calendar::jahrNach(blatt_.erster(), schritte)) {
+    blaetternNach(*ziel);
+  }
 }
 
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat) {
-  const calendar::Monat monat = calendar::monatVon(tagImMonat);
-  anfang_ = monat.tage.front().nummer;
+  blatt_ = calendar::monatsblattVon(tagImMonat);
   const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
   for (TTagesfeld* feld : felder_) {
     feld->hide();
     gitter_->removeWidget(feld);
   }
-  const int ersteSpalte = monat.tage.front().tag.wtag;
   TTagesfeld* einstieg = nullptr;  // the one day the Tab key reaches
-  for (std::size_t i = 0; i < monat.tage.size(); ++i) {
-    const calendar::Kalendertag& tag = monat.tage[i];
-    TTagesfeld* feld = felder_[i];
-    const bool gezeigt = gezeigt_ == tag.nummer;
-    feld->tagSetzen(tag, gezeigt, tag.nummer == heute);
-    feld->setFocusPolicy(Qt::ClickFocus);
-    if (gezeigt || i == 0) {
-      einstieg = feld;
+  for (std::size_t woche = 0; woche < blatt_.wochen.size(); ++woche) {
+    for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
+      const auto platz = blatt_.wochen[woche].at(spalte);
+      if (!platz) {
+        continue;
+      }
+      const calendar::Kalendertag& tag = blatt_.tage[*platz];
+      TTagesfeld* feld = felder_[*platz];
+      const bool gezeigt = gezeigt_ == tag.nummer;
+      feld->tagSetzen(tag, gezeigt, tag.nummer == heute);
+      feld->setFocusPolicy(Qt::ClickFocus);
+      if (gezeigt || *platz == 0) {
+        einstieg = feld;
+      }
+      gitter_->addWidget(feld, 1 + static_cast<int>(woche), static_cast<int>(spalte));
+      feld->show();
     }
-    gitter_->addWidget(feld, 1 + (ersteSpalte + static_cast<int>(i)) / wochentage, tag.tag.wtag);
-    feld->show();
   }
   einstieg->setFocusPolicy(Qt::StrongFocus);
-  const QString name = alsQString(blatt::monatsname(monat));
+  const QString name = alsQString(fmt::format("{}", calendar::Monatstitel{blatt_}));
   setWindowTitle(QStringLiteral("Monatsblatt – ") + name);
   kopf_->setText(name);
-  irdisch_->setText(irdischeSpanne(monat));
-  const auto laenge = static_cast<int>(monat.tage.size());
-  jahrZurueck_->setEnabled(anfang_ - calendar::tageJeJahr >= calendar::ersterTag);
-  monatZurueck_->setEnabled(anfang_ - 1 >= calendar::ersterTag);
-  monatVor_->setEnabled(anfang_ + laenge <= calendar::letzterTag);
-  jahrVor_->setEnabled(anfang_ + calendar::tageJeJahr <= calendar::letzterTag);
+  irdisch_->setText(irdischeSpanne(blatt_));
+  jahrZurueck_->setEnabled(calendar::jahrNach(blatt_.erster(), -1).has_value());
+  monatZurueck_->setEnabled(calendar::monatNach(blatt_.erster(), -1).has_value());
+  monatVor_->setEnabled(calendar::monatNach(blatt_.erster(), 1).has_value());
+  jahrVor_->setEnabled(calendar::jahrNach(blatt_.erster(), 1).has_value());
 }
 
 void TMonatsblatt::fokusAuf(calendar::Tagesnummer tag) {

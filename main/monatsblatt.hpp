@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
 
 class QLabel;
@@ -73,7 +74,7 @@ class TMonatsblatt : public QWidget {
   void blaetternNach(calendar::Tagesnummer ziel);
 
   // The first day of the month shown, and its day fields in order.
-  [[nodiscard]] calendar::Tagesnummer monatsanfang() const { return anfang_; }
+  [[nodiscard]] calendar::Tagesnummer monatsanfang() const { return blatt_.erster(); }
   [[nodiscard]] std::vector<TTagesfeld*> tagesfelder() const;
 
  signals:
@@ -86,7 +87,7 @@ class TMonatsblatt : public QWidget {
   [[nodiscard]] TTagesfeld* feldVon(calendar::Tagesnummer tag) const;
   [[nodiscard]] bool fokusImGitter() const;
 
-  calendar::Tagesnummer anfang_ = 0;
+  calendar::Monatsblatt blatt_;  // the month shown
   std::optional<calendar::Tagesnummer> gezeigt_;
   QLabel* kopf_;
   QLabel* irdisch_;

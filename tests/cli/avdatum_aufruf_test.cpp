@@ -102,7 +102,7 @@ constexpr std::string_view heiligabend =
     R"j("tag":28,"mon":11,"jahr":1033,"wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach",)j"
     R"j("zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall","","(Aves, Kor, Marbo, Kelch)"],)j"
     R"j("irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja","madaphase":"Kelch",)j"
-    R"j("zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[]})j";
+    R"j("zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24"})j";
 
 const std::string heiligabendIrdisch = std::string(R"j({"eingabe":"24.12.2010",)j") + std::string(heiligabend) + "\n";
 const std::string heiligabendAventurisch =
@@ -111,7 +111,7 @@ const std::string neujahr2008Json =
     R"j({"eingabe":"1 Praios 1031","tag":1,"mon":0,"jahr":1031,"wtag":4,"sechs":0,"gruppe":0,"phase":2,"vor":"nach",)j"
     R"j("zeilen":["Feuertag, 1. Praios 1031 nach Bosparans Fall","Sommersonnenwende","(Kor, Horas, Simia, Rad)"],)j"
     R"j("irdisch":"2008-01-01","wochentag":"Feuertag","monat":"Praios","madaphase":"Rad",)j"
-    R"j("zyklen":["Kor","Horas","Simia","Rad"],"feiertage":["Sommersonnenwende"]})j"
+    R"j("zyklen":["Kor","Horas","Simia","Rad"],"feiertage":["Sommersonnenwende"],"irdisch_bis":"2008-01-01"})j"
     "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,21 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
              R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
              R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
              R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
-             R"j("feiertage":["Sommersonnenwende"]})j"
+             R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null})j"
              "\n",
              ""},
+        // a day without an earthly date is answered, not refused
         Fall{"UeberDasJahr9999",
              "de_DE.UTF-8",
              {"--json", "30", "Rahja", "9999"},
              "",
-             1,
+             0,
              R"j({"eingabe":"30 Rahja 9999","tag":30,"mon":11,"jahr":9999,"wtag":0,"sechs":5,"gruppe":4,"phase":2,)j"
              R"j("vor":"nach","zeilen":["Erdtag, 30. Rahja 9999 nach Bosparans Fall","Reinigungsfest",)j"
              R"j("(Simia, Marbo, Marbo, Rad)"],"irdisch":null,"wochentag":"Erdtag","monat":"Rahja",)j"
              R"j("madaphase":"Rad","zyklen":["Simia","Marbo","Marbo","Rad"],"feiertage":["Reinigungsfest"],)j"
-             R"j("fehler":"'01.01.10976' ist kein gültiges Datum"})j"
+             R"j("irdisch_bis":null})j"
              "\n",
-             "avdatum: '01.01.10976' ist kein gültiges Datum.\n"},
+             ""},
         Fall{"FalscherTag",
              "C",
              {"31", "Rahja", "1033"},
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              0,
              "Tage des Namenlosen 1031 nach Bosparans Fall\n"
-             "(26.12.2008 – 30.12.2008)\n"
+             "(26.12.2008 – 31.12.2008)\n"
              "\n"
              "Er   Ma   Pr   Ro   Fe   Wa   Wi\n"
              " 1 *  2●*  3 *  4 *  5 *\n"
@@ -369,19 +370,19 @@ INSTANTIATE_TEST_SUITE_P(
              "C",
              {"naechste", "Tag des", "2010-12-24"},
              "",
-             2,
+             1,
              "",
-             "avdatum: falscher Aufruf ('Tag des' passt zu mehreren Feiertagen: Tag des Schwurs, Tag des Wassers, "
-             "Tag des Hl. Gilborn, Tag des großen Schlafes, Tag des Phex, Tag des Feuers, Tag des Aufbruchs)\n"
-             "avdatum --help zeigt, wie es geht.\n"},
+             "avdatum: 'Tag des' passt auf Tag des Schwurs, Tag des Wassers, Tag des Hl. Gilborn, Tag des großen "
+             "Schlafes, Tag des Phex, Tag des Feuers und Tag des Aufbruchs.\n"},
         Fall{"NaechsteUnbekannt",
              "C",
              {"naechste", "Sonntag"},
              "",
-             2,
+             1,
              "",
-             "avdatum: falscher Aufruf ('Sonntag' ist keine Madaphase, kein Feiertag und kein Wochentag)\n"
-             "avdatum --help zeigt, wie es geht.\n"},
+             "avdatum: 'Sonntag' ist keine Madaphase, kein Feiertag und kein Wochentag. Gesucht werden können: Tote "
+             "Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein Wochentag wie "
+             "Windstag.\n"},
         // earthly days between earthly dates, Aventurian days otherwise
         Fall{"SpanneIrdisch", "C", {"spanne", "30.12.2008", "01.01.2009"}, "", 0, "2\n", ""},
         Fall{"SpanneIrdischSchaltjahr", "C", {"spanne", "2008-01-01", "2009-01-01"}, "", 0, "366\n", ""},

@@ -13,32 +13,42 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/tag.hpp"
 #include "hilfen.hpp"
 
 namespace {
 
 using namespace std::chrono;
 
-struct Antwort {
-  std::string_view eingabe;
-  avdatum::Ergebnis ergebnis;
-};
+using Gelesen = grammar::Gelesen<grammar::Tag>;
 
-// The lines alsJson writes for the answers, one after the other into one buffer.
-std::string jsonZeilen(const std::vector<Antwort>& antworten) {
-  fmt::memory_buffer zeilen;
-  for (const Antwort& antwort : antworten) {
-    avdatum::alsJson(zeilen, antwort.eingabe, antwort.ergebnis);
+const grammar::Umgebung deutsch{platform::deutschesFormat, 2026, hilfen::datum(2026, 3, 15)};
+
+Gelesen lesen(std::string_view eingabe) { return grammar::tagLesen(eingabe, deutsch); }
+
+// The line avdatum writes for an answer: a day, or the fault's message.
+std::string jsonZeile(std::string_view eingabe, const Gelesen& ergebnis) {
+  fmt::memory_buffer zeile;
+  if (ergebnis.ok()) {
+    avdatum::alsJson(zeile, eingabe, *ergebnis);
+  } else {
+    avdatum::fehlerAlsJson(zeile, eingabe, grammar::meldung(ergebnis.fehler(), deutsch.format));
   }
-  return fmt::to_string(zeilen);
+  return fmt::to_string(zeile);
+}
+
+nlohmann::ordered_json datumOderNull(const std::optional<platform::Datum>& datum) {
+  return datum ? nlohmann::ordered_json(hilfen::iso(*datum)) : nlohmann::ordered_json(nullptr);
 }
 
 // The JSON line as nlohmann::ordered_json writes it for the same members: the reference
 // that avdatum's own writer has to match byte for byte.
-std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis& ergebnis) {
+std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis) {
   nlohmann::ordered_json objekt;
   objekt["eingabe"] = eingabe;
-  if (const auto& tag = ergebnis.tag) {
+  if (ergebnis.ok()) {
+    const calendar::TAdat* tag = &ergebnis->werte;
     objekt["tag"] = tag->tag;
     objekt["mon"] = tag->mon;
     objekt["jahr"] = tag->jahr;
@@ -51,55 +61,55 @@ std::string jsonDerBibliothek(std::string_view eingabe, const avdatum::Ergebnis&
     const auto erste = text.find("\r\n");
     const auto zweite = text.find("\r\n", erste + 2);
     objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
-    objekt["irdisch"] =
-        ergebnis.irdisch ? nlohmann::ordered_json(hilfen::iso(*ergebnis.irdisch)) : nlohmann::ordered_json(nullptr);
+    objekt["irdisch"] = datumOderNull(ergebnis->irdisch);
     objekt["wochentag"] = calendar::wochentage.at(tag->wtag);
     objekt["monat"] = calendar::monate.at(tag->mon);
     objekt["madaphase"] = calendar::madaphasen.at(tag->phase);
     objekt["zyklen"] = {calendar::zyklus7.at(tag->wtag), calendar::zyklus6.at(tag->sechs),
                         calendar::zyklus5.at(tag->gruppe), calendar::madaphasen.at(tag->phase)};
     objekt["feiertage"] = calendar::kalendertag(calendar::tagesnummer(*tag)).feiertage;
-  }
-  if (!ergebnis.ok()) {
-    objekt["fehler"] = ergebnis.fehler;
+    const auto tage = calendar::irdischeTage(ergebnis->nummer());
+    objekt["irdisch_bis"] = datumOderNull(
+        tage && ergebnis->irdisch ? std::optional(std::max(tage->letzter, *ergebnis->irdisch)) : std::nullopt);
+  } else {
+    objekt["fehler"] = grammar::meldung(ergebnis.fehler(), deutsch.format);
   }
   return objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 // Inputs that reach every branch of the writer: every day of a leap year (all holidays,
 // the ones with umlauts among them), days before Bosparan's fall and before the year 1,
-// an Aventurian day past 9999 (values and an error), and failing inputs holding quotes,
+// an Aventurian day past 9999, both dates of a leap year's fifth Nameless Day, and failing inputs holding quotes,
 // backslashes, control characters, other than ASCII and invalid UTF-8.
 std::vector<std::string> eingaben() {
   std::vector<std::string> alle;
   for (sys_days d = sys_days{year{2008} / January / 1}; d <= sys_days{year{2008} / December / 31}; d += days{1}) {
     alle.push_back(hilfen::iso(d));
   }
-  for (const char* e : {"0001-01-01", "0977-12-31", "9999-12-31", "1. Praios 977 vor", "5. Tag des Namenlosen 978 vor",
-                        "1. Praios 9023", "28. Rahja 1033", "", "\"zitat\"", "back\\slash", "tab\tin der Mitte x",
-                        "steuer\x01\x1f", "Grüße", "kaputt \xff\xfe", "\xc3", "31.02.2010"}) {
+  for (const char* e :
+       {"0001-01-01", "0977-12-31", "9999-12-31", "1. Praios 977 vor", "5. Tag des Namenlosen 978 vor",
+        "1. Praios 9023", "28. Rahja 1033", "5 Tage des Namenlosen 1031", "2008-12-31", "", "\"zitat\"", "back\\slash",
+        "tab\tin der Mitte x", "steuer\x01\x1f", "Grüße", "kaputt \xff\xfe", "\xc3", "31.02.2010"}) {
     alle.emplace_back(e);
   }
   return alle;
 }
 
 TEST(AlsJson, GleichtDerBibliothekBytefuerByte) {
-  const avdatum::Umgebung umgebung{platform::deutschesFormat, 2010};
   for (const std::string& eingabe : eingaben()) {
-    const avdatum::Ergebnis ergebnis = avdatum::auswerten(eingabe, umgebung);
-    EXPECT_EQ(jsonZeilen({{eingabe, ergebnis}}), jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
+    const Gelesen ergebnis = lesen(eingabe);
+    EXPECT_EQ(jsonZeile(eingabe, ergebnis), jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
   }
 }
 
 // The labelled lines carry the description's three lines, the holiday line only when
-// there is a holiday, and the earthly date in the given format.
+// there is a holiday, and the earthly dates in the given format, or none and why.
 TEST(AlsText, ZeilenDerBeschreibung) {
-  const avdatum::Umgebung umgebung{platform::deutschesFormat, 2010};
   struct Fall {
     std::string_view eingabe;
     std::string_view erwartet;
   };
-  const std::array<Fall, 4> faelle{{
+  const std::array<Fall, 6> faelle{{
       // No holiday.
       {"2010-12-24",
        "Aventurisch:  Windstag, 28. Rahja 1033 nach Bosparans Fall\n"
@@ -117,19 +127,32 @@ TEST(AlsText, ZeilenDerBeschreibung) {
        "Feiertag:     Sommersonnenwende\n"
        "Zyklen:       (Marbo, Horas, Simia, Tote Mada)\n"
        "Irdisch:      keines (vor dem Jahr 1)\n"},
-      {"31.02.2010", ""},
+      {"1. Praios 9999",
+       "Aventurisch:  Wassertag, 1. Praios 9999 nach Bosparans Fall\n"
+       "Feiertag:     Sommersonnenwende\n"
+       "Zyklen:       (Marbo, Horas, Simia, Helm)\n"
+       "Irdisch:      keines (nach dem Jahr 9999)\n"},
+      // The fifth Nameless Day of a leap year has two earthly dates, whichever was read.
+      {"2008-12-31",
+       "Aventurisch:  Feuertag, 5. Tag des Namenlosen 1031 nach Bosparans Fall\n"
+       "Feiertag:     Shihayazad\n"
+       "Zyklen:       (Kor, Ucuri, Simia, Rad)\n"
+       "Irdisch:      30.12.2008 und 31.12.2008\n"},
+      {"5. Tag des Namenlosen 1030",
+       "Aventurisch:  Rohalstag, 5. Tag des Namenlosen 1030 nach Bosparans Fall\n"
+       "Feiertag:     Shihayazad\n"
+       "Zyklen:       (Nandus, Ucuri, Simia, Rad)\n"
+       "Irdisch:      31.12.2007\n"},
   }};
   for (const Fall& fall : faelle) {
     fmt::memory_buffer text;
     fmt::format_to(std::back_inserter(text), "davor\n");
-    avdatum::alsText(text, avdatum::auswerten(fall.eingabe, umgebung), platform::deutschesFormat);
+    avdatum::alsText(text, *lesen(fall.eingabe), platform::deutschesFormat);
     EXPECT_EQ(fmt::to_string(text), "davor\n" + std::string(fall.erwartet)) << "Eingabe: " << fall.eingabe;
   }
 }
 
 // ---- JSON: exactly these keys, in this order
-
-const avdatum::Umgebung deutsch{platform::deutschesFormat, 2026};
 
 std::vector<std::string> schluessel(const nlohmann::ordered_json& objekt) {
   std::vector<std::string> namen;
@@ -140,15 +163,15 @@ std::vector<std::string> schluessel(const nlohmann::ordered_json& objekt) {
 }
 
 nlohmann::ordered_json alsJson(std::string_view eingabe) {
-  const std::string zeile = jsonZeilen({{eingabe, avdatum::auswerten(eingabe, deutsch)}});
+  const std::string zeile = jsonZeile(eingabe, lesen(eingabe));
   EXPECT_TRUE(zeile.ends_with('\n'));
   EXPECT_EQ(zeile.find('\n'), zeile.size() - 1) << "eine Zeile je Eingabe";
   return nlohmann::ordered_json::parse(zeile);
 }
 
-const std::vector<std::string> alleSchluessel{"eingabe", "tag",       "mon",    "jahr",     "wtag",    "sechs",
-                                              "gruppe",  "phase",     "vor",    "zeilen",   "irdisch", "wochentag",
-                                              "monat",   "madaphase", "zyklen", "feiertage"};
+const std::vector<std::string> alleSchluessel{"eingabe", "tag",       "mon",    "jahr",      "wtag",       "sechs",
+                                              "gruppe",  "phase",     "vor",    "zeilen",    "irdisch",    "wochentag",
+                                              "monat",   "madaphase", "zyklen", "feiertage", "irdisch_bis"};
 
 TEST(Json, VollesObjekt) {
   const auto objekt = alsJson("24.12.2010");
@@ -156,7 +179,7 @@ TEST(Json, VollesObjekt) {
   EXPECT_EQ(objekt, nlohmann::ordered_json::parse(R"j({"eingabe":"24.12.2010","tag":28,"mon":11,"jahr":1033,
       "wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach","zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall",
       "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja",
-      "madaphase":"Kelch","zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[]})j"));
+      "madaphase":"Kelch","zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24"})j"));
 }
 
 // The names of month 12 as the date line writes them, a holiday text holding ", " as one
@@ -187,15 +210,21 @@ TEST(Json, FehlerVorDerRechnungNurEingabeUndFehler) {
             "'abc' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
 }
 
-TEST(Json, UeberDasJahr9999HinausTagIrdischNullUndFehler) {
+TEST(Json, UeberDasJahr9999HinausTagOhneIrdischesDatumUndOhneFehler) {
   const auto objekt = alsJson("30 Rahja 9999");
-  auto erwartet = alleSchluessel;
-  erwartet.emplace_back("fehler");
-  EXPECT_EQ(schluessel(objekt), erwartet);
+  EXPECT_EQ(schluessel(objekt), alleSchluessel);
   EXPECT_EQ(objekt["tag"], 30);
   EXPECT_EQ(objekt["zeilen"][1], "Reinigungsfest");
   EXPECT_TRUE(objekt["irdisch"].is_null());
-  EXPECT_EQ(objekt["fehler"], "'01.01.10976' ist kein gültiges Datum");
+  EXPECT_TRUE(objekt["irdisch_bis"].is_null());
+}
+
+// The leap year's fifth Nameless Day: irdisch as read (or the first date), irdisch_bis the last.
+TEST(Json, ZweiIrdischeDaten) {
+  EXPECT_EQ(alsJson("5 Tage des Namenlosen 1031")["irdisch"], "2008-12-30");
+  EXPECT_EQ(alsJson("5 Tage des Namenlosen 1031")["irdisch_bis"], "2008-12-31");
+  EXPECT_EQ(alsJson("2008-12-31")["irdisch"], "2008-12-31");
+  EXPECT_EQ(alsJson("2008-12-31")["irdisch_bis"], "2008-12-31");
 }
 
 }  // namespace

@@ -16,18 +16,19 @@ using hilfen::datum;
 using hilfen::iso;
 using namespace std::chrono;
 
-// Every earthly day of the years 1..9999: its count gives back its values and its date
-// (31 December of a leap year the 30th, the same Aventurian day), and the next count is
-// the next Aventurian day.
+// Every earthly day of the years 1..9999: its count gives back its values and its dates
+// (31 December of a leap year shares the fifth Nameless Day with the 30th: that day has
+// both dates, every other day one), and the next count is the next Aventurian day.
 TEST(Kalender, JederIrdischeTagGegenDieRechnung) {
   int fehler = 0;
   for (sys_days d = datum(1, 1, 1); d <= datum(9999, 12, 31) && fehler < 10; d += days{1}) {
     const TAdat tag = calendar::aventurisch(d);
     const calendar::Tagesnummer nummer = calendar::tagesnummer(d);
     const bool schaltSilvester = platform::tagDesJahres(d) == 366;
-    const auto irdisch = calendar::irdischVon(nummer);
-    if (calendar::tagAusNummer(nummer) != tag || irdisch != (schaltSilvester ? d - days{1} : d) ||
-        calendar::tagesnummer(tag) != nummer) {
+    const bool schaltDreissigster = platform::tagDesJahres(d) == 365 && year_month_day{d}.year().is_leap();
+    const auto irdisch = calendar::irdischeTage(nummer);
+    const calendar::IrdischeTage erwartet{schaltSilvester ? d - days{1} : d, schaltDreissigster ? d + days{1} : d};
+    if (calendar::tagAusNummer(nummer) != tag || irdisch != erwartet || calendar::tagesnummer(tag) != nummer) {
       ++fehler;
       ADD_FAILURE() << iso(d) << ": Nummer " << nummer << ", zurück "
                     << testing::PrintToString(calendar::tagAusNummer(nummer));
@@ -49,51 +50,8 @@ TEST(Kalender, NummernOhneLueckeUeberDenGanzenBereich) {
     }
   }
   EXPECT_EQ(calendar::tagAusNummer(calendar::tagesnummer(datum(977, 12, 31)) + 1).vor, Aera::nach);
-  EXPECT_FALSE(calendar::irdischVon(calendar::tagesnummer(datum(1, 1, 1)) - 1));
-  EXPECT_FALSE(calendar::irdischVon(calendar::letzterTag));  // 9999 nach is the earthly year 10976
-}
-
-// Every month of a few years (a leap year, the year 1 nach, a year before the earthly
-// year 1): its days in order, each as the reckoning gives it, the holidays of the table,
-// and a phase begin where the phase differs from the day before.
-TEST(Kalender, MonateGegenDieRechnung) {
-  struct Jahresfall {
-    int jahr;
-    Aera aera;
-  };
-  for (const Jahresfall fall : {Jahresfall{1031, Aera::nach}, Jahresfall{1, Aera::nach}, Jahresfall{1012, Aera::nach},
-                                Jahresfall{1000, Aera::vor}, Jahresfall{9999, Aera::nach}}) {
-    const calendar::Jahr jahr = calendar::jahr(fall.jahr, fall.aera);
-    ASSERT_EQ(jahr.monate.size(), 13U);
-    int phasenbeginne = 0;
-    for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
-      const calendar::Monat& monat = jahr.monate.at(static_cast<std::size_t>(mon));
-      EXPECT_EQ(monat.mon, mon);
-      ASSERT_EQ(monat.tage.size(), static_cast<std::size_t>(calendar::monatslaenge(mon)));
-      for (const calendar::Kalendertag& t : monat.tage) {
-        const TAdat erwartet =
-            calendar::tageswerte(static_cast<int>(&t - monat.tage.data()), mon, fall.jahr, fall.aera);
-        EXPECT_EQ(t.tag, erwartet);
-        EXPECT_EQ(calendar::tagesnummer(t.tag), t.nummer);
-        const TAdat davor = calendar::tagAusNummer(t.nummer - 1);
-        EXPECT_EQ(t.phasenbeginn, davor.phase != t.tag.phase) << t.nummer;
-        phasenbeginne += t.phasenbeginn ? 1 : 0;
-        std::vector<std::string_view> feiertage;
-        for (const calendar::Feiertag& zeile : calendar::feiertage) {
-          if (zeile.mon == mon && calendar::enthaelt(zeile, t.tag.tag)) {
-            feiertage.push_back(zeile.text);
-          }
-        }
-        EXPECT_EQ(t.feiertage, feiertage);
-        if (const auto d = t.irdisch) {
-          EXPECT_EQ(calendar::aventurisch(*d), t.tag);
-        }
-      }
-    }
-    // a phase lasts seven days: a year holds 52 or 53 begins (more where the count jumps)
-    EXPECT_GE(phasenbeginne, 52) << fall.jahr;
-  }
-  EXPECT_EQ(iso(*calendar::jahr(1031, Aera::nach).monate.at(12).tage.at(4).irdisch), "2008-12-30");
+  EXPECT_FALSE(calendar::irdischeTage(calendar::tagesnummer(datum(1, 1, 1)) - 1));
+  EXPECT_FALSE(calendar::irdischeTage(calendar::letzterTag));  // 9999 nach is the earthly year 10976
 }
 
 // The count jumps at the years' ends: 31 December 1989 is phase 0 (count 370),

@@ -362,7 +362,7 @@ class MonatsblattTest : public QObject {
     QVERIFY(blatt->findChildren<QLabel*>().size() > 7);
     const auto beschriftungen = blatt->findChildren<QLabel*>();
     QVERIFY(std::any_of(beschriftungen.begin(), beschriftungen.end(), [](const QLabel* l) {
-      return l->text().contains(QStringLiteral("○ Tote Mada   ◑ Kelch   ● Rad   ◐ Helm"));
+      return l->text().contains(QStringLiteral("○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"));
     }));
   }
 
@@ -635,7 +635,7 @@ class MonatsblattTest : public QObject {
     const QString pfad = ordner.filePath(QStringLiteral("jahr.pdf"));
     {
       QPdfWriter pdf(pfad);
-      druck::jahrMalen(pdf, calendar::jahr(jahr, aera));
+      druck::jahrMalen(pdf, calendar::jahresblatt(jahr, aera));
     }
     QCOMPARE(seitenImPdf(pfad), 1);
     const QSizeF groesse = seitengroesse(pfad);

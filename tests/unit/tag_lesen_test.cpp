@@ -1,5 +1,3 @@
-#include "cli/eingabe.hpp"
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,9 @@
 #include <utility>
 
 #include "calendar/kalender.hpp"
+#include "calendar/rechnung.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/tag.hpp"
 #include "hilfen.hpp"
 
 namespace {
@@ -21,9 +22,9 @@ using hilfen::datum;
 
 // A German and a US format, a fixed year and a fixed today, so that the results do not
 // depend on the machine or the date.
-const avdatum::Umgebung deutsch{platform::deutschesFormat, 2026, datum(2026, 3, 15)};
-const avdatum::Umgebung us{{platform::Reihenfolge::MonatTagJahr, '/'}, 2026, datum(2026, 3, 15)};
-const avdatum::Umgebung iso{platform::isoFormat, 2026, datum(2026, 3, 15)};
+const grammar::Umgebung deutsch{platform::deutschesFormat, 2026, datum(2026, 3, 15)};
+const grammar::Umgebung us{{platform::Reihenfolge::MonatTagJahr, '/'}, 2026, datum(2026, 3, 15)};
+const grammar::Umgebung iso{platform::isoFormat, 2026, datum(2026, 3, 15)};
 
 constexpr TAdat heiligabend2010{
     .tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach};
@@ -42,28 +43,43 @@ std::string keinDatum(std::string_view text, std::string_view erwartet = erwarte
   return fmt::format("'{}' ist kein gültiges Datum{}", text, erwartet);
 }
 
-const std::string jahrBereich = std::string(avdatum::jahrFalsch) + " Das Jahr liegt zwischen 1 und 9999.";
-const std::string tagBereich = std::string(avdatum::tagFalsch) + " Ein Monat hat die Tage 1 bis 30.";
+const std::string jahrBereich = std::string(calendar::jahrFalsch) + " Das Jahr liegt zwischen 1 und 9999.";
+const std::string tagBereich = std::string(calendar::tagFalsch) + " Ein Monat hat die Tage 1 bis 30.";
 const std::string namenloseBereich =
-    std::string(avdatum::tagFalsch) + " Die Tage des Namenlosen sind die Tage 1 bis 5.";
+    std::string(calendar::tagFalsch) + " Die Tage des Namenlosen sind die Tage 1 bis 5.";
 
 struct Fall {
   std::string_view eingabe;
   std::optional<TAdat> tag;                 // none: refused before anything was reckoned
   std::optional<std::string_view> irdisch;  // YYYY-MM-DD
   std::string fehler;
-  const avdatum::Umgebung* umgebung = &deutsch;
+  const grammar::Umgebung* umgebung = &deutsch;
 };
 
-std::string_view formatName(const avdatum::Umgebung* u) { return u == &us ? " US" : (u == &iso ? " ISO" : ""); }
+std::string_view formatName(const grammar::Umgebung* u) { return u == &us ? " US" : (u == &iso ? " ISO" : ""); }
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << '"' << f.eingabe << '"' << formatName(f.umgebung); }
 
 class Auswerten : public testing::TestWithParam<Fall> {};
 
+// The day's values and earthly date, or the message of the fault.
+struct Antwort {
+  std::optional<TAdat> tag;
+  std::optional<platform::Datum> irdisch;
+  std::string fehler;
+};
+
+Antwort lesen(std::string_view eingabe, const grammar::Umgebung& umgebung) {
+  const grammar::Gelesen<grammar::Tag> gelesen = grammar::tagLesen(eingabe, umgebung);
+  if (!gelesen.ok()) {
+    return {std::nullopt, std::nullopt, grammar::meldung(gelesen.fehler(), umgebung.format)};
+  }
+  return {gelesen->werte, gelesen->irdisch, {}};
+}
+
 TEST_P(Auswerten, TagIrdischUndFehler) {
   const auto& fall = GetParam();
-  const avdatum::Ergebnis ergebnis = avdatum::auswerten(fall.eingabe, *fall.umgebung);
+  const Antwort ergebnis = lesen(fall.eingabe, *fall.umgebung);
   EXPECT_EQ(ergebnis.tag, fall.tag);
   EXPECT_EQ(ergebnis.irdisch ? std::optional<std::string>(hilfen::iso(*ergebnis.irdisch)) : std::nullopt,
             fall.irdisch ? std::optional<std::string>(*fall.irdisch) : std::nullopt);
@@ -137,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
              {TAdat{.tag = 1, .mon = 0, .jahr = 978, .wtag = 5, .sechs = 0, .gruppe = 0, .phase = 0, .vor = Aera::vor}},
              std::nullopt,
              ""},
-        // past the year 9999: the day, no earthly date, the conversion error
+        // past the earthly year 9999: the day, no earthly date, no error either
         Fall{
             "30 Rahja 9999",
             {TAdat{
                 .tag = 30, .mon = 11, .jahr = 9999, .wtag = 0, .sechs = 5, .gruppe = 4, .phase = 2, .vor = Aera::nach}},
             std::nullopt,
-            "'01.01.10976' ist kein gültiges Datum"}));
+            ""}));
 
 // Refused Aventurian days: the window's sentence first, then what is wrong and what is allowed.
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Gleich {
   std::string_view eingabe;
   std::string_view wie;
-  const avdatum::Umgebung* umgebung = &deutsch;
+  const grammar::Umgebung* umgebung = &deutsch;
 };
 
 void PrintTo(const Gleich& g, std::ostream* os) {
@@ -259,9 +275,9 @@ class GleicherTag : public testing::TestWithParam<Gleich> {};
 
 TEST_P(GleicherTag, WieDieEinfacheForm) {
   const auto& fall = GetParam();
-  const avdatum::Ergebnis ergebnis = avdatum::auswerten(fall.eingabe, *fall.umgebung);
-  const avdatum::Ergebnis erwartet = avdatum::auswerten(fall.wie, *fall.umgebung);
-  ASSERT_TRUE(erwartet.ok() && erwartet.tag) << erwartet.fehler;
+  const Antwort ergebnis = lesen(fall.eingabe, *fall.umgebung);
+  const Antwort erwartet = lesen(fall.wie, *fall.umgebung);
+  ASSERT_TRUE(erwartet.tag) << erwartet.fehler;
   EXPECT_EQ(ergebnis.fehler, "");
   EXPECT_EQ(ergebnis.tag, erwartet.tag);
   EXPECT_EQ(ergebnis.irdisch, erwartet.irdisch);
@@ -350,13 +366,13 @@ INSTANTIATE_TEST_SUITE_P(Verschiebung, GleicherTag,
 
 // ---- What avdatum writes for a day reads back as that day
 
-void zurueckLesen(std::string_view text, const avdatum::Umgebung& umgebung, const TAdat& tag,
+void zurueckLesen(std::string_view text, const grammar::Umgebung& umgebung, const TAdat& tag,
                   const std::optional<platform::Datum>& irdisch, int& fehler) {
-  const avdatum::Ergebnis e = avdatum::auswerten(text, umgebung);
+  const Antwort e = lesen(text, umgebung);
   if (e.tag != tag || e.irdisch != irdisch) {
     ++fehler;
     ADD_FAILURE() << '"' << text << "\" liest " << testing::PrintToString(e.tag) << " statt "
-                  << testing::PrintToString(tag) << (e.ok() ? "" : ": ") << e.fehler;
+                  << testing::PrintToString(tag) << (e.fehler.empty() ? "" : ": ") << e.fehler;
   }
 }
 
@@ -379,8 +395,10 @@ TEST(Zuruecklesen, DatumszeileUndIrdischesDatum) {
     for (calendar::Tagesnummer n = von; n <= bis && fehler < 10; ++n) {
       const TAdat tag = calendar::tagAusNummer(n);
       const std::string zeile = fmt::format("{}", calendar::Datumszeile{tag});
-      zurueckLesen(zeile, deutsch, tag, calendar::irdischVon(n), fehler);
-      zurueckLesen(zeile.substr(zeile.find(", ") + 2), us, tag, calendar::irdischVon(n), fehler);
+      const auto irdisch = calendar::irdischeTage(n);
+      const auto erster = irdisch ? std::optional(irdisch->erster) : std::nullopt;
+      zurueckLesen(zeile, deutsch, tag, erster, fehler);
+      zurueckLesen(zeile.substr(zeile.find(", ") + 2), us, tag, erster, fehler);
     }
   }
   const std::array<std::pair<platform::Datum, platform::Datum>, 3> irdischeStrecken{{
@@ -390,22 +408,11 @@ TEST(Zuruecklesen, DatumszeileUndIrdischesDatum) {
   }};
   for (const auto& [von, bis] : irdischeStrecken) {
     for (platform::Datum d = von; d <= bis && fehler < 10; d = platform::plusTage(d, 1)) {
-      for (const avdatum::Umgebung* umgebung : {&deutsch, &us, &iso}) {
+      for (const grammar::Umgebung* umgebung : {&deutsch, &us, &iso}) {
         zurueckLesen(platform::datumZuText(d, umgebung->format), *umgebung, calendar::aventurisch(d), d, fehler);
       }
     }
   }
-}
-
-TEST(MonatAusName, NamenAnfaengeUndIrdischeMonate) {
-  EXPECT_EQ(avdatum::monatAusName("Rahja"), 11);
-  EXPECT_EQ(avdatum::monatAusName("tage des namenlosen"), 12);
-  EXPECT_EQ(avdatum::monatAusName("Tag des Namenlosen"), 12);
-  EXPECT_EQ(avdatum::monatAusName("Namenlose Tage"), 12);
-  EXPECT_EQ(avdatum::monatAusName("Pra."), 0);
-  EXPECT_EQ(avdatum::monatAusName("Pr"), std::nullopt);
-  EXPECT_EQ(avdatum::monatAusName("Dezember"), std::nullopt);  // earthly, not Aventurian
-  EXPECT_EQ(avdatum::monatAusName("Rahjaa"), std::nullopt);
 }
 
 }  // namespace

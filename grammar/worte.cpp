@@ -1,10 +1,13 @@
-#include "cli/eingabe_worte.hpp"
+#include "grammar/worte.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <vector>
 
 #include "platform/text.hpp"
 
-namespace avdatum::worte {
+namespace grammar::worte {
 
 namespace {
 
@@ -105,4 +108,27 @@ std::vector<std::string_view> woerter(std::string_view text) {
   return ergebnis;
 }
 
-}  // namespace avdatum::worte
+std::string zitat(std::string_view text) {
+  constexpr std::size_t laengstes = 60;
+  std::string ergebnis;
+  std::size_t buchstaben = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool beginntBuchstaben = (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    if (beginntBuchstaben && ++buchstaben > laengstes) {
+      return ergebnis + "…";
+    }
+    const bool steuerzeichen = c != '\t' && ((c >= 0 && c < ' ') || c == '\x7f');
+    ergebnis += steuerzeichen ? '?' : c;
+  }
+  return ergebnis;
+}
+
+std::string aufzaehlung(std::span<const std::string_view> namen) {
+  if (namen.size() < 2) {
+    return namen.empty() ? std::string() : std::string(namen.front());
+  }
+  return fmt::format("{} und {}", fmt::join(namen.first(namen.size() - 1), ", "), namen.back());
+}
+
+}  // namespace grammar::worte

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// The words avdatum reads: how two words are compared, which names a word may stand for,
+// The words players write: how two words are compared, which names a word may stand for,
 // and the German names of the earthly months.
-namespace avdatum::worte {
+namespace grammar::worte {
 
 // The words of a text, split at blanks.
 std::vector<std::string_view> woerter(std::string_view text);
@@ -55,6 +55,36 @@ std::vector<Wert> passende(std::string_view wort, std::span<const Name<Wert>> na
   return werte;
 }
 
+// What a word names among names: the value of a name it equals, whatever else it begins
+// (a full name always wins); else the one value whose names it begins (three letters or
+// more); else the first name of each value it begins, when there are several.
+template <typename Wert>
+struct Wahl {
+  std::optional<Wert> wert;
+  std::vector<std::string_view> kandidaten;
+};
+
+template <typename Wert>
+Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
+  for (const Name<Wert>& name : namen) {
+    if (gleichOhneGross(wort, name.text)) {
+      return {name.wert, {}};
+    }
+  }
+  Wahl<Wert> wahl;
+  std::vector<Wert> werte;
+  for (const Name<Wert>& name : namen) {
+    if (passt(wort, name.text) && std::find(werte.begin(), werte.end(), name.wert) == werte.end()) {
+      werte.push_back(name.wert);
+      wahl.kandidaten.push_back(name.text);
+    }
+  }
+  if (werte.size() == 1) {
+    return {werte.front(), {}};
+  }
+  return wahl;
+}
+
 // The first name nearest to the word, when the word is close enough to be a typo of it.
 template <typename Wert>
 std::optional<Name<Wert>> aehnlichster(std::string_view wort, std::span<const Name<Wert>> namen) {
@@ -69,6 +99,13 @@ std::optional<Name<Wert>> aehnlichster(std::string_view wort, std::span<const Na
   }
   return bester;
 }
+
+// A text as a message quotes it: a control character (but the tab) as "?", so that a
+// message stays one line of plain text, and a long text cut to its first 60 letters and "…".
+std::string zitat(std::string_view text);
+
+// "A", "A und B", "A, B und C".
+std::string aufzaehlung(std::span<const std::string_view> namen);
 
 // The German names of the earthly months, 1 for January; abbreviations are prefixes.
 inline constexpr std::array<Name<int>, 15> irdischeMonate{{
@@ -92,4 +129,4 @@ inline constexpr std::array<Name<int>, 15> irdischeMonate{{
 // "heute", "gestern", "morgen": today and the days beside it.
 inline constexpr std::array<Name<int>, 3> relativeTage{{{"heute", 0}, {"gestern", -1}, {"morgen", 1}}};
 
-}  // namespace avdatum::worte
+}  // namespace grammar::worte

@@ -1,0 +1,112 @@
+#include "calendar/blatt.hpp"
+
+#include <algorithm>
+
+#include "calendar/rechnung.hpp"
+
+namespace calendar {
+
+namespace {
+
+inline constexpr int monateJeJahr = static_cast<int>(monate.size());
+
+// Each day under its weekday; a new week where the weekdays start over.
+std::vector<Woche> wochenVon(const std::vector<Kalendertag>& tage) {
+  std::vector<Woche> wochen;
+  for (std::size_t i = 0; i < tage.size(); ++i) {
+    const auto spalte = static_cast<std::size_t>(tage[i].tag.wtag);
+    if (wochen.empty() || (i > 0 && spalte <= static_cast<std::size_t>(tage[i - 1].tag.wtag))) {
+      wochen.emplace_back();
+    }
+    wochen.back().at(spalte) = i;
+  }
+  return wochen;
+}
+
+// Neighbouring days of the same holiday text make one span.
+std::vector<Feiertagsspanne> feiertagsspannen(const std::vector<Kalendertag>& tage) {
+  std::vector<Feiertagsspanne> spannen;
+  for (const Kalendertag& tag : tage) {
+    for (const std::string_view text : tag.feiertage) {
+      const auto fortsetzung = std::find_if(spannen.begin(), spannen.end(), [&](const Feiertagsspanne& s) {
+        return s.text == text && s.bis + 1 == tag.tag.tag;
+      });
+      if (fortsetzung != spannen.end()) {
+        fortsetzung->bis = tag.tag.tag;
+      } else {
+        spannen.push_back({tag.tag.tag, tag.tag.tag, text});
+      }
+    }
+  }
+  return spannen;
+}
+
+// The month of a count as the count of months since the earthly year 0, and back.
+int monatszahl(Tagesnummer tagImMonat) {
+  const TAdat tag = tagAusNummer(tagImMonat);
+  return irdischesJahr(tag.jahr, tag.vor) * monateJeJahr + tag.mon;
+}
+
+std::optional<Tagesnummer> monatsanfang(long monatszahl) {
+  const long jahr = monatszahl >= 0 ? monatszahl / monateJeJahr : -((-monatszahl + monateJeJahr - 1) / monateJeJahr);
+  const long mon = monatszahl - jahr * monateJeJahr;
+  const long anfang = jahr * tageJeJahr + mon * tageJeMonat;
+  if (anfang < ersterTag || anfang > letzterTag) {
+    return std::nullopt;
+  }
+  return static_cast<Tagesnummer>(anfang);
+}
+
+}  // namespace
+
+const Kalendertag* Monatsblatt::tagMit(Tagesnummer nummer) const {
+  if (tage.empty() || nummer < erster() || nummer > letzter()) {
+    return nullptr;
+  }
+  return &tage[static_cast<std::size_t>(nummer - erster())];
+}
+
+Monatsblatt monatsblatt(int mon, int jahr, Aera aera) {
+  Monatsblatt blatt{.mon = mon, .jahr = jahr, .aera = aera, .tage = {}, .wochen = {}, .feiertage = {}, .irdisch = {}};
+  const Tagesnummer erster = tagesnummer(TAdat{.tag = 1, .mon = mon, .jahr = jahr, .vor = aera});
+  const int laenge = monatslaenge(mon);
+  blatt.tage.reserve(static_cast<std::size_t>(laenge));
+  for (int i = 0; i < laenge; ++i) {
+    blatt.tage.push_back(kalendertag(erster + i));
+  }
+  blatt.wochen = wochenVon(blatt.tage);
+  blatt.feiertage = feiertagsspannen(blatt.tage);
+  const auto& anfang = blatt.tage.front().irdisch;
+  const auto& ende = blatt.tage.back().irdisch;
+  if (anfang && ende) {
+    blatt.irdisch = IrdischeTage{anfang->erster, ende->letzter};
+  }
+  return blatt;
+}
+
+Monatsblatt monatsblattVon(Tagesnummer tagImMonat) {
+  const TAdat tag = tagAusNummer(tagImMonat);
+  return monatsblatt(tag.mon, tag.jahr, tag.vor);
+}
+
+std::optional<Tagesnummer> monatNach(Tagesnummer tagImMonat, int monate) {
+  return monatsanfang(static_cast<long>(monatszahl(tagImMonat)) + monate);
+}
+
+std::optional<Tagesnummer> jahrNach(Tagesnummer tagImMonat, int jahre) {
+  return monatsanfang(static_cast<long>(monatszahl(tagImMonat)) + static_cast<long>(jahre) * monateJeJahr);
+}
+
+Jahresblatt jahresblatt(int jahr, Aera aera) {
+  Jahresblatt blatt{.jahr = jahr, .aera = aera, .monate = {}, .irdischesJahr = {}};
+  blatt.monate.reserve(monate.size());
+  for (int mon = 0; mon < monateJeJahr; ++mon) {
+    blatt.monate.push_back(monatsblatt(mon, jahr, aera));
+  }
+  if (const auto& neujahr = blatt.monate.front().irdisch) {
+    blatt.irdischesJahr = platform::jahrVon(neujahr->erster);
+  }
+  return blatt;
+}
+
+}  // namespace calendar

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "calendar/tadat.hpp"
+#include "platform/kurzdatum.hpp"
+
+// What went wrong reading the players' words, as a value: the kind of fault and the part
+// of the input it concerns. The German words are chosen in one place, by meldung.
+namespace grammar {
+
+// The calendar a day was written in.
+enum class Kalender : std::uint8_t { irdisch, aventurisch };
+
+// What the words were meant to be, where a word is left over.
+enum class Form : std::uint8_t { tag, monat, jahr };
+
+enum class Fehlerart : std::uint8_t {
+  keinDatum,             // text: the input, which is no day avdatum reads
+  jahrFehlt,             // an Aventurian day without its year
+  keinJahr,              // text: the year's word, no whole number
+  jahrAusserhalb,        // the year number lies outside 1..9999
+  tagAusserhalb,         // monat: the month the day number does not fit (-1: none read yet)
+  monatUnbekannt,        // text; namen: the month it is a typo of, if any
+  monatMehrdeutig,       // text; namen: the months it begins
+  wochentagUnbekannt,    // text; namen: the weekday it is a typo of, if any
+  wochentagFalsch,       // richtig: the day, whose weekday is another
+  verschobenAusserhalb,  // kalender: the calendar whose years the shifted day leaves
+  ueberzaehlig,          // text: the words left over; form: what the words before them are
+  suchwortUnbekannt,     // text; namen: the name it is a typo of, if any
+  suchwortMehrdeutig,    // text; namen: the names it begins
+};
+
+struct Fehler {
+  Fehlerart art = Fehlerart::keinDatum;
+  std::string text;
+  std::vector<std::string_view> namen;
+  std::optional<calendar::TAdat> richtig;
+  int monat = -1;
+  Kalender kalender = Kalender::irdisch;
+  Form form = Form::tag;
+
+  friend bool operator==(const Fehler&, const Fehler&) = default;
+};
+
+// A fault of that kind about that part of the input; the other members are set where needed.
+inline Fehler fehlerVon(Fehlerart art, std::string_view text = {}) {
+  Fehler fehler;
+  fehler.art = art;
+  fehler.text = std::string(text);
+  return fehler;
+}
+
+// The message of a fault, in German, for a person: what is wrong, quoting the part of the
+// input (cut to about 60 letters), and what would be right. format is the user's short date
+// format, which the message for an unreadable date names first.
+std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& format);
+
+// A value read from the words, or the fault that kept it from being read.
+template <typename Wert>
+class Gelesen {
+ public:
+  Gelesen(Wert wert) : inhalt_(std::move(wert)) {}        // NOLINT(google-explicit-constructor)
+  Gelesen(Fehler fehler) : inhalt_(std::move(fehler)) {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] bool ok() const { return std::holds_alternative<Wert>(inhalt_); }
+  [[nodiscard]] const Wert& wert() const { return std::get<Wert>(inhalt_); }
+  [[nodiscard]] const Fehler& fehler() const { return std::get<Fehler>(inhalt_); }
+  [[nodiscard]] const Wert* operator->() const { return &wert(); }
+  [[nodiscard]] const Wert& operator*() const { return wert(); }
+
+ private:
+  std::variant<Wert, Fehler> inhalt_;
+};
+
+}  // namespace grammar

@@ -1,0 +1,250 @@
+#include "grammar/tag.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calendar/rechnung.hpp"
+#include "calendar/tabellen.hpp"
+#include "grammar/namen.hpp"
+#include "grammar/tag_teile.hpp"
+#include "grammar/worte.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
+#include "platform/zahl.hpp"
+
+namespace grammar {
+
+namespace {
+
+using worte::gleichOhneGross;
+using worte::Name;
+using Worte = std::vector<std::string_view>;
+
+// ---- Earthly days ----------------------------------------------------------------------
+
+// One word: YYYY-MM-DD (under every short date format), "heute", "gestern", "morgen" or a
+// short date.
+Gelesen<Tag> irdischLesen(std::string_view text, const Umgebung& umgebung) {
+  if (const auto datum = platform::volleFormLesen(text, platform::isoFormat)) {
+    return irdischerTag(*datum);
+  }
+  const std::string_view kern = platform::ohneRaender(text);
+  for (const Name<int>& relativ : worte::relativeTage) {
+    if (gleichOhneGross(kern, relativ.text)) {
+      return irdischerTag(platform::plusTage(umgebung.heute, relativ.wert));
+    }
+  }
+  try {
+    return irdischerTag(platform::textZuDatum(text, umgebung.format, umgebung.diesesJahr));
+  } catch (const platform::EConvertError&) {
+    return fehlerVon(Fehlerart::keinDatum, text);
+  }
+}
+
+// "24. Dezember 2010", "24 Dez. 2010", "24. Dezember": read as the German short date of its
+// numbers, so that the year follows the same rules.
+Gelesen<Tag> irdischMitMonatsnamen(const Worte& w, int monat, const Umgebung& umgebung) {
+  const auto tag = teile::tageszahl(w[0]);
+  const bool mitJahr = w.size() == 3;
+  if (!tag || w.size() > 3 || (mitJahr && !teile::istZahl(w[2]))) {
+    return fehlerVon(Fehlerart::keinDatum, teile::wortText(w));
+  }
+  const std::string kurz = fmt::format("{}.{}.{}", *tag, monat, mitJahr ? w[2] : "");
+  try {
+    return irdischerTag(platform::textZuDatum(kurz, platform::deutschesFormat, umgebung.diesesJahr));
+  } catch (const platform::EConvertError&) {
+    return fehlerVon(Fehlerart::keinDatum, teile::wortText(w));
+  }
+}
+
+// ---- Aventurian days ---------------------------------------------------------------------
+
+// Checked in the window's order: the year, the day, the month, the day within its month;
+// then whatever is left over.
+Gelesen<Tag> aventurischLesen(const Worte& w) {
+  const teile::AventurischeTeile t = teile::zerlegen(w);
+  if (!t.jahr) {
+    return fehlerVon(Fehlerart::jahrFehlt);
+  }
+  const Gelesen<teile::Jahreszahl> jahr = teile::jahrLesen(*t.jahr, t.aera);
+  if (!jahr.ok()) {
+    return jahr.fehler();
+  }
+  const auto tag = teile::tageszahl(t.tag);
+  if (!tag || *tag < 1 || *tag > calendar::tageJeMonat) {
+    return fehlerVon(Fehlerart::tagAusserhalb);
+  }
+  const Gelesen<int> mon = aventurischerMonat(t.monat);
+  if (!mon.ok()) {
+    return mon.fehler();
+  }
+  if (*tag > calendar::monatslaenge(*mon)) {
+    Fehler f = fehlerVon(Fehlerart::tagAusserhalb);
+    f.monat = *mon;
+    return f;
+  }
+  if (!t.rest.empty()) {
+    Fehler f = fehlerVon(Fehlerart::ueberzaehlig, t.rest);
+    f.form = Form::tag;
+    return f;
+  }
+  return aventurischerTag(calendar::tageswerte(*tag - 1, *mon, jahr->jahr, jahr->aera));
+}
+
+// ---- Weekday and shift around a day ------------------------------------------------------
+
+// A weekday in front ("Windstag," or "Windstag"): its index, taken from the words. A
+// first word with a comma that is no weekday is refused.
+struct WochentagVorn {
+  std::optional<int> wtag;
+  std::optional<Fehler> fehler;
+};
+
+WochentagVorn wochentagVorn(Worte& w) {
+  const std::string_view wort = w.front();
+  const std::string_view ohneKomma = wort.ends_with(',') ? wort.substr(0, wort.size() - 1) : wort;
+  for (std::size_t i = 0; i < calendar::wochentage.size(); ++i) {
+    if (gleichOhneGross(ohneKomma, calendar::wochentage.at(i))) {
+      w.erase(w.begin());
+      return {static_cast<int>(i), std::nullopt};
+    }
+  }
+  if (wort.ends_with(',') && w.size() > 1) {
+    const Gelesen<int> name = wochentagAusName(ohneKomma);
+    Fehler f = name.ok() ? fehlerVon(Fehlerart::wochentagUnbekannt, ohneKomma) : name.fehler();
+    f.art = Fehlerart::wochentagUnbekannt;
+    if (name.ok()) {
+      f.namen = {calendar::wochentage.at(*name)};  // a beginning: the whole name is meant
+    }
+    return {std::nullopt, f};
+  }
+  return {};
+}
+
+// A shift as the last word: after a whole day (its year, its era, or a single word) or
+// alone. After a day and month only ("28 Rahja +5") the number stays the year it was.
+std::optional<std::string_view> verschiebungHinten(Worte& w) {
+  if (w.empty() || !teile::istVerschiebung(w.back())) {
+    return std::nullopt;
+  }
+  const std::span<const std::string_view> davor(w.data(), w.size() - 1);
+  if (davor.size() <= 1 || teile::istZahl(davor.back()) || aeraAmEnde(davor)) {
+    const std::string_view verschiebung = w.back();
+    w.pop_back();
+    return verschiebung;
+  }
+  return std::nullopt;
+}
+
+// The first and last earthly day of the years 1..9999.
+constexpr platform::Datum erstesDatum{std::chrono::year{platform::kleinstesJahr} / 1 / 1};
+constexpr platform::Datum letztesDatum{std::chrono::year{platform::groesstesJahr} / 12 / 31};
+
+// The day so many days later (or earlier) in the calendar it was written in.
+Gelesen<Tag> verschoben(const Tag& basis, std::string_view verschiebung) {
+  Fehler ausserhalb = fehlerVon(Fehlerart::verschobenAusserhalb);
+  ausserhalb.kalender = basis.kalender;
+  std::int64_t tage = 0;
+  try {
+    tage = platform::textZuInt(verschiebung);
+  } catch (const platform::EConvertError&) {
+    return ausserhalb;  // beyond 32 bits: far outside either calendar
+  }
+  if (basis.kalender == Kalender::irdisch) {
+    const platform::Datum ziel = *basis.irdisch + std::chrono::days{tage};
+    if (ziel < erstesDatum || ziel > letztesDatum) {
+      return ausserhalb;
+    }
+    return irdischerTag(ziel);
+  }
+  const std::int64_t nummer = basis.nummer() + tage;
+  if (nummer < calendar::ersterTag || nummer > calendar::letzterTag) {
+    return ausserhalb;
+  }
+  return aventurischerTag(calendar::tagAusNummer(static_cast<calendar::Tagesnummer>(nummer)));
+}
+
+Gelesen<Tag> mitWorten(Worte w, const Umgebung& umgebung) {
+  const WochentagVorn wochentag = wochentagVorn(w);
+  if (wochentag.fehler) {
+    return *wochentag.fehler;
+  }
+  const auto verschiebung = verschiebungHinten(w);
+  if (w.empty() && !verschiebung) {
+    return fehlerVon(Fehlerart::keinDatum);
+  }
+  const Gelesen<Tag> basis = w.empty()       ? Gelesen<Tag>(irdischerTag(umgebung.heute))
+                             : w.size() == 1 ? irdischLesen(w.front(), umgebung)
+                                             : teile::tagAusWorten(w, umgebung);
+  if (!basis.ok()) {
+    return basis;
+  }
+  if (wochentag.wtag && basis->werte.wtag != *wochentag.wtag) {
+    Fehler f = fehlerVon(Fehlerart::wochentagFalsch);
+    f.richtig = basis->werte;
+    return f;
+  }
+  return verschiebung ? verschoben(*basis, *verschiebung) : basis;
+}
+
+}  // namespace
+
+namespace teile {
+
+std::optional<int> tageszahl(std::string_view text) {
+  if (text.ends_with('.')) {
+    text.remove_suffix(1);
+  }
+  if (!istZahl(text) || text.size() > 2) {
+    return std::nullopt;
+  }
+  return platform::textZuInt(text);
+}
+
+Gelesen<Tag> tagAusWorten(Worte w, const Umgebung& umgebung) {
+  tagUndMonatTrennen(w);
+  const Gelesen<Monatswahl> monat = monatAusName(w[1]);
+  if (monat.ok() && monat->kalender == Kalender::irdisch) {
+    return irdischMitMonatsnamen(w, monat->nummer, umgebung);
+  }
+  return aventurischLesen(w);
+}
+
+}  // namespace teile
+
+Tag aventurischerTag(const calendar::TAdat& werte) {
+  const auto irdisch = calendar::irdischeTage(calendar::tagesnummer(werte));
+  return Tag{.werte = werte,
+             .kalender = Kalender::aventurisch,
+             .irdisch = irdisch ? std::optional(irdisch->erster) : std::nullopt};
+}
+
+Tag irdischerTag(platform::Datum datum) {
+  return Tag{.werte = calendar::aventurisch(datum), .kalender = Kalender::irdisch, .irdisch = datum};
+}
+
+int tageZwischen(const Tag& a, const Tag& b) {
+  if (a.kalender == Kalender::irdisch && b.kalender == Kalender::irdisch) {
+    return static_cast<int>((*b.irdisch - *a.irdisch).count());
+  }
+  return calendar::tageZwischen(a.nummer(), b.nummer());
+}
+
+Gelesen<Tag> tagLesen(std::string_view text, const Umgebung& umgebung) {
+  const std::string_view kern = platform::ohneRaender(text);
+  // One word is an earthly date, quoted as typed when it is none; but a shift alone
+  // counts from today.
+  if (!platform::hatLeerzeichen(kern) && !teile::istVerschiebung(kern)) {
+    return irdischLesen(text, umgebung);
+  }
+  return mitWorten(worte::woerter(kern), umgebung);
+}
+
+}  // namespace grammar

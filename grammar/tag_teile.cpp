@@ -1,0 +1,94 @@
+#include "grammar/tag_teile.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "calendar/rechnung.hpp"
+#include "grammar/namen.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
+#include "platform/zahl.hpp"
+
+namespace grammar::teile {
+
+bool istZahl(std::string_view text) { return !text.empty() && std::ranges::all_of(text, platform::istZiffer); }
+
+bool istZahlartig(std::string_view text) {
+  if (text.starts_with('+') || text.starts_with('-')) {
+    text.remove_prefix(1);
+  }
+  return !text.empty() && platform::istZiffer(text.front());
+}
+
+bool istVerschiebung(std::string_view wort) {
+  return wort.size() >= 2 && (wort.front() == '+' || wort.front() == '-') && istZahl(wort.substr(1));
+}
+
+std::string_view wortText(std::span<const std::string_view> w) {
+  if (w.empty()) {
+    return {};
+  }
+  return {w.front().data(), static_cast<std::size_t>(w.back().data() + w.back().size() - w.front().data())};
+}
+
+void tagUndMonatTrennen(Worte& w) {
+  const std::string_view erstes = w.front();
+  const auto punkt = erstes.find('.');
+  if (punkt != std::string_view::npos && punkt + 1 < erstes.size()) {
+    w.front() = erstes.substr(0, punkt + 1);
+    w.insert(w.begin() + 1, erstes.substr(punkt + 1));
+  }
+}
+
+namespace {
+
+std::string verbunden(std::span<const std::string_view> w) { return fmt::format("{}", fmt::join(w, " ")); }
+
+}  // namespace
+
+AventurischeTeile zerlegen(std::span<const std::string_view> w) {
+  AventurischeTeile teile;
+  teile.tag = w.front();
+  const auto jahr = std::find_if(w.begin() + std::min<std::ptrdiff_t>(2, std::ssize(w)), w.end(), istZahlartig);
+  if (jahr != w.end()) {
+    const auto j = static_cast<std::size_t>(jahr - w.begin());
+    teile.monat = verbunden(w.subspan(1, j - 1));
+    teile.jahr = w[j];
+    std::size_t danach = j + 1;
+    if (const auto aera = aeraAb(w, danach)) {
+      teile.aera = aera->aera;
+      danach += aera->anzahl;
+    }
+    teile.rest = wortText(w.subspan(danach));
+    return teile;
+  }
+  if (const auto aera = aeraAmEnde(w)) {
+    teile.aera = aera->aera;
+    w = w.first(w.size() - aera->anzahl);
+  }
+  const std::string alle = verbunden(w.subspan(1));
+  if (w.size() >= 3 && !monatAusName(alle).ok()) {
+    teile.jahr = w.back();
+    teile.monat = verbunden(w.subspan(1, w.size() - 2));
+  } else {
+    teile.monat = alle;
+  }
+  return teile;
+}
+
+Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera) {
+  int jahr = 0;
+  try {
+    jahr = platform::textZuInt(wort);
+  } catch (const platform::EConvertError&) {
+    return fehlerVon(Fehlerart::keinJahr, wort);
+  }
+  if (!calendar::jahrGueltig(jahr)) {
+    return fehlerVon(Fehlerart::jahrAusserhalb);
+  }
+  return Jahreszahl{jahr, aera};
+}
+
+}  // namespace grammar::teile

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/tadat.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/tag.hpp"
+#include "grammar/umgebung.hpp"
+
+// The pieces the readers of days, months and years share: numbers, the parts of an
+// Aventurian day, the year with its era.
+namespace grammar::teile {
+
+using Worte = std::vector<std::string_view>;
+
+// Decimal digits only.
+bool istZahl(std::string_view text);
+
+// A word that is meant as a number: a digit first, or a sign and a digit.
+bool istZahlartig(std::string_view text);
+
+// "+N" or "-N".
+bool istVerschiebung(std::string_view wort);
+
+// The words of the input they were read from, from the first to the last, as typed.
+std::string_view wortText(std::span<const std::string_view> w);
+
+// "28.Rahja" is the day and the month written together: two words.
+void tagUndMonatTrennen(Worte& w);
+
+// TAG MONAT JAHR [ÄRA], as written: the year is the first number after the month (or,
+// where none is, the last word unless the words after the day all name a month); the
+// era follows it or ends the words; what follows the era is left over.
+struct AventurischeTeile {
+  std::string_view tag;
+  std::string monat;                     // the month's words, joined by single blanks
+  std::optional<std::string_view> jahr;  // none when no year is written
+  calendar::Aera aera = calendar::Aera::nach;
+  std::string_view rest;  // words left over, as typed
+};
+AventurischeTeile zerlegen(std::span<const std::string_view> w);
+
+// A year number with its era, as the calendar counts it.
+struct Jahreszahl {
+  int jahr;
+  calendar::Aera aera;
+};
+
+// The year's word: a whole number within 1..9999.
+Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera);
+
+// A day of two or more words, without a weekday in front or a shift after it: an earthly
+// day with a German month name as its second word, otherwise an Aventurian day.
+Gelesen<Tag> tagAusWorten(Worte w, const Umgebung& umgebung);
+
+// "28" or "28.": the number, or none.
+std::optional<int> tageszahl(std::string_view text);
+
+}  // namespace grammar::teile

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/datum.hpp"
+#include "platform/kurzdatum.hpp"
+
+namespace grammar {
+
+// What reading a day depends on beyond its words: the user's short date format, this year
+// (for two-digit years and a date without a year) and today ("heute", a shift alone).
+// Read once per run, by the program's entry, and handed down.
+struct Umgebung {
+  platform::KurzDatumFormat format;
+  int diesesJahr;
+  platform::Datum heute;
+
+  // The user's format and today, from the system.
+  static Umgebung jetzt() {
+    const platform::Datum heute = platform::heute();
+    return {platform::benutzerFormat(), platform::jahrVon(heute), heute};
+  }
+};
+
+}  // namespace grammar

@@ -1,0 +1,169 @@
+// The players' names for months, weekdays, phases and wishes; a month and a year of a sheet;
+// the calendar a day was written in.
+
+#include "grammar/namen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grammar/suche.hpp"
+#include "grammar/tag.hpp"
+#include "grammar/zeitraum.hpp"
+#include "hilfen.hpp"
+
+namespace {
+
+using calendar::Aera;
+using hilfen::datum;
+
+const grammar::Umgebung deutsch{platform::deutschesFormat, 2026, datum(2026, 3, 15)};
+
+// The message of a fault, or "" for a value.
+template <typename Wert>
+std::string meldung(const grammar::Gelesen<Wert>& gelesen) {
+  return gelesen.ok() ? std::string() : grammar::meldung(gelesen.fehler(), deutsch.format);
+}
+
+TEST(Namen, MonateWochentagePhasen) {
+  EXPECT_EQ(*grammar::aventurischerMonat("Rahja"), 11);
+  EXPECT_EQ(*grammar::aventurischerMonat("tage des namenlosen"), 12);
+  EXPECT_EQ(*grammar::aventurischerMonat("Tag des Namenlosen"), 12);
+  EXPECT_EQ(*grammar::aventurischerMonat("Namenlose Tage"), 12);
+  EXPECT_EQ(*grammar::aventurischerMonat("Pra."), 0);
+  EXPECT_FALSE(grammar::aventurischerMonat("Pr").ok());
+  EXPECT_FALSE(grammar::aventurischerMonat("Dezember").ok());  // earthly, not Aventurian
+  EXPECT_EQ(grammar::monatAusName("Dez.")->kalender, grammar::Kalender::irdisch);
+  EXPECT_EQ(*grammar::wochentagAusName("wind"), 6);
+  EXPECT_EQ(*grammar::phaseAusName("Vollmond"), 2);
+  EXPECT_EQ(*grammar::phaseAusName("tote"), 0);
+  EXPECT_FALSE(grammar::wochentagAusName("Wa").ok());  // two letters are no beginning
+}
+
+struct Wunschfall {
+  std::string_view was;
+  std::optional<grammar::Wunsch> wunsch;
+  std::string fehler;
+};
+
+void PrintTo(const Wunschfall& f, std::ostream* os) { *os << '"' << f.was << '"'; }
+
+class Wunsch : public testing::TestWithParam<Wunschfall> {};
+
+// A full name always wins; an ambiguous beginning is refused with what it fits; an unknown
+// word names the nearest name or what may be looked for.
+TEST_P(Wunsch, NameAnfangOderFehler) {
+  const auto& fall = GetParam();
+  const grammar::Gelesen<grammar::Wunsch> gelesen = grammar::wunschLesen(fall.was);
+  EXPECT_EQ(gelesen.ok() ? std::optional(*gelesen) : std::nullopt, fall.wunsch);
+  EXPECT_EQ(meldung(gelesen), fall.fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, Wunsch,
+    testing::Values(
+        Wunschfall{"Rad", grammar::Phase{2}, ""}, Wunschfall{"VOLLMOND", grammar::Phase{2}, ""},
+        Wunschfall{"neumond", grammar::Phase{0}, ""}, Wunschfall{"Tote Mada", grammar::Phase{0}, ""},
+        Wunschfall{"Totenfest", grammar::Feiertagsname{"Totenfest"}, ""},
+        Wunschfall{"Tote", std::nullopt, "'Tote' passt auf Tote Mada und Totenfest."},
+        Wunschfall{"Praios", std::nullopt, "'Praios' passt auf Praiosfest und Praiostag."},
+        Wunschfall{"praiosf", grammar::Feiertagsname{"Praiosfest"}, ""},
+        Wunschfall{"feiertag", grammar::IrgendeinFeiertag{}, ""},
+        Wunschfall{"Fest der eingebrachten Früchte", grammar::Feiertagsname{"Fest der eingebrachten Früchte"}, ""},
+        Wunschfall{"Windstag", grammar::Wochentag{6}, ""}, Wunschfall{"wind", grammar::Wochentag{6}, ""},
+        Wunschfall{"Kelsch", std::nullopt,
+                   "'Kelsch' ist keine Madaphase, kein Feiertag und kein Wochentag; gemeint ist wohl Kelch."},
+        Wunschfall{"Xyzzy", std::nullopt,
+                   "'Xyzzy' ist keine Madaphase, kein Feiertag und kein Wochentag. Gesucht werden können: Tote Mada, "
+                   "Kelch, Rad, Helm, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein Wochentag wie "
+                   "Windstag."}));
+
+TEST(Suche, WasUndAb) {
+  const std::vector<std::string_view> worte{"Tote", "Mada", "24.12.2010"};
+  const grammar::Gelesen<grammar::Suche> suche = grammar::sucheLesen(worte, deutsch);
+  ASSERT_TRUE(suche.ok()) << meldung(suche);
+  EXPECT_EQ(suche->was, grammar::Wunsch{grammar::Phase{0}});
+  EXPECT_EQ(suche->ab->irdisch, datum(2010, 12, 24));
+  const std::vector<std::string_view> mehrdeutig{"Tote", "24.12.2010"};
+  EXPECT_EQ(meldung(grammar::sucheLesen(mehrdeutig, deutsch)), "'Tote' passt auf Tote Mada und Totenfest.");
+  const std::vector<std::string_view> falscherTag{"Rad", "32.12.2010"};
+  EXPECT_TRUE(meldung(grammar::sucheLesen(falscherTag, deutsch)).starts_with("'32.12.2010' ist kein gültiges Datum."));
+}
+
+struct Blattfall {
+  std::string_view eingabe;
+  std::optional<platform::Datum> ersterTagDesMonats;  // the earthly date of the month's first day
+  std::string fehler;
+};
+
+void PrintTo(const Blattfall& f, std::ostream* os) { *os << '"' << f.eingabe << '"'; }
+
+class Monat : public testing::TestWithParam<Blattfall> {};
+
+TEST_P(Monat, TagOderMonatJahr) {
+  const auto& fall = GetParam();
+  const grammar::Gelesen<calendar::Tagesnummer> gelesen = grammar::monatLesen(fall.eingabe, deutsch);
+  EXPECT_EQ(meldung(gelesen), fall.fehler);
+  if (gelesen.ok() && fall.ersterTagDesMonats) {
+    const calendar::TAdat tag = calendar::tagAusNummer(*gelesen);
+    EXPECT_EQ(calendar::irdischeTage(*gelesen - (tag.tag - 1))->erster, *fall.ersterTagDesMonats);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Monat,
+    testing::Values(
+        Blattfall{"Rahja 1033", datum(2010, 11, 27), ""}, Blattfall{"rahja 1033 BF", datum(2010, 11, 27), ""},
+        Blattfall{"Tage des Namenlosen 1031", datum(2008, 12, 26), ""},
+        Blattfall{"24.12.2010", datum(2010, 11, 27), ""}, Blattfall{"28. Rahja 1033", datum(2010, 11, 27), ""},
+        Blattfall{"Dezember 2010", datum(2010, 11, 27), ""},
+        Blattfall{"13 1033", std::nullopt,
+                  "Der Aventurische Monat ist nicht korrekt! '13' ist kein Monat. Die Monate sind Praios, Rondra, "
+                  "Efferd, Travia, Boron, Hesinde, Firun, Tsa, Phex, Peraine, Ingerimm, Rahja, Tage des Namenlosen."},
+        Blattfall{"Rahja 1033 foo", std::nullopt,
+                  "'foo' ist überzählig: erwartet wird MONAT JAHR [ÄRA] wie Rahja 1033 BF, oder ein Tag."},
+        Blattfall{"Rahja", std::nullopt, "Das Aventurische Jahr fehlt: etwa 28. Rahja 1033 BF."},
+        Blattfall{"31 Rahja 1033", std::nullopt,
+                  "Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."}));
+
+TEST(Jahr, JahrAeraUndUeberzaehligesWort) {
+  EXPECT_EQ(grammar::jahrLesen("1033")->jahr, 1033);
+  EXPECT_EQ(grammar::jahrLesen("5 v. BF")->aera, Aera::vor);
+  EXPECT_EQ(meldung(grammar::jahrLesen("1033 foo")), "'foo' ist überzählig: erwartet wird JAHR [ÄRA] wie 1033 BF.");
+  EXPECT_EQ(meldung(grammar::jahrLesen("1033 BF foo bar")),
+            "'foo bar' ist überzählig: erwartet wird JAHR [ÄRA] wie 1033 BF.");
+  EXPECT_EQ(meldung(grammar::jahrLesen("Rahja")),
+            "'Rahja' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
+  EXPECT_EQ(meldung(grammar::jahrLesen("0")),
+            "Das Aventurische Jahr ist nicht korrekt! Das Jahr liegt zwischen 1 und 9999.");
+}
+
+// The calendar a day was written in decides what a span counts, whatever its words.
+TEST(Spanne, ZaehltImKalenderDerEingabe) {
+  const auto tag = [](std::string_view text) { return *grammar::tagLesen(text, deutsch); };
+  EXPECT_EQ(tag("28.Rahja 1031").kalender, grammar::Kalender::aventurisch);
+  EXPECT_EQ(tag("2009-01-01").kalender, grammar::Kalender::irdisch);
+  EXPECT_EQ(grammar::tageZwischen(tag("28.Rahja 1031"), tag("2009-01-01")),
+            grammar::tageZwischen(tag("28. Rahja 1031"), tag("2009-01-01")));
+  EXPECT_EQ(grammar::tageZwischen(tag("28. Rahja 1031"), tag("2009-01-01")), 8);
+  EXPECT_EQ(grammar::tageZwischen(tag("30.12.2008"), tag("01.01.2009")), 2);
+  EXPECT_EQ(grammar::tageZwischen(tag("5 Tage des Namenlosen 1031"), tag("01.01.2009")), 1);
+}
+
+// Words left over after a whole day are named as such; the parts before are still checked first.
+TEST(Tag, UeberzaehligeWorte) {
+  EXPECT_EQ(meldung(grammar::tagLesen("28 Rahja 1033 foo", deutsch)),
+            "'foo' ist überzählig: erwartet wird ein Tag wie 24.12.2010 oder 28. Rahja 1033 BF.");
+  EXPECT_EQ(meldung(grammar::tagLesen("28 Rahja 1033 BF noch mehr", deutsch)),
+            "'noch mehr' ist überzählig: erwartet wird ein Tag wie 24.12.2010 oder 28. Rahja 1033 BF.");
+  EXPECT_EQ(meldung(grammar::tagLesen("28 Rahja 0 foo", deutsch)),
+            "Das Aventurische Jahr ist nicht korrekt! Das Jahr liegt zwischen 1 und 9999.");
+  const std::string lang = "28 Rahja 1033 " + std::string(100000, 'x');
+  EXPECT_EQ(
+      meldung(grammar::tagLesen(lang, deutsch)),
+      "'" + std::string(60, 'x') + "…' ist überzählig: erwartet wird ein Tag wie 24.12.2010 oder 28. Rahja 1033 BF.");
+}
+
+}  // namespace
