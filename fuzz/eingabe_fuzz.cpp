@@ -1,8 +1,8 @@
 // avdatum's input line, under the German and a US format. Whatever the line, the answer is
 // either a day whose values are indices inside their tables, with an earthly date that
 // reckons to that same day and back, or one of the known messages, one line of text; what
-// avdatum writes of the day reads back as that day; both output forms can be written for
-// it, the JSON form as one valid line.
+// avdatum writes of the day reads back as that day, in the other counts of years too; both
+// output forms can be written for it, the JSON form as one valid line.
 
 #include <fmt/format.h>
 
@@ -16,6 +16,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
+#include "calendar/zaehlung.hpp"
 #include "cli/ausgabe.hpp"
 #include "fuzz/pruefen.hpp"
 #include "grammar/fehler.hpp"
@@ -143,6 +144,14 @@ void pruefeZuruecklesen(const Ergebnis& e, std::string_view zeile, const grammar
     const Ergebnis zurueck = lesen(text, umgebung);
     fuzz::verlange(zurueck.tag == e.tag && zurueck.irdisch == irdischDesTages && zurueck.fehler == e.fehler,
                    "the date line reads back as its day", zeile);
+  }
+  for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+    if (const auto gezaehlt = calendar::jahrInZaehlung(e.tag->jahr, e.tag->vor, z.art)) {
+      const std::string text =
+          fmt::format("{}. {} {} {}", e.tag->tag, calendar::monate.at(e.tag->mon), *gezaehlt, z.name);
+      const Ergebnis zurueck = lesen(text, umgebung);
+      fuzz::verlange(zurueck.tag == e.tag, "a day written in another count reads back as its day", zeile);
+    }
   }
   if (!e.irdisch) {
     return;

@@ -26,6 +26,7 @@ enum class Fehlerart : std::uint8_t {
   jahrFehlt,             // an Aventurian day without its year
   keinJahr,              // text: the year's word, no whole number
   jahrAusserhalb,        // the year number lies outside 1..9999
+  zaehlungAusserhalb,    // text: the year in another count; namen: the count's name; outside the calendar
   tagAusserhalb,         // monat: the month the day number does not fit (-1: none read yet)
   monatUnbekannt,        // text; namen: the month it is a typo of, if any
   monatMehrdeutig,       // text; namen: the months it begins

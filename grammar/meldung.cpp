@@ -6,6 +6,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
+#include "calendar/zaehlung.hpp"
 #include "grammar/fehler.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
@@ -45,6 +46,15 @@ std::string tagAusserhalb(const Fehler& f) {
              ? fmt::format("{} Die Tage des Namenlosen sind die Tage 1 bis {}.", calendar::tagFalsch,
                            calendar::namenloseTage)
              : fmt::format("{} Ein Monat hat die Tage 1 bis {}.", calendar::tagFalsch, calendar::tageJeMonat);
+}
+
+// "… '-5 Hal' liegt nicht in den Jahren von 0 Hal (993 BF) bis 9999 nach Bosparans Fall."
+std::string zaehlungAusserhalb(const Fehler& f) {
+  const auto* const zaehlweise = std::ranges::find(calendar::zaehlweisen, f.namen.front(), &calendar::Zaehlweise::name);
+  const calendar::AeraUndJahr erstes = calendar::ausZaehlung(zaehlweise->erstesJahr, zaehlweise->art);
+  return fmt::format("{} '{} {}' liegt nicht in den Jahren von {} {} ({} {}) bis {} nach Bosparans Fall.",
+                     calendar::jahrFalsch, zitat(f.text), zaehlweise->name, zaehlweise->erstesJahr, zaehlweise->name,
+                     erstes.jahr, erstes.aera == calendar::Aera::nach ? "BF" : "v. BF", platform::groesstesJahr);
 }
 
 std::string monatUnbekannt(const Fehler& f) {
@@ -110,6 +120,8 @@ std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& forma
     case Fehlerart::jahrAusserhalb:
       return fmt::format("{} Das Jahr liegt zwischen {} und {}.", calendar::jahrFalsch, platform::kleinstesJahr,
                          platform::groesstesJahr);
+    case Fehlerart::zaehlungAusserhalb:
+      return zaehlungAusserhalb(fehler);
     case Fehlerart::tagAusserhalb:
       return tagAusserhalb(fehler);
     case Fehlerart::monatUnbekannt:

@@ -87,10 +87,11 @@ Gelesen<Wert> ausNamen(std::string_view wort, std::span<const Name<Wert>> namen,
   return fehler;
 }
 
-// One way to write an era, as words.
+// One way to write an era or another count of years, as words.
 struct Aeraform {
   std::vector<std::string> worte;
   Aera aera;
+  std::optional<calendar::Zaehlung> zaehlung;
 };
 
 // The era written as its word, abbreviated with the first letter ("v. BF", "v.BF", "vBF"),
@@ -103,15 +104,22 @@ const std::vector<Aeraform>& aeraformen() {
     for (const Aera aera : {Aera::vor, Aera::nach}) {
       const std::string wort(calendar::aeraWort(aera));
       const std::string kurz = wort.substr(0, 1);
-      f.push_back({{wort}, aera});
-      f.push_back({{wort, bf}, aera});
-      f.push_back({{wort, bosparansFall[0], bosparansFall[1]}, aera});
-      f.push_back({{kurz + ".", bf}, aera});
-      f.push_back({{kurz + "." + bf}, aera});
-      f.push_back({{kurz + bf}, aera});
+      f.push_back({{wort}, aera, std::nullopt});
+      f.push_back({{wort, bf}, aera, std::nullopt});
+      f.push_back({{wort, bosparansFall[0], bosparansFall[1]}, aera, std::nullopt});
+      f.push_back({{kurz + ".", bf}, aera, std::nullopt});
+      f.push_back({{kurz + "." + bf}, aera, std::nullopt});
+      f.push_back({{kurz + bf}, aera, std::nullopt});
     }
-    f.push_back({{bf}, Aera::nach});
-    f.push_back({bosparansFall, Aera::nach});
+    f.push_back({{bf}, Aera::nach, std::nullopt});
+    f.push_back({bosparansFall, Aera::nach, std::nullopt});
+    using calendar::Zaehlung;
+    f.push_back({{"Hal"}, Aera::nach, Zaehlung::hal});
+    f.push_back({{"Horas"}, Aera::nach, Zaehlung::horas});
+    for (std::vector<std::string> jl : std::vector<std::vector<std::string>>{
+             {"nJL"}, {"n.", "JL"}, {"n.JL"}, {"nach", "JL"}, {"nach", "Jurgas", "Landung"}}) {
+      f.push_back({std::move(jl), Aera::nach, Zaehlung::jl});
+    }
     return f;
   }();
   return formen;
@@ -156,7 +164,7 @@ std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std
   for (std::size_t anzahl = laengsteAeraform; anzahl >= 1; --anzahl) {
     for (const Aeraform& form : aeraformen()) {
       if (form.worte.size() == anzahl && beginntMit(woerter, ab, form)) {
-        return Aerawoerter{form.aera, anzahl};
+        return Aerawoerter{form.aera, anzahl, form.zaehlung};
       }
     }
   }
@@ -171,7 +179,7 @@ std::optional<Aerawoerter> aeraAmEnde(std::span<const std::string_view> woerter)
     const std::size_t ab = woerter.size() - anzahl;
     for (const Aeraform& form : aeraformen()) {
       if (form.worte.size() == anzahl && beginntMit(woerter, ab, form)) {
-        return Aerawoerter{form.aera, anzahl};
+        return Aerawoerter{form.aera, anzahl, form.zaehlung};
       }
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/tadat.hpp"
+#include "calendar/zaehlung.hpp"
 #include "grammar/fehler.hpp"
 
 // The names players give the calendar's things: months of both calendars, weekdays, moon
@@ -37,10 +38,12 @@ Gelesen<int> phaseAusName(std::string_view name);
 
 // The era written from word `ab` on, the longest form first ("vor BF" before "vor"):
 // "vor", "nach", "BF", "v. BF", "v.BF", "vBF", "vor BF", "vor Bosparans Fall", the same
-// with "nach" and "n.", "Bosparans Fall". The era and how many words it takes.
+// with "nach" and "n.", "Bosparans Fall"; or another count of years: "Hal", "Horas", "nJL",
+// "n. JL", "nach Jurgas Landung". The era or the count, and how many words it takes.
 struct Aerawoerter {
   calendar::Aera aera;
   std::size_t anzahl;
+  std::optional<calendar::Zaehlung> zaehlung;  // none: the count after Bosparan's fall
 };
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab);
 

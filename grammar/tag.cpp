@@ -73,7 +73,7 @@ Gelesen<Tag> aventurischLesen(const Worte& w) {
   if (!t.jahr) {
     return fehlerVon(Fehlerart::jahrFehlt);
   }
-  const Gelesen<teile::Jahreszahl> jahr = teile::jahrLesen(*t.jahr, t.aera);
+  const Gelesen<teile::Jahreszahl> jahr = teile::jahrLesen(*t.jahr, t.aera, t.zaehlung);
   if (!jahr.ok()) {
     return jahr.fehler();
   }

@@ -59,6 +59,7 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w) {
     std::size_t danach = j + 1;
     if (const auto aera = aeraAb(w, danach)) {
       teile.aera = aera->aera;
+      teile.zaehlung = aera->zaehlung;
       danach += aera->anzahl;
     }
     teile.rest = wortText(w.subspan(danach));
@@ -66,6 +67,7 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w) {
   }
   if (const auto aera = aeraAmEnde(w)) {
     teile.aera = aera->aera;
+    teile.zaehlung = aera->zaehlung;
     w = w.first(w.size() - aera->anzahl);
   }
   const std::string alle = verbunden(w.subspan(1));
@@ -78,12 +80,37 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w) {
   return teile;
 }
 
-Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera) {
+namespace {
+
+// A year written in another count, as a year number and era after Bosparan's fall.
+Gelesen<Jahreszahl> ausZaehlung(std::string_view wort, int gezaehlt, calendar::Zaehlung art) {
+  const calendar::Zaehlweise& zaehlweise = calendar::zaehlweise(art);
+  Fehler ausserhalb = fehlerVon(Fehlerart::zaehlungAusserhalb, wort);
+  ausserhalb.namen = {zaehlweise.name};
+  // Past the count's first year by more than both eras together, the year lies outside
+  // 9999 vor to 9999 nach, and the reckoning below could overflow.
+  constexpr long beideAeren = 2L * platform::groesstesJahr;
+  if (gezaehlt < zaehlweise.erstesJahr || static_cast<long>(gezaehlt) - zaehlweise.erstesJahr > beideAeren) {
+    return ausserhalb;
+  }
+  const calendar::AeraUndJahr jahr = calendar::ausZaehlung(gezaehlt, art);
+  if (!calendar::jahrGueltig(jahr.jahr)) {
+    return ausserhalb;
+  }
+  return Jahreszahl{jahr.jahr, jahr.aera};
+}
+
+}  // namespace
+
+Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera, std::optional<calendar::Zaehlung> zaehlung) {
   int jahr = 0;
   try {
     jahr = platform::textZuInt(wort);
   } catch (const platform::EConvertError&) {
     return fehlerVon(Fehlerart::keinJahr, wort);
+  }
+  if (zaehlung) {
+    return ausZaehlung(wort, jahr, *zaehlung);
   }
   if (!calendar::jahrGueltig(jahr)) {
     return fehlerVon(Fehlerart::jahrAusserhalb);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/tadat.hpp"
+#include "calendar/zaehlung.hpp"
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/umgebung.hpp"
@@ -40,7 +41,8 @@ struct AventurischeTeile {
   std::string monat;                     // the month's words, joined by single blanks
   std::optional<std::string_view> jahr;  // none when no year is written
   calendar::Aera aera = calendar::Aera::nach;
-  std::string_view rest;  // words left over, as typed
+  std::optional<calendar::Zaehlung> zaehlung;  // the year written in another count
+  std::string_view rest;                       // words left over, as typed
 };
 AventurischeTeile zerlegen(std::span<const std::string_view> w);
 
@@ -50,8 +52,10 @@ struct Jahreszahl {
   calendar::Aera aera;
 };
 
-// The year's word: a whole number within 1..9999.
-Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera);
+// The year's word: a whole number within 1..9999, or a year of another count whose year
+// lies within 9999 vor and 9999 nach Bosparans Fall.
+Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera,
+                              std::optional<calendar::Zaehlung> zaehlung = std::nullopt);
 
 // A day of two or more words, without a weekday in front or a shift after it: an earthly
 // day with a German month name as its second word, otherwise an Aventurian day.

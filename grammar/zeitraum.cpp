@@ -47,11 +47,13 @@ Gelesen<Jahreszahl> jahrLesen(std::string_view text) {
   }
   std::size_t danach = 1;
   calendar::Aera aera = calendar::Aera::nach;
+  std::optional<calendar::Zaehlung> zaehlung;
   if (const auto gelesen = aeraAb(woerter, danach)) {
     aera = gelesen->aera;
+    zaehlung = gelesen->zaehlung;
     danach += gelesen->anzahl;
   }
-  const Gelesen<Jahreszahl> jahr = teile::jahrLesen(woerter.front(), aera);
+  const Gelesen<Jahreszahl> jahr = teile::jahrLesen(woerter.front(), aera, zaehlung);
   if (!jahr.ok() || danach == woerter.size()) {
     return jahr;
   }
