@@ -122,7 +122,7 @@ template <>
 struct fmt::formatter<calendar::Phasenlegendentext> : fmt::formatter<std::string_view> {
   template <typename Kontext>
   auto format(const calendar::Phasenlegendentext& legende, Kontext& kontext) const {
-    auto aus = kontext.out();
+    typename Kontext::iterator aus = kontext.out();
     for (const calendar::Phasenlegende& phase : calendar::phasenlegende) {
       aus = fmt::format_to(aus, "{}{} {}", &phase == calendar::phasenlegende.data() ? "" : legende.trenner,
                            phase.zeichen, phase.name);

@@ -26,6 +26,6 @@ void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag);
 // For a person at a terminal: labelled lines, the holiday line only when there is one, the
 // day's earthly dates ("30.12.2008 und 31.12.2008" for the fifth Nameless Day of a leap
 // year), or "keines" and why.
-void alsText(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format);
+void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format);
 
 }  // namespace avdatum

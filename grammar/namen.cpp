@@ -104,11 +104,12 @@ const std::vector<Aeraform>& aeraformen() {
     for (const Aera aera : {Aera::vor, Aera::nach}) {
       const std::string wort(calendar::aeraWort(aera));
       const std::string kurz = wort.substr(0, 1);
+      const std::string kurzMitPunkt = kurz + ".";
       f.push_back({{wort}, aera, std::nullopt});
       f.push_back({{wort, bf}, aera, std::nullopt});
       f.push_back({{wort, bosparansFall[0], bosparansFall[1]}, aera, std::nullopt});
-      f.push_back({{kurz + ".", bf}, aera, std::nullopt});
-      f.push_back({{kurz + "." + bf}, aera, std::nullopt});
+      f.push_back({{kurzMitPunkt, bf}, aera, std::nullopt});
+      f.push_back({{kurzMitPunkt + bf}, aera, std::nullopt});
       f.push_back({{kurz + bf}, aera, std::nullopt});
     }
     f.push_back({{bf}, Aera::nach, std::nullopt});

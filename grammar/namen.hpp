@@ -41,8 +41,8 @@ Gelesen<int> phaseAusName(std::string_view name);
 // with "nach" and "n.", "Bosparans Fall"; or another count of years: "Hal", "Horas", "nJL",
 // "n. JL", "nach Jurgas Landung". The era or the count, and how many words it takes.
 struct Aerawoerter {
-  calendar::Aera aera;
-  std::size_t anzahl;
+  calendar::Aera aera = calendar::Aera::nach;
+  std::size_t anzahl = 0;
   std::optional<calendar::Zaehlung> zaehlung;  // none: the count after Bosparan's fall
 };
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab);

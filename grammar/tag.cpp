@@ -180,9 +180,9 @@ Gelesen<Tag> mitWorten(Worte w, const Umgebung& umgebung) {
   if (w.empty() && !verschiebung) {
     return fehlerVon(Fehlerart::keinDatum);
   }
-  const Gelesen<Tag> basis = w.empty()       ? Gelesen<Tag>(irdischerTag(umgebung.heute))
-                             : w.size() == 1 ? irdischLesen(w.front(), umgebung)
-                                             : teile::tagAusWorten(w, umgebung);
+  Gelesen<Tag> basis = w.empty()       ? Gelesen<Tag>(irdischerTag(umgebung.heute))
+                       : w.size() == 1 ? irdischLesen(w.front(), umgebung)
+                                       : teile::tagAusWorten(w, umgebung);
   if (!basis.ok()) {
     return basis;
   }

@@ -10,8 +10,8 @@ namespace grammar {
 // Read once per run, by the program's entry, and handed down.
 struct Umgebung {
   platform::KurzDatumFormat format;
-  int diesesJahr;
-  platform::Datum heute;
+  int diesesJahr = 0;
+  platform::Datum heute{};
 
   // The user's format and today, from the system.
   static Umgebung jetzt() {

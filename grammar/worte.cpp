@@ -112,8 +112,7 @@ std::string zitat(std::string_view text) {
   constexpr std::size_t laengstes = 60;
   std::string ergebnis;
   std::size_t buchstaben = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  for (const char c : text) {
     const bool beginntBuchstaben = (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
     if (beginntBuchstaben && ++buchstaben > laengstes) {
       return ergebnis + "…";

@@ -53,7 +53,7 @@ Gelesen<Jahreszahl> jahrLesen(std::string_view text) {
     zaehlung = gelesen->zaehlung;
     danach += gelesen->anzahl;
   }
-  const Gelesen<Jahreszahl> jahr = teile::jahrLesen(woerter.front(), aera, zaehlung);
+  Gelesen<Jahreszahl> jahr = teile::jahrLesen(woerter.front(), aera, zaehlung);
   if (!jahr.ok() || danach == woerter.size()) {
     return jahr;
   }
