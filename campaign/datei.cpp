@@ -96,6 +96,7 @@ Ergebnis<Gelesen> lesen(const fs::path& pfad) {
     return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(errno)));
   }
   gelesen.status = status;
+  gelesen.bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
   constexpr std::size_t block = 1U << 16U;
   std::vector<char> puffer(block);
   while (true) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,11 @@ struct Vorkommen {
 // The entries on the days von..bis (inclusive, within the calendar's ends), day by day,
 // each day's in file order.
 std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis);
+
+// The same, handed to mit(const Vorkommen&) one by one, for a caller that writes them out
+// and needs no list of them all.
+void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+                        const std::function<void(const Vorkommen&)>& mit);
 
 // The first day after `nach` on which an entry occurs, with every entry on it, in file
 // order; with a text's beginning, only entries whose text begins with those words (in any

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "calendar/kalender.hpp"
@@ -20,7 +21,9 @@ struct fmt::formatter<campaign::Kurztag> : fmt::formatter<std::string_view> {
   template <typename Kontext>
   auto format(const campaign::Kurztag& kurz, Kontext& kontext) const {
     const calendar::TAdat t = calendar::tagAusNummer(kurz.nummer);
-    return fmt::format_to(kontext.out(), "{}. {} {} {}", t.tag, calendar::monate.at(static_cast<std::size_t>(t.mon)),
-                          t.jahr, t.vor == calendar::Aera::vor ? "v. BF" : "BF");
+    // Compiled: an agenda writes one per line.
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{}. {} {} {}"), t.tag,
+                          calendar::monate.at(static_cast<std::size_t>(t.mon)), t.jahr,
+                          t.vor == calendar::Aera::vor ? "v. BF" : "BF");
   }
 };

@@ -2,6 +2,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace campaign {
@@ -11,6 +12,7 @@ Text::Text(std::string_view bytes) {
     bom_ = true;
     bytes.remove_prefix(bom.size());
   }
+  zeilen_.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
   while (!bytes.empty()) {
     const std::size_t lf = bytes.find('\n');
     if (lf == std::string_view::npos) {
@@ -69,6 +71,11 @@ void Text::entfernen(std::size_t index) {
 
 void Text::ersetzen(std::size_t index, std::string_view inhalt) { zeilen_.at(index).inhalt = inhalt; }
 
-bool gueltigesUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+bool gueltigesUtf8(std::string_view text) {
+  // Most lines are ASCII throughout, which a plain loop over the bytes tells several times
+  // faster than the decoder.
+  const bool ascii = std::ranges::all_of(text, [](char c) { return (static_cast<unsigned char>(c) & 0x80U) == 0; });
+  return ascii || utf8::is_valid(text.begin(), text.end());
+}
 
 }  // namespace campaign

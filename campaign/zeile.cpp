@@ -237,16 +237,21 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
   if (const auto nte = ordnungszahl(w.front()); nte && w.size() > 1) {
     return wochentagImMonat(*nte, w, umgebung);
   }
-  const grammar::Gelesen<int> phase = grammar::phaseAusName(wann);
-  if (phase.ok()) {
-    return Regel{.art = Art::phase, .phase = *phase};
-  }
+  // A name is a weekday or a phase; a number begins a day. A name that fits neither costs
+  // the grammar its search for a near name, so each is asked only where it may fit.
   const bool einWort = w.size() == 1;
   std::optional<grammar::Gelesen<int>> wtag;
-  if (einWort && !grammar::teile::istZahlartig(wann)) {
-    wtag = grammar::wochentagAusName(wann);
-    if (wtag->ok()) {
-      return Regel{.art = Art::woechentlich, .wtag = **wtag};
+  std::optional<grammar::Gelesen<int>> phase;
+  if (!grammar::teile::istZahlartig(w.front())) {
+    if (einWort) {
+      wtag = grammar::wochentagAusName(wann);
+      if (wtag->ok()) {
+        return Regel{.art = Art::woechentlich, .wtag = **wtag};
+      }
+    }
+    phase = grammar::phaseAusName(wann);
+    if (phase->ok()) {
+      return Regel{.art = Art::phase, .phase = **phase};
     }
   }
   const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(wann, umgebung);
@@ -274,8 +279,8 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
   if (wtag && !wtag->fehler().namen.empty()) {
     return text(wtag->fehler(), umgebung);
   }
-  if (einWort && !phase.fehler().namen.empty()) {
-    return text(phase.fehler(), umgebung);
+  if (einWort && phase && !phase->fehler().namen.empty()) {
+    return text(phase->fehler(), umgebung);
   }
   // A word that looks like a date is told the forms of a date; anything else the kinds.
   if (art == grammar::Fehlerart::keinDatum && !(einWort && grammar::teile::istZahlartig(wann))) {
