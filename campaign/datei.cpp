@@ -301,6 +301,10 @@ std::string mitTag(std::string_view inhalt, calendar::Tagesnummer tag) {
   return fmt::format("{}{}{}", inhalt.substr(0, anfang), Kurztag{tag}, inhalt.substr(anfang + alt.size()));
 }
 
+constexpr std::string_view ausserhalb =
+    "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall.";
+static_assert(platform::groesstesJahr == 9999);
+
 std::string_view zeilenart(Zeilenart art) {
   switch (art) {
     case Zeilenart::kommentar:
@@ -409,21 +413,43 @@ Ergebnis<int> Kampagnendatei::entfernen(int zeile, std::optional<std::string_vie
   });
 }
 
+Ergebnis<Kampagnendatei::Neu> Kampagnendatei::mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag) {
+  Text text = k.text();
+  if (const auto index = kampagnentagszeile(k)) {
+    text.ersetzen(*index, mitTag(text.zeilen()[*index].inhalt, tag));
+    return Neu{std::move(text), static_cast<int>(*index) + 1};
+  }
+  const std::size_t index = nachDenKommentaren(k);
+  text.einfuegen(index, fmt::format("Kampagnentag: {}", Kurztag{tag}));
+  return Neu{std::move(text), static_cast<int>(index) + 1};
+}
+
 Ergebnis<int> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
   if (tag < calendar::ersterTag || tag > calendar::letzterTag) {
-    return eingabefehler(fmt::format("Der Kampagnentag liegt nicht in den Jahren {0} vor bis {0} nach Bosparans Fall.",
-                                     platform::groesstesJahr));
+    return eingabefehler(std::string(ausserhalb));
   }
-  return aendern([tag](const Kampagne& k) -> Ergebnis<Neu> {
-    Text text = k.text();
-    if (const auto index = kampagnentagszeile(k)) {
-      text.ersetzen(*index, mitTag(text.zeilen()[*index].inhalt, tag));
-      return Neu{std::move(text), static_cast<int>(*index) + 1};
+  return aendern([tag](const Kampagne& k) -> Ergebnis<Neu> { return mitKampagnentag(k, tag); });
+}
+
+Ergebnis<Kampagnendatei::Tageswechsel> Kampagnendatei::tagVerschieben(int tage) const {
+  std::optional<calendar::Tagesnummer> von;
+  std::optional<calendar::Tagesnummer> nach;
+  const Ergebnis<int> zeile = aendern([tage, &von, &nach](const Kampagne& k) -> Ergebnis<Neu> {
+    if (!k.tag()) {
+      return eingabefehler("Die Kampagne hat noch keinen Kampagnentag, der weiterrücken könnte.");
     }
-    const std::size_t index = nachDenKommentaren(k);
-    text.einfuegen(index, fmt::format("Kampagnentag: {}", Kurztag{tag}));
-    return Neu{std::move(text), static_cast<int>(index) + 1};
+    const long ziel = static_cast<long>(k.tag()->nummer) + tage;
+    if (ziel < calendar::ersterTag || ziel > calendar::letzterTag) {
+      return eingabefehler(std::string(ausserhalb));
+    }
+    von = k.tag()->nummer;
+    nach = static_cast<calendar::Tagesnummer>(ziel);
+    return mitKampagnentag(k, *nach);
   });
+  if (!zeile.ok()) {
+    return zeile.fehler();
+  }
+  return Tageswechsel{*von, *nach, zeile.wert()};
 }
 
 }  // namespace campaign

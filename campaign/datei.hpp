@@ -77,6 +77,15 @@ class Kampagnendatei {
   // after the comments the file begins with: that line's number.
   [[nodiscard]] Ergebnis<int> tagSetzen(calendar::Tagesnummer tag) const;
 
+  // The campaign's day so many days on (or back), read and written under one lock, so that
+  // no other change of it comes between: the day it was, the day it is, its line.
+  struct Tageswechsel {
+    calendar::Tagesnummer von;
+    calendar::Tagesnummer nach;
+    int zeile;
+  };
+  [[nodiscard]] Ergebnis<Tageswechsel> tagVerschieben(int tage) const;
+
  private:
   struct Neu {
     Text text;
@@ -84,6 +93,8 @@ class Kampagnendatei {
   };
   using Aenderer = std::function<Ergebnis<Neu>(const Kampagne&)>;
   [[nodiscard]] Ergebnis<int> aendern(const Aenderer& aenderer) const;
+  // The text with the day in its line, or in a new line after the comments it begins with.
+  static Ergebnis<Neu> mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag);
 
   std::filesystem::path pfad_;
   grammar::Umgebung umgebung_;

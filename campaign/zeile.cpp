@@ -335,6 +335,9 @@ std::optional<Zeilenteile> zeilenteile(std::string_view inhalt) {
 bool istKampagnentag(std::string_view wann) { return gleichOhneGross(wann, "Kampagnentag"); }
 
 Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung) {
+  // The file is shared between machines: a short date means one day on every one of them,
+  // the German day.month.year of the file's language (ISO reads under every format).
+  const grammar::Umgebung deutsch{platform::deutschesFormat, umgebung.diesesJahr, umgebung.heute};
   if (!gueltigesUtf8(inhalt)) {
     return Unlesbar{"Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen."};
   }
@@ -356,7 +359,7 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
     if (teile->text.empty()) {
       return Unlesbar{"Nach 'Kampagnentag:' fehlt der Tag, etwa Kampagnentag: 3. Rondra 1040 BF."};
     }
-    const Teil<calendar::Tagesnummer> tag = festerTag(teile->text, umgebung);
+    const Teil<calendar::Tagesnummer> tag = festerTag(teile->text, deutsch);
     if (!tag.ok()) {
       return Unlesbar{tag.grund};
     }
@@ -365,7 +368,7 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   if (teile->text.empty()) {
     return Unlesbar{"Nach dem Doppelpunkt fehlt der Text des Eintrags."};
   }
-  Teil<Regel> regel = wannLesen(teile->wann, umgebung);
+  Teil<Regel> regel = wannLesen(teile->wann, deutsch);
   if (!regel.ok()) {
     return Unlesbar{regel.grund};
   }

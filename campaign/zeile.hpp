@@ -43,9 +43,10 @@ struct Unlesbar {
 };
 using Zeilenwert = std::variant<Kommentar, Tagzeile, Eintragszeile, Unlesbar>;
 
-// What the line says. The environment gives the short date format and today; a day that
-// depends on today ("heute", "24.12." without its year) is refused, since the file is kept
-// for years.
+// What the line says. A short date is read as the German day.month.year whatever the
+// user's format, since the file is shared between machines; a day that depends on today
+// ("heute", "24.12." without its year) is refused, since the file is kept for years. The
+// environment gives today.
 Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung);
 
 // The parts of a line with a ":": what comes before the first one and what after it,

@@ -141,6 +141,27 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
   EXPECT_EQ(gelesen.wert().tag()->nummer, tag("30. Rahja 1041"));
 }
 
+// The day moves on in its own line, read and written under one lock; without a day, or
+// past the calendar's end, nothing moves.
+TEST_F(Datei, TagRueckt) {
+  schreib(pfad(), vorlage);
+  const auto weiter = datei().tagVerschieben(10);
+  ASSERT_TRUE(weiter.ok()) << weiter.fehler().grund;
+  EXPECT_EQ(weiter.wert().von, tag("3. Rondra 1040"));
+  EXPECT_EQ(weiter.wert().nach, tag("13. Rondra 1040"));
+  EXPECT_EQ(weiter.wert().zeile, 8);
+  EXPECT_EQ(lies(pfad()),
+            ohne(vorlage, "3. Rondra 1040 BF   \r\n").insert(vorlage.find("3. Rondra"), "13. Rondra 1040 BF   \r\n"));
+  EXPECT_EQ(datei().tagVerschieben(-10).wert().nach, tag("3. Rondra 1040"));
+  EXPECT_EQ(lies(pfad()), vorlage);
+  EXPECT_EQ(datei().tagVerschieben(calendar::letzterTag).fehler().grund,
+            "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall.");
+  schreib(pfad(), "Rad: x\n");
+  EXPECT_EQ(datei().tagVerschieben(1).fehler().grund,
+            "Die Kampagne hat noch keinen Kampagnentag, der weiterrücken könnte.");
+  EXPECT_EQ(lies(pfad()), "Rad: x\n");
+}
+
 // What is no entry is refused, saying what it is, and the file stays as it was.
 TEST_F(Datei, VerweigertesAendertNichts) {
   struct Fall {

@@ -82,6 +82,14 @@ TEST(Vorkommen, JedeArtGegenDasKalendermodell) {
        [ab, bis](const Kalendertag& t) { return t.tag.wtag == 6 && t.nummer >= ab && t.nummer <= bis; }},
       {"Rad ab 1. Praios 1040",
        [ab](const Kalendertag& t) { return t.phasenbeginn && t.tag.phase == 2 && t.nummer >= ab; }},
+      {"28. Rahja bis 30. Rahja 1040",
+       [bis](const Kalendertag& t) { return t.tag.tag == 28 && t.tag.mon == 11 && t.nummer <= bis; }},
+      {"letzter Windstag im Rahja ab 1. Praios 1040",
+       [ab](const Kalendertag& t) { return istLetzter(t, 6, 11) && t.nummer >= ab; }},
+      {"alle 10 Tage ab 1. Praios 1040",
+       [ab](const Kalendertag& t) { return t.nummer >= ab && (t.nummer - ab) % 10 == 0; }},
+      {"alle 7 Tage ab 1. Praios 1040 bis 30. Rahja 1040",
+       [ab, bis](const Kalendertag& t) { return t.nummer >= ab && t.nummer <= bis && (t.nummer - ab) % 7 == 0; }},
   };
   struct Spanne {
     std::string_view von;

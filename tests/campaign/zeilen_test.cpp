@@ -68,6 +68,20 @@ TEST(Zeile, JedeArtVonWann) {
   }
 }
 
+// A short date means the same day on every machine the file is shared with: the German
+// day.month.year, whatever the user's own format.
+TEST(Zeile, KurzdatumUnabhaengigVomFormatDesBenutzers) {
+  const grammar::Umgebung us{{platform::Reihenfolge::MonatTagJahr, '/'}, umgebung.diesesJahr, umgebung.heute};
+  const auto einmal = [&us](std::string_view zeile) -> std::optional<calendar::Tagesnummer> {
+    const campaign::Zeilenwert wert = campaign::zeileLesen(zeile, us);
+    const auto* e = std::get_if<campaign::Eintragszeile>(&wert);
+    return e != nullptr ? std::optional(e->regel.nummer) : std::nullopt;
+  };
+  EXPECT_EQ(einmal("01.02.2010: x"), tag("2010-02-01"));
+  EXPECT_EQ(einmal("2010-02-01: x"), tag("2010-02-01"));
+  EXPECT_EQ(einmal("02/01/2010: x"), std::nullopt);
+}
+
 TEST(Zeile, KommentarUndKampagnentag) {
   for (const std::string_view kommentar : {"", "   ", "\t", "# Die Helden von Gareth", "  # eingerückt: 28. Rahja"}) {
     EXPECT_TRUE(std::holds_alternative<campaign::Kommentar>(lesen(kommentar))) << kommentar;
