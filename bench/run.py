@@ -12,6 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import batch  # noqa: E402  (beside this file)
+import kampagne  # noqa: E402
 import start  # noqa: E402
 
 KOPF = ("figure", "measured", "reference", "ratio", "goal")
@@ -72,8 +73,13 @@ def fensterstart(build, args):
     return start.zeilen_der_tabelle(start.messen(build, args.starts, not args.ohne_instruktionen))
 
 
+def kampagnenteil(build, _args):
+    """A campaign of 10,000 entries read and a year's agenda answered, whole and in parts."""
+    return kampagne.zeilen_der_tabelle(kampagne.messen(build))
+
+
 # The parts in the order of the table.
-TEILE = {"core": kern, "batch": stapel, "start": fensterstart}
+TEILE = {"core": kern, "batch": stapel, "campaign": kampagnenteil, "start": fensterstart}
 
 
 def tabelle(zeilen):

@@ -1,0 +1,250 @@
+#include "campaign/kampagne.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <variant>
+
+#include "calendar/rechnung.hpp"
+#include "calendar/tabellen.hpp"
+#include "campaign/zeile.hpp"
+#include "grammar/worte.hpp"
+
+namespace campaign {
+
+namespace {
+
+// True when the text's first words are the words of anfang, in any case.
+bool beginntMitWorten(std::string_view text, const std::vector<std::string_view>& anfang) {
+  const std::vector<std::string_view> woerter = grammar::worte::woerter(text);
+  return woerter.size() >= anfang.size() &&
+         std::equal(anfang.begin(), anfang.end(), woerter.begin(), grammar::worte::gleichOhneGross);
+}
+
+// The occurrences from v on that fall in the month go to their days; v moves past them.
+// Occurrences come day by day, as the month's days do.
+void verteilen(std::vector<Vorkommen>::const_iterator& v, std::vector<Vorkommen>::const_iterator ende,
+               calendar::Monatsblatt& monat) {
+  for (calendar::Kalendertag& tag : monat.tage) {
+    const auto tagesende = std::find_if(v, ende, [&tag](const Vorkommen& w) { return w.tag != tag.nummer; });
+    tag.ereignisse.reserve(tag.ereignisse.size() + static_cast<std::size_t>(tagesende - v));
+    for (; v != tagesende; ++v) {
+      tag.ereignisse.emplace_back(v->text);
+    }
+  }
+}
+
+// The entries whose limits meet a span, sorted by what a day must have for them: the day
+// of the year, of the month, the weekday, the month and weekday, the phase begun; the
+// single days in order; every N days with their next day. A day then asks only the lists
+// its own values point to, and costs about as much as it has occurrences.
+class Verzeichnis {
+ public:
+  Verzeichnis(const std::vector<Eintrag>& eintraege, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+      const Regel& r = eintraege[i].regel;
+      if (r.ab > bis || r.bis < von) {
+        continue;
+      }
+      Kandidat k{r.ab, r.bis, 0, static_cast<std::uint32_t>(i)};
+      switch (r.art) {
+        case Art::einmal:
+          k.wert = r.nummer;
+          einmal_.push_back(k);
+          break;
+        case Art::jaehrlich:
+          jaehrlich_.at(static_cast<std::size_t>(calendar::indexVon(r.tag, r.mon))).push_back(k);
+          break;
+        case Art::monatlich:
+          monatlich_.at(static_cast<std::size_t>(r.tag)).push_back(k);
+          break;
+        case Art::woechentlich:
+          woechentlich_.at(static_cast<std::size_t>(r.wtag)).push_back(k);
+          break;
+        case Art::wochentagImMonat:
+          k.wert = r.nte;
+          imMonat_.at(imMonat(r.mon, r.wtag)).push_back(k);
+          break;
+        case Art::phase:
+          phase_.at(static_cast<std::size_t>(r.phase)).push_back(k);
+          break;
+        case Art::alleNTage:
+          if (const auto erster = naechstesVorkommen(r, von - 1, bis)) {
+            alleN_.push_back({*erster, r.bis, r.schritt, k.eintrag});
+          }
+          break;
+      }
+    }
+    // Sorted by day, stable: one day's entries stay in file order.
+    std::ranges::stable_sort(einmal_, {}, &Kandidat::wert);
+    naechsterEinmal_ = einmal_.begin();
+  }
+
+  // The indices of the entries on the day, in file order. Days are asked one after the
+  // other, from the span's first.
+  void amTag(const Tagesmerkmale& t, std::vector<std::uint32_t>& aus) {
+    aus.clear();
+    const auto dazu = [&aus, &t](const std::vector<Kandidat>& liste, auto passt) {
+      for (const Kandidat& k : liste) {
+        if (t.nummer >= k.ab && t.nummer <= k.bis && passt(k)) {
+          aus.push_back(k.eintrag);
+        }
+      }
+    };
+    const auto immer = [](const Kandidat& /*k*/) { return true; };
+    dazu(jaehrlich_.at(static_cast<std::size_t>(calendar::indexVon(t.tag, t.mon))), immer);
+    dazu(monatlich_.at(static_cast<std::size_t>(t.tag)), immer);
+    dazu(woechentlich_.at(static_cast<std::size_t>(t.wtag)), immer);
+    dazu(imMonat_.at(imMonat(t.mon, t.wtag)),
+         [&t](const Kandidat& k) { return k.wert == letzte ? t.letzte : k.wert == t.nte; });
+    if (t.phasenbeginn) {
+      dazu(phase_.at(static_cast<std::size_t>(t.phase)), immer);
+    }
+    for (; naechsterEinmal_ != einmal_.end() && naechsterEinmal_->wert <= t.nummer; ++naechsterEinmal_) {
+      if (naechsterEinmal_->wert == t.nummer) {
+        aus.push_back(naechsterEinmal_->eintrag);
+      }
+    }
+    for (Alle& a : alleN_) {
+      if (a.naechster == t.nummer && t.nummer <= a.bis) {
+        aus.push_back(a.eintrag);
+        a.naechster += a.schritt;
+      }
+    }
+    std::ranges::sort(aus);
+  }
+
+ private:
+  // The list of a month and weekday.
+  static constexpr std::size_t imMonat(int mon, int wtag) {
+    return static_cast<std::size_t>(mon) * calendar::wochentage.size() + static_cast<std::size_t>(wtag);
+  }
+  struct Kandidat {
+    calendar::Tagesnummer ab;
+    calendar::Tagesnummer bis;
+    int wert;  // einmal: the day; wochentagImMonat: which of the month's such weekdays
+    std::uint32_t eintrag;
+  };
+  struct Alle {
+    long naechster;  // long: the step after the last may pass the calendar's end
+    calendar::Tagesnummer bis;
+    int schritt;
+    std::uint32_t eintrag;
+  };
+  std::array<std::vector<Kandidat>, calendar::tageJeJahr> jaehrlich_;
+  std::array<std::vector<Kandidat>, calendar::tageJeMonat + 1> monatlich_;
+  std::array<std::vector<Kandidat>, calendar::wochentage.size()> woechentlich_;
+  std::array<std::vector<Kandidat>, calendar::monate.size() * calendar::wochentage.size()> imMonat_;
+  std::array<std::vector<Kandidat>, calendar::madaphasen.size()> phase_;
+  std::vector<Kandidat> einmal_;
+  // What the walk through the days has reached.
+  std::vector<Kandidat>::const_iterator naechsterEinmal_;
+  std::vector<Alle> alleN_;
+};
+
+}  // namespace
+
+Kampagne::Kampagne(std::string_view bytes, const grammar::Umgebung& umgebung) : text_(bytes) {
+  arten_.reserve(text_.zeilen().size());
+  eintraege_.reserve(text_.zeilen().size());
+  int nummer = 0;
+  for (const Zeile& zeile : text_.zeilen()) {
+    ++nummer;
+    Zeilenwert wert = zeileLesen(zeile.inhalt, umgebung);
+    if (const auto* tag = std::get_if<Tagzeile>(&wert)) {
+      if (tag_) {
+        wert = Unlesbar{fmt::format("Der Kampagnentag ist schon in Zeile {} gesetzt.", tag_->zeile)};
+      } else {
+        tag_ = Kampagnentag{nummer, tag->nummer};
+      }
+    }
+    struct Einordnen {
+      Kampagne& k;
+      int nummer;
+      Zeilenart operator()(const Kommentar& /*kommentar*/) const { return Zeilenart::kommentar; }
+      Zeilenart operator()(const Tagzeile& /*tag*/) const { return Zeilenart::kampagnentag; }
+      Zeilenart operator()(Eintragszeile& e) const {
+        k.eintraege_.push_back({nummer, e.regel, std::move(e.text)});
+        return Zeilenart::eintrag;
+      }
+      Zeilenart operator()(Unlesbar& u) const {
+        k.unlesbar_.push_back({nummer, std::move(u.grund)});
+        return Zeilenart::unlesbar;
+      }
+    };
+    arten_.push_back(std::visit(Einordnen{*this, nummer}, wert));
+  }
+}
+
+const UnlesbareZeile* Kampagne::unlesbareZeile(int zeile) const {
+  const auto it = std::ranges::lower_bound(unlesbar_, zeile, {}, &UnlesbareZeile::zeile);
+  return it != unlesbar_.end() && it->zeile == zeile ? &*it : nullptr;
+}
+
+void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+                        const std::function<void(const Vorkommen&)>& mit) {
+  von = std::max(von, calendar::ersterTag);
+  bis = std::min(bis, calendar::letzterTag);
+  if (von > bis) {
+    return;
+  }
+  Verzeichnis verzeichnis(kampagne.eintraege(), von, bis);
+  std::vector<std::uint32_t> amTag;
+  for (Tagesfolge folge(von);; folge.weiter()) {
+    const Tagesmerkmale& tag = folge.tag();
+    verzeichnis.amTag(tag, amTag);
+    for (const std::uint32_t i : amTag) {
+      const Eintrag& e = kampagne.eintraege()[i];
+      mit({tag.nummer, e.zeile, e.text});
+    }
+    if (tag.nummer == bis) {
+      return;
+    }
+  }
+}
+
+std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
+  std::vector<Vorkommen> alle;
+  fuerJedesVorkommen(kampagne, von, bis, [&alle](const Vorkommen& v) { alle.push_back(v); });
+  return alle;
+}
+
+std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view textanfang) {
+  const std::vector<std::string_view> anfang = grammar::worte::woerter(textanfang);
+  std::optional<calendar::Tagesnummer> erster;
+  std::vector<Vorkommen> amErsten;
+  for (const Eintrag& e : kampagne.eintraege()) {
+    if (!beginntMitWorten(e.text, anfang)) {
+      continue;
+    }
+    // Looking no further than the earliest day found so far keeps the walks short.
+    const auto tag = naechstesVorkommen(e.regel, nach, erster.value_or(calendar::letzterTag));
+    if (!tag) {
+      continue;
+    }
+    if (!erster || *tag < *erster) {
+      erster = tag;
+      amErsten.clear();
+    }
+    amErsten.push_back({*tag, e.zeile, e.text});
+  }
+  return amErsten;
+}
+
+void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat) {
+  const std::vector<Vorkommen> alle = vorkommen(kampagne, monat.erster(), monat.letzter());
+  auto v = alle.begin();
+  verteilen(v, alle.end(), monat);
+}
+
+void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr) {
+  const std::vector<Vorkommen> alle = vorkommen(kampagne, jahr.monate.front().erster(), jahr.monate.back().letzter());
+  auto v = alle.begin();
+  for (calendar::Monatsblatt& monat : jahr.monate) {
+    verteilen(v, alle.end(), monat);
+  }
+}
+
+}  // namespace campaign

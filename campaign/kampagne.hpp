@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/blatt.hpp"
+#include "calendar/kalender.hpp"
+#include "campaign/regel.hpp"
+#include "campaign/text.hpp"
+#include "grammar/umgebung.hpp"
+
+// A campaign: the file's lines as read, its entries in file order, the lines it cannot
+// read with their reasons, its day; and what occurs when.
+namespace campaign {
+
+// Line numbers count from 1, as an editor shows them; the byte order mark is no line.
+struct Eintrag {
+  int zeile;
+  Regel regel;
+  std::string text;
+};
+
+struct UnlesbareZeile {
+  int zeile;
+  std::string grund;
+};
+
+struct Kampagnentag {
+  int zeile;
+  calendar::Tagesnummer nummer;
+};
+
+enum class Zeilenart : std::uint8_t { kommentar, kampagnentag, eintrag, unlesbar };
+
+class Kampagne {
+ public:
+  // No file: no lines, no events, no day.
+  Kampagne() = default;
+  Kampagne(std::string_view bytes, const grammar::Umgebung& umgebung);
+
+  [[nodiscard]] const Text& text() const { return text_; }
+  [[nodiscard]] const std::vector<Eintrag>& eintraege() const { return eintraege_; }
+  [[nodiscard]] const std::vector<UnlesbareZeile>& unlesbar() const { return unlesbar_; }
+  [[nodiscard]] const std::optional<Kampagnentag>& tag() const { return tag_; }
+  [[nodiscard]] int zeilenzahl() const { return static_cast<int>(arten_.size()); }
+  // What the line (1..zeilenzahl) is.
+  [[nodiscard]] Zeilenart art(int zeile) const { return arten_.at(static_cast<std::size_t>(zeile - 1)); }
+  // Why the line cannot be read; null for a line that can.
+  [[nodiscard]] const UnlesbareZeile* unlesbareZeile(int zeile) const;
+
+ private:
+  Text text_;
+  std::vector<Eintrag> eintraege_;
+  std::vector<UnlesbareZeile> unlesbar_;
+  std::optional<Kampagnentag> tag_;
+  std::vector<Zeilenart> arten_;
+};
+
+// An entry on a day. The text is the entry's, a view into the campaign.
+struct Vorkommen {
+  calendar::Tagesnummer tag;
+  int zeile;
+  std::string_view text;
+  friend bool operator==(const Vorkommen&, const Vorkommen&) = default;
+};
+
+// The entries on the days von..bis (inclusive, within the calendar's ends), day by day,
+// each day's in file order.
+std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis);
+
+// The same, handed to mit(const Vorkommen&) one by one, for a caller that writes them out
+// and needs no list of them all.
+void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+                        const std::function<void(const Vorkommen&)>& mit);
+
+// The first day after `nach` on which an entry occurs, with every entry on it, in file
+// order; with a text's beginning, only entries whose text begins with those words (in any
+// case). Empty when no such day comes.
+std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view textanfang = {});
+
+// Each day of the sheet gets the texts of its entries, in file order.
+void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat);
+void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr);
+
+}  // namespace campaign

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+// Where the campaign file lives.
+namespace campaign {
+
+// The environment's value of a variable, or null; getenv by default.
+using Umgebungsvariable = std::function<const char*(const char*)>;
+
+// The file given (avdatum's --kampagne), else $ZORVEK_KAMPAGNE, else
+// $XDG_DATA_HOME/zorvek/kampagne.txt, else ~/.local/share/zorvek/kampagne.txt. An empty
+// variable counts as unset, and so does a relative XDG_DATA_HOME, as the XDG rules say.
+std::filesystem::path kampagnenpfad(const std::optional<std::filesystem::path>& angegeben,
+                                    const Umgebungsvariable& variable = {});
+
+}  // namespace campaign

@@ -1,0 +1,93 @@
+#include "campaign/regel.hpp"
+
+#include <algorithm>
+
+#include "calendar/tabellen.hpp"
+
+namespace campaign {
+
+namespace {
+
+constexpr int wochenlaenge = static_cast<int>(calendar::wochentage.size());
+
+Tagesmerkmale merkmaleAus(calendar::Tagesnummer nummer, const calendar::TAdat& t, int phaseDavor) {
+  return Tagesmerkmale{.nummer = nummer,
+                       .tag = t.tag,
+                       .mon = t.mon,
+                       .wtag = t.wtag,
+                       .phase = t.phase,
+                       .phasenbeginn = t.phase != phaseDavor,
+                       .nte = (t.tag - 1) / wochenlaenge + 1,
+                       .letzte = t.tag + wochenlaenge > calendar::monatslaenge(t.mon)};
+}
+
+bool trifftOhneGrenzen(const Regel& r, const Tagesmerkmale& t) {
+  switch (r.art) {
+    case Art::einmal:
+      return t.nummer == r.nummer;
+    case Art::jaehrlich:
+      return t.tag == r.tag && t.mon == r.mon;
+    case Art::monatlich:
+      return t.tag == r.tag;
+    case Art::woechentlich:
+      return t.wtag == r.wtag;
+    case Art::wochentagImMonat:
+      return t.wtag == r.wtag && t.mon == r.mon && (r.nte == letzte ? t.letzte : t.nte == r.nte);
+    case Art::phase:
+      return t.phasenbeginn && t.phase == r.phase;
+    case Art::alleNTage:
+      return (t.nummer - r.ab) % r.schritt == 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+Tagesmerkmale merkmale(calendar::Tagesnummer nummer) {
+  return merkmaleAus(nummer, calendar::tagAusNummer(nummer), calendar::tagAusNummer(nummer - 1).phase);
+}
+
+Tagesfolge::Tagesfolge(calendar::Tagesnummer erster) : tag_(merkmale(erster)) {}
+
+void Tagesfolge::weiter() {
+  const calendar::Tagesnummer n = tag_.nummer + 1;
+  tag_ = merkmaleAus(n, calendar::tagAusNummer(n), tag_.phase);
+}
+
+bool trifft(const Regel& regel, const Tagesmerkmale& tag) {
+  return tag.nummer >= regel.ab && tag.nummer <= regel.bis && trifftOhneGrenzen(regel, tag);
+}
+
+std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,
+                                                        calendar::Tagesnummer hoechstens) {
+  if (nach >= calendar::letzterTag) {
+    return std::nullopt;
+  }
+  const calendar::Tagesnummer von = std::max(nach + 1, regel.ab);
+  const calendar::Tagesnummer bis = std::min(hoechstens, regel.bis);
+  if (von > bis) {
+    return std::nullopt;
+  }
+  switch (regel.art) {
+    case Art::einmal:
+      return regel.nummer >= von && regel.nummer <= bis ? std::optional(regel.nummer) : std::nullopt;
+    case Art::alleNTage: {
+      // von >= ab, so the division sees no negative distance.
+      const long schritte = (static_cast<long>(von - regel.ab) + regel.schritt - 1) / regel.schritt;
+      const long tag = regel.ab + schritte * regel.schritt;
+      return tag <= bis ? std::optional(static_cast<calendar::Tagesnummer>(tag)) : std::nullopt;
+    }
+    default:
+      break;
+  }
+  // Every other kind comes back within a few years (the weekdays of the Nameless Days go
+  // round in seven), or its "bis" ends the walk first.
+  for (Tagesfolge folge(von); folge.tag().nummer <= bis; folge.weiter()) {
+    if (trifftOhneGrenzen(regel, folge.tag())) {
+      return folge.tag().nummer;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace campaign

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "calendar/kalender.hpp"
+
+// When an entry of the campaign occurs, as plain integers: read once from its line, then
+// tested against the days of a span at the cost of a few comparisons each.
+namespace campaign {
+
+enum class Art : std::uint8_t {
+  einmal,            // nummer: that day
+  jaehrlich,         // tag, mon: that day of every year
+  monatlich,         // tag: that day of every month that has it
+  woechentlich,      // wtag: every such weekday
+  wochentagImMonat,  // nte (1..5, or letzte), wtag, mon: e.g. the first Erdtag in Rondra
+  phase,             // phase: each day that moon phase begins
+  alleNTage,         // schritt: every schritt-th day from the rule's first day
+};
+
+// "letzter Windstag im Rahja".
+inline constexpr int letzte = -1;
+
+struct Regel {
+  Art art = Art::einmal;
+  calendar::Tagesnummer nummer = 0;
+  int tag = 1;  // day of month
+  int mon = 0;
+  int wtag = 0;
+  int nte = 0;
+  int phase = 0;
+  int schritt = 1;
+  // The days it may occur on, inclusive: its "ab" and "bis", else the calendar's ends.
+  // alleNTage counts from ab.
+  calendar::Tagesnummer ab = calendar::ersterTag;
+  calendar::Tagesnummer bis = calendar::letzterTag;
+
+  friend constexpr bool operator==(const Regel&, const Regel&) = default;
+};
+
+// What the rules ask of a day, worked out once per day of a span.
+struct Tagesmerkmale {
+  calendar::Tagesnummer nummer;
+  int tag;
+  int mon;
+  int wtag;
+  int phase;
+  bool phasenbeginn;  // the phase differs from the day before's
+  int nte;            // the how-manieth of its weekday in its month, from 1
+  bool letzte;        // no day of the same weekday follows in its month
+};
+
+Tagesmerkmale merkmale(calendar::Tagesnummer nummer);
+
+// The features of the days of a span, one after the other, each from the day before.
+class Tagesfolge {
+ public:
+  explicit Tagesfolge(calendar::Tagesnummer erster);
+  [[nodiscard]] const Tagesmerkmale& tag() const { return tag_; }
+  void weiter();
+
+ private:
+  Tagesmerkmale tag_;
+};
+
+// True when the rule occurs on the day.
+bool trifft(const Regel& regel, const Tagesmerkmale& tag);
+
+// The first day after `nach` on which the rule occurs, up to `hoechstens` inclusive; none
+// when it does not occur in between.
+std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,
+                                                        calendar::Tagesnummer hoechstens = calendar::letzterTag);
+
+}  // namespace campaign

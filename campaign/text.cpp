@@ -1,0 +1,81 @@
+#include "campaign/text.hpp"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace campaign {
+
+Text::Text(std::string_view bytes) {
+  if (bytes.starts_with(bom)) {
+    bom_ = true;
+    bytes.remove_prefix(bom.size());
+  }
+  zeilen_.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
+  while (!bytes.empty()) {
+    const std::size_t lf = bytes.find('\n');
+    if (lf == std::string_view::npos) {
+      zeilen_.push_back({std::string(bytes), {}});
+      break;
+    }
+    const bool crlf = lf > 0 && bytes[lf - 1] == '\r';
+    const std::size_t ende = crlf ? lf - 1 : lf;
+    zeilen_.push_back({std::string(bytes.substr(0, ende)), std::string(bytes.substr(ende, lf + 1 - ende))});
+    bytes.remove_prefix(lf + 1);
+  }
+}
+
+std::string Text::bytes() const {
+  std::size_t laenge = bom_ ? bom.size() : 0;
+  for (const Zeile& z : zeilen_) {
+    laenge += z.inhalt.size() + z.umbruch.size();
+  }
+  std::string aus;
+  aus.reserve(laenge);
+  if (bom_) {
+    aus += bom;
+  }
+  for (const Zeile& z : zeilen_) {
+    aus += z.inhalt;
+    aus += z.umbruch;
+  }
+  return aus;
+}
+
+std::string_view Text::umbruch() const {
+  for (const Zeile& z : zeilen_) {
+    if (!z.umbruch.empty()) {
+      return z.umbruch;
+    }
+  }
+  return "\n";
+}
+
+void Text::einfuegen(std::size_t index, std::string_view inhalt) {
+  std::string neuerUmbruch(umbruch());
+  if (index == zeilen_.size() && !zeilen_.empty() && zeilen_.back().umbruch.empty()) {
+    zeilen_.back().umbruch = neuerUmbruch;
+    neuerUmbruch.clear();
+  }
+  zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(index), Zeile{std::string(inhalt), neuerUmbruch});
+}
+
+void Text::entfernen(std::size_t index) {
+  const bool letzteOhneUmbruch = index + 1 == zeilen_.size() && zeilen_[index].umbruch.empty();
+  zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (letzteOhneUmbruch && !zeilen_.empty()) {
+    zeilen_.back().umbruch.clear();
+  }
+}
+
+void Text::ersetzen(std::size_t index, std::string_view inhalt) { zeilen_.at(index).inhalt = inhalt; }
+
+bool gueltigesUtf8(std::string_view text) {
+  // Most lines are ASCII throughout, which a plain loop over the bytes tells several times
+  // faster than the decoder.
+  const bool ascii = std::ranges::all_of(text, [](char c) { return (static_cast<unsigned char>(c) & 0x80U) == 0; });
+  return ascii || utf8::is_valid(text.begin(), text.end());
+}
+
+}  // namespace campaign

@@ -1,0 +1,378 @@
+#include "campaign/zeile.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <array>
+#include <chrono>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "calendar/tabellen.hpp"
+#include "campaign/text.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/namen.hpp"
+#include "grammar/tag.hpp"
+#include "grammar/tag_im_jahr.hpp"
+#include "grammar/tag_teile.hpp"
+#include "grammar/worte.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
+#include "platform/zahl.hpp"
+
+namespace campaign {
+
+namespace {
+
+using grammar::worte::gleichOhneGross;
+using grammar::worte::zitat;
+using Worte = std::vector<std::string_view>;
+
+// A part of a line read, or why it could not be.
+template <typename Wert>
+struct Teil {
+  std::optional<Wert> wert;
+  std::string grund;
+
+  Teil(Wert w) : wert(std::move(w)) {}          // NOLINT(google-explicit-constructor)
+  Teil(std::string g) : grund(std::move(g)) {}  // NOLINT(google-explicit-constructor)
+  [[nodiscard]] bool ok() const { return wert.has_value(); }
+};
+
+std::string text(const grammar::Fehler& fehler, const grammar::Umgebung& umgebung) {
+  return grammar::meldung(fehler, umgebung.format);
+}
+
+std::string_view wortText(std::span<const std::string_view> w) { return grammar::teile::wortText(w); }
+
+const std::string erwartet =
+    "Erwartet wird etwa 28. Rahja 1033 BF, 28. Rahja, jeden 15., Windstag, erster Erdtag im Rondra, Rad oder alle "
+    "10 Tage ab 1. Praios 1040.";
+
+std::string keineArt(std::string_view wann) {
+  return fmt::format("'{}' ist weder ein Tag noch ein Wochentag oder eine Madaphase. {}", zitat(wann), erwartet);
+}
+
+// The same environment a century later: a day read alike in both does not depend on today.
+grammar::Umgebung spaeter(const grammar::Umgebung& u) {
+  constexpr int jahre = 100;
+  constexpr int tage = 36524;
+  return {u.format, u.diesesJahr + jahre, u.heute + std::chrono::days{tage}};
+}
+
+// The day read, when it means the same whenever the file is read: an Aventurian day is
+// written with its year; an earthly one may be "heute" or lack its year, and is read once
+// more a century later to find out.
+Teil<calendar::Tagesnummer> fest(std::string_view wort, const grammar::Gelesen<grammar::Tag>& tag,
+                                 const grammar::Umgebung& umgebung) {
+  if (!tag.ok()) {
+    return text(tag.fehler(), umgebung);
+  }
+  if (tag->kalender == grammar::Kalender::irdisch) {
+    const grammar::Gelesen<grammar::Tag> nochmal = grammar::tagLesen(wort, spaeter(umgebung));
+    if (!nochmal.ok() || nochmal->nummer() != tag->nummer()) {
+      return fmt::format(
+          "'{}' hängt vom heutigen Tag ab; in der Kampagne steht ein Tag mit seinem Jahr, etwa 28. Rahja 1033 BF "
+          "oder 24.12.2010.",
+          zitat(wort));
+    }
+  }
+  return tag->nummer();
+}
+
+Teil<calendar::Tagesnummer> festerTag(std::string_view wort, const grammar::Umgebung& umgebung) {
+  return fest(wort, grammar::tagLesen(wort, umgebung), umgebung);
+}
+
+// ---- The limits: "ab TAG", "bis TAG" -----------------------------------------------------
+
+constexpr std::string_view abWort = "ab";
+constexpr std::string_view bisWort = "bis";
+
+bool istGrenzwort(std::string_view wort) { return gleichOhneGross(wort, abWort) || gleichOhneGross(wort, bisWort); }
+
+struct Grenzen {
+  std::optional<calendar::Tagesnummer> ab;
+  std::optional<calendar::Tagesnummer> bis;
+};
+
+// The words from the first "ab" or "bis" on: each word followed by its day.
+Teil<Grenzen> grenzenLesen(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+  Grenzen grenzen;
+  std::size_t i = 0;
+  while (i < w.size()) {
+    const std::string_view wort = w[i];
+    const bool ab = gleichOhneGross(wort, abWort);
+    std::optional<calendar::Tagesnummer>& ziel = ab ? grenzen.ab : grenzen.bis;
+    if (ziel) {
+      return fmt::format("'{}' steht zweimal in der Zeile.", ab ? abWort : bisWort);
+    }
+    std::size_t ende = i + 1;
+    while (ende < w.size() && !istGrenzwort(w[ende])) {
+      ++ende;
+    }
+    if (ende == i + 1) {
+      return fmt::format("Nach '{}' fehlt der Tag, etwa {} 1. Praios 1040.", zitat(wort), ab ? abWort : bisWort);
+    }
+    const Teil<calendar::Tagesnummer> tag = festerTag(wortText(w.subspan(i + 1, ende - i - 1)), umgebung);
+    if (!tag.ok()) {
+      return tag.grund;
+    }
+    ziel = *tag.wert;
+    i = ende;
+  }
+  if (grenzen.ab && grenzen.bis && *grenzen.bis < *grenzen.ab) {
+    return std::string("Der Tag nach 'bis' liegt vor dem Tag nach 'ab'.");
+  }
+  return grenzen;
+}
+
+// ---- The kinds of WANN -------------------------------------------------------------------
+
+// "alle N Tage"; its first day is its "ab".
+Teil<Regel> alleNTage(std::span<const std::string_view> w) {
+  const bool form = w.size() == 3 && (gleichOhneGross(w[2], "Tage") || gleichOhneGross(w[2], "Tag"));
+  if (!form || !grammar::teile::istZahl(w[1])) {
+    return fmt::format(
+        "'{}' ist keine Wiederholung: erwartet wird alle N Tage ab TAG, etwa alle 10 Tage ab 1. "
+        "Praios 1040.",
+        zitat(wortText(w)));
+  }
+  int schritt = 0;
+  try {
+    schritt = platform::textZuInt(w[1]);
+  } catch (const platform::EConvertError&) {
+    return fmt::format("In '{}' ist N zu groß: N ist eine ganze Zahl von 1 bis {}.", zitat(wortText(w)),
+                       std::numeric_limits<int>::max());
+  }
+  if (schritt < 1) {
+    return fmt::format("'{}' wiederholt nichts: N ist eine ganze Zahl ab 1.", zitat(wortText(w)));
+  }
+  return Regel{.art = Art::alleNTage, .schritt = schritt};
+}
+
+// "jeden 15." or "jeden 15".
+Teil<Regel> jedenMonat(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+  const auto tag = w.size() == 2 ? grammar::teile::tageszahl(w[1]) : std::nullopt;
+  if (!tag) {
+    return fmt::format("'{}' ist kein Tag jedes Monats: erwartet wird etwa jeden 15.", zitat(wortText(w)));
+  }
+  if (*tag < 1 || *tag > calendar::tageJeMonat) {
+    return text(grammar::fehlerVon(grammar::Fehlerart::tagAusserhalb), umgebung);
+  }
+  return Regel{.art = Art::monatlich, .tag = *tag};
+}
+
+// The ordinals of a weekday in its month.
+struct Ordnungswort {
+  std::string_view wort;
+  int nte;
+};
+constexpr std::array<Ordnungswort, 6> ordnungswoerter{
+    {{"erster", 1}, {"zweiter", 2}, {"dritter", 3}, {"vierter", 4}, {"fünfter", 5}, {"letzter", letzte}}};
+
+std::optional<int> ordnungszahl(std::string_view wort) {
+  for (const Ordnungswort& o : ordnungswoerter) {
+    if (gleichOhneGross(wort, o.wort)) {
+      return o.nte;
+    }
+  }
+  return std::nullopt;
+}
+
+// The Nameless Days after "im" or "in den", where the month list's names do not fit.
+constexpr std::array<std::string_view, 3> namenloseImDativ{"Namenlosen", "Tagen des Namenlosen", "Namenlosen Tagen"};
+
+// The month's words after "im", "in" or "in den".
+Teil<int> monatImDativ(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+  const std::string_view name = wortText(w);
+  for (const std::string_view namenlos : namenloseImDativ) {
+    if (gleichOhneGross(name, namenlos)) {
+      return calendar::namenloserMonat;
+    }
+  }
+  const grammar::Gelesen<int> mon = grammar::aventurischerMonat(fmt::format("{}", fmt::join(w, " ")));
+  if (!mon.ok()) {
+    return text(mon.fehler(), umgebung);
+  }
+  return *mon;
+}
+
+// "erster Erdtag im Rondra", "letzter Windstag in den Tagen des Namenlosen".
+Teil<Regel> wochentagImMonat(int nte, std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+  std::size_t monatAb = 3;
+  const bool form = w.size() >= 4 && (gleichOhneGross(w[2], "im") || gleichOhneGross(w[2], "in"));
+  if (form && gleichOhneGross(w[2], "in") && gleichOhneGross(w[3], "den")) {
+    ++monatAb;
+  }
+  if (!form || monatAb >= w.size()) {
+    return fmt::format("'{}' ist kein Wochentag eines Monats: erwartet wird etwa erster Erdtag im Rondra.",
+                       zitat(wortText(w)));
+  }
+  const grammar::Gelesen<int> wtag = grammar::wochentagAusName(w[1]);
+  if (!wtag.ok()) {
+    return text(wtag.fehler(), umgebung);
+  }
+  const Teil<int> mon = monatImDativ(w.subspan(monatAb), umgebung);
+  if (!mon.ok()) {
+    return mon.grund;
+  }
+  if (*mon.wert == calendar::namenloserMonat && nte != 1 && nte != letzte) {
+    return fmt::format("'{}' gibt es nie: in den {} Tagen des Namenlosen kommt jeder Wochentag höchstens einmal vor.",
+                       zitat(wortText(w)), calendar::namenloseTage);
+  }
+  return Regel{.art = Art::wochentagImMonat, .mon = *mon.wert, .wtag = *wtag, .nte = nte};
+}
+
+// A WANN without its limits.
+Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+  const std::string_view wann = wortText(w);
+  if (gleichOhneGross(w.front(), "alle")) {
+    return alleNTage(w);
+  }
+  if (gleichOhneGross(w.front(), "jeden")) {
+    return jedenMonat(w, umgebung);
+  }
+  if (const auto nte = ordnungszahl(w.front()); nte && w.size() > 1) {
+    return wochentagImMonat(*nte, w, umgebung);
+  }
+  // A name is a weekday or a phase; a number begins a day. A name that fits neither costs
+  // the grammar its search for a near name, so each is asked only where it may fit.
+  const bool einWort = w.size() == 1;
+  std::optional<grammar::Gelesen<int>> wtag;
+  std::optional<grammar::Gelesen<int>> phase;
+  if (!grammar::teile::istZahlartig(w.front())) {
+    if (einWort) {
+      wtag = grammar::wochentagAusName(wann);
+      if (wtag->ok()) {
+        return Regel{.art = Art::woechentlich, .wtag = **wtag};
+      }
+    }
+    phase = grammar::phaseAusName(wann);
+    if (phase->ok()) {
+      return Regel{.art = Art::phase, .phase = **phase};
+    }
+  }
+  const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(wann, umgebung);
+  if (tag.ok()) {
+    const Teil<calendar::Tagesnummer> einmal = fest(wann, tag, umgebung);
+    if (!einmal.ok()) {
+      return einmal.grund;
+    }
+    return Regel{.art = Art::einmal, .nummer = *einmal.wert};
+  }
+  // No year ("28. Rahja") or no date at all ("28.Rahja" is one word): a day of every year?
+  const grammar::Fehlerart art = tag.fehler().art;
+  if (art == grammar::Fehlerart::jahrFehlt || art == grammar::Fehlerart::keinDatum) {
+    const grammar::Gelesen<grammar::TagImJahr> imJahr = grammar::tagImJahrLesen(wann);
+    if (imJahr.ok()) {
+      return Regel{.art = Art::jaehrlich, .tag = imJahr->tag, .mon = imJahr->mon};
+    }
+    const grammar::Fehlerart monat = imJahr.fehler().art;
+    if (art == grammar::Fehlerart::jahrFehlt || monat == grammar::Fehlerart::monatUnbekannt ||
+        monat == grammar::Fehlerart::monatMehrdeutig) {
+      return imJahr.fehler().art == grammar::Fehlerart::keinDatum ? keineArt(wann) : text(imJahr.fehler(), umgebung);
+    }
+  }
+  // A single word near a weekday's or a phase's name is told which one was meant.
+  if (wtag && !wtag->fehler().namen.empty()) {
+    return text(wtag->fehler(), umgebung);
+  }
+  if (einWort && phase && !phase->fehler().namen.empty()) {
+    return text(phase->fehler(), umgebung);
+  }
+  // A word that looks like a date is told the forms of a date; anything else the kinds.
+  if (art == grammar::Fehlerart::keinDatum && !(einWort && grammar::teile::istZahlartig(wann))) {
+    return keineArt(wann);
+  }
+  return text(tag.fehler(), umgebung);
+}
+
+// A WANN: its kind, then its limits.
+Teil<Regel> wannLesen(std::string_view wann, const grammar::Umgebung& umgebung) {
+  const Worte w = grammar::worte::woerter(wann);
+  std::size_t grenzeAb = 1;
+  while (grenzeAb < w.size() && !istGrenzwort(w[grenzeAb])) {
+    ++grenzeAb;
+  }
+  if (istGrenzwort(w.front())) {
+    return keineArt(wann);
+  }
+  Teil<Regel> regel = regelLesen(std::span(w).first(grenzeAb), umgebung);
+  if (!regel.ok()) {
+    return regel;
+  }
+  const Teil<Grenzen> grenzen = grenzenLesen(std::span(w).subspan(grenzeAb), umgebung);
+  if (!grenzen.ok()) {
+    return grenzen.grund;
+  }
+  Regel& r = *regel.wert;
+  if (r.art == Art::einmal && (grenzen.wert->ab || grenzen.wert->bis)) {
+    return fmt::format("'{}' ist ein einzelner Tag; 'ab' und 'bis' begrenzen nur, was sich wiederholt.",
+                       zitat(wortText(std::span(w).first(grenzeAb))));
+  }
+  if (r.art == Art::alleNTage && !grenzen.wert->ab) {
+    const std::string regelText = zitat(wortText(std::span(w).first(grenzeAb)));
+    return fmt::format("'{}' braucht den ersten Tag: etwa {} ab 1. Praios 1040.", regelText, regelText);
+  }
+  r.ab = grenzen.wert->ab.value_or(calendar::ersterTag);
+  r.bis = grenzen.wert->bis.value_or(calendar::letzterTag);
+  return regel;
+}
+
+}  // namespace
+
+std::optional<Zeilenteile> zeilenteile(std::string_view inhalt) {
+  const std::size_t doppelpunkt = inhalt.find(':');
+  if (doppelpunkt == std::string_view::npos) {
+    return std::nullopt;
+  }
+  return Zeilenteile{platform::ohneRaender(inhalt.substr(0, doppelpunkt)),
+                     platform::ohneRaender(inhalt.substr(doppelpunkt + 1))};
+}
+
+bool istKampagnentag(std::string_view wann) { return gleichOhneGross(wann, "Kampagnentag"); }
+
+Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung) {
+  // The file is shared between machines: a short date means one day on every one of them,
+  // the German day.month.year of the file's language (ISO reads under every format).
+  const grammar::Umgebung deutsch{platform::deutschesFormat, umgebung.diesesJahr, umgebung.heute};
+  if (!gueltigesUtf8(inhalt)) {
+    return Unlesbar{"Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen."};
+  }
+  const std::string_view kern = platform::ohneRaender(inhalt);
+  if (kern.empty() || kern.starts_with('#')) {
+    return Kommentar{};
+  }
+  const auto teile = zeilenteile(kern);
+  if (!teile) {
+    return Unlesbar{
+        fmt::format("In '{}' fehlt der Doppelpunkt: erwartet wird WANN: TEXT, etwa 28. Rahja: Alriks "
+                    "Tsatag.",
+                    zitat(kern))};
+  }
+  if (teile->wann.empty()) {
+    return Unlesbar{"Vor dem Doppelpunkt fehlt, wann: etwa 28. Rahja: Alriks Tsatag."};
+  }
+  if (istKampagnentag(teile->wann)) {
+    if (teile->text.empty()) {
+      return Unlesbar{"Nach 'Kampagnentag:' fehlt der Tag, etwa Kampagnentag: 3. Rondra 1040 BF."};
+    }
+    const Teil<calendar::Tagesnummer> tag = festerTag(teile->text, deutsch);
+    if (!tag.ok()) {
+      return Unlesbar{tag.grund};
+    }
+    return Tagzeile{*tag.wert};
+  }
+  if (teile->text.empty()) {
+    return Unlesbar{"Nach dem Doppelpunkt fehlt der Text des Eintrags."};
+  }
+  Teil<Regel> regel = wannLesen(teile->wann, deutsch);
+  if (!regel.ok()) {
+    return Unlesbar{regel.grund};
+  }
+  return Eintragszeile{*regel.wert, std::string(teile->text)};
+}
+
+}  // namespace campaign

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calendar/kalender.hpp"
+#include "campaign/regel.hpp"
+#include "grammar/umgebung.hpp"
+
+// One line of the campaign file, read with the players' grammar:
+//   # …, a blank line                a comment
+//   Kampagnentag: TAG                 the campaign's day
+//   WANN: TEXT                        an entry; WANN is one of
+//     28. Rahja 1033 BF, 2010-12-24   once (any day the grammar reads, with its year)
+//     28. Rahja                       every year
+//     jeden 15.                       every month that has that day
+//     Windstag                        every week
+//     erster Erdtag im Rondra         every year: erster .. fünfter, letzter; also "im
+//                                     Namenlosen", "in den Tagen des Namenlosen"
+//     Rad, vollmond, neumond          each day that moon phase begins
+//     alle 10 Tage ab TAG             that day and every 10th after it
+//   and a repeating WANN may end in "ab TAG" and/or "bis TAG" (inclusive).
+namespace campaign {
+
+struct Kommentar {
+  friend bool operator==(const Kommentar&, const Kommentar&) = default;
+};
+struct Tagzeile {
+  calendar::Tagesnummer nummer;
+  friend bool operator==(const Tagzeile&, const Tagzeile&) = default;
+};
+struct Eintragszeile {
+  Regel regel;
+  std::string text;  // without surrounding blanks, never empty
+  friend bool operator==(const Eintragszeile&, const Eintragszeile&) = default;
+};
+// A line that cannot be read, and why, in German for a person.
+struct Unlesbar {
+  std::string grund;
+  friend bool operator==(const Unlesbar&, const Unlesbar&) = default;
+};
+using Zeilenwert = std::variant<Kommentar, Tagzeile, Eintragszeile, Unlesbar>;
+
+// What the line says. A short date is read as the German day.month.year whatever the
+// user's format, since the file is shared between machines; a day that depends on today
+// ("heute", "24.12." without its year) is refused, since the file is kept for years. The
+// environment gives today.
+Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung);
+
+// The parts of a line with a ":": what comes before the first one and what after it,
+// without surrounding blanks, as views into the line.
+struct Zeilenteile {
+  std::string_view wann;
+  std::string_view text;
+};
+std::optional<Zeilenteile> zeilenteile(std::string_view inhalt);
+
+// True when the part before the ":" names the campaign's day.
+bool istKampagnentag(std::string_view wann);
+
+}  // namespace campaign

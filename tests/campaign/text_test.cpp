@@ -1,0 +1,89 @@
+#include "campaign/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using campaign::Text;
+
+// Whatever the bytes, the lines give them back: a mark, CRLF and LF mixed, a CR that ends
+// no line, a last line without a break, nothing at all.
+TEST(Text, JedeBytefolgeKommtUnveraendertZurueck) {
+  const std::vector<std::string> faelle{
+      "",          "\n",           "\r\n",
+      "a",         "a\nb",         "a\r\nb\r\n",
+      "a\nb\r\nc", "\xEF\xBB\xBF", "\xEF\xBB\xBF# x\r\n",
+      "a\rb\n\r",  "\n\n\r\n\n",   std::string("a\0b\n", 4),
+  };
+  for (const std::string& bytes : faelle) {
+    EXPECT_EQ(Text(bytes).bytes(), bytes) << testing::PrintToString(bytes);
+  }
+  std::mt19937 zufall(16);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same bytes in every run
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> wahl(0, 9);
+  for (int runde = 0; runde < 2000; ++runde) {
+    std::string bytes;
+    const int laenge = wahl(zufall) * 7;
+    for (int i = 0; i < laenge; ++i) {
+      const int w = wahl(zufall);
+      bytes += w == 0 ? '\n' : w == 1 ? '\r' : static_cast<char>(byte(zufall));
+    }
+    ASSERT_EQ(Text(bytes).bytes(), bytes) << testing::PrintToString(bytes);
+  }
+}
+
+TEST(Text, ZeilenMitIhremUmbruch) {
+  const Text text("\xEF\xBB\xBF# a\r\nb\nc");
+  EXPECT_TRUE(text.mitBom());
+  EXPECT_EQ(text.zeilen(), (std::vector<campaign::Zeile>{{"# a", "\r\n"}, {"b", "\n"}, {"c", ""}}));
+  EXPECT_EQ(text.umbruch(), "\r\n");
+  EXPECT_EQ(Text("a").umbruch(), "\n");
+}
+
+// A new line takes the file's break; a file that ended without one still does; a removed
+// line takes its break along, the last one the break before it.
+TEST(Text, EinfuegenUndEntfernenBehaltenDasEndeDerDatei) {
+  struct Fall {
+    std::string vorher;
+    std::size_t index;
+    std::string eingefuegt;
+    std::string entfernt;  // the line at index removed from vorher
+  };
+  const std::vector<Fall> faelle{
+      {"a\r\nb\r\n", 2, "a\r\nb\r\nN\r\n", ""},
+      {"a\r\nb", 2, "a\r\nb\r\nN", ""},
+      {"a\r\nb", 1, "a\r\nN\r\nb", "a"},
+      {"a\nb\n", 0, "N\na\nb\n", "b\n"},
+      {"\xEF\xBB\xBF"
+       "a\nb",
+       0, "\xEF\xBB\xBFN\na\nb",
+       "\xEF\xBB\xBF"
+       "b"},
+      {"a", 1, "a\nN", ""},
+      {"", 0, "N\n", ""},
+  };
+  for (const Fall& f : faelle) {
+    Text text(f.vorher);
+    text.einfuegen(f.index, "N");
+    EXPECT_EQ(text.bytes(), f.eingefuegt) << testing::PrintToString(f.vorher);
+    if (f.index < Text(f.vorher).zeilen().size()) {
+      Text ohne(f.vorher);
+      ohne.entfernen(f.index);
+      EXPECT_EQ(ohne.bytes(), f.entfernt) << testing::PrintToString(f.vorher);
+    }
+  }
+}
+
+TEST(Text, Utf8) {
+  EXPECT_TRUE(campaign::gueltigesUtf8("Fünf Tage des Namenlosen ○ ●"));
+  EXPECT_FALSE(campaign::gueltigesUtf8("F\xFCnf"));       // Latin-1
+  EXPECT_FALSE(campaign::gueltigesUtf8("\xC3"));          // cut off
+  EXPECT_FALSE(campaign::gueltigesUtf8("\xC0\xAF"));      // overlong
+  EXPECT_FALSE(campaign::gueltigesUtf8("\xED\xA0\x80"));  // a surrogate
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/blatt.hpp"
+#include "calendar/kalender.hpp"
+#include "campaign/kampagne.hpp"
+#include "hilfen.hpp"
+
+namespace {
+
+using calendar::Kalendertag;
+using calendar::Tagesnummer;
+using hilfen::kurz;
+using hilfen::tag;
+using hilfen::umgebung;
+
+campaign::Kampagne kampagne(std::string_view bytes) { return {bytes, umgebung}; }
+
+// The days of a span on which one line's entry occurs.
+std::vector<Tagesnummer> tageVon(const campaign::Kampagne& k, Tagesnummer von, Tagesnummer bis) {
+  std::vector<Tagesnummer> tage;
+  for (const campaign::Vorkommen& v : campaign::vorkommen(k, von, bis)) {
+    tage.push_back(v.tag);
+  }
+  return tage;
+}
+
+// The same weekday's days in the day's month before it (or, with +1, after it), counted on
+// the calendar model's own days.
+int gleicheWochentage(const Kalendertag& t, int richtung) {
+  int anzahl = 0;
+  for (int n = t.nummer + richtung;; n += richtung) {
+    const Kalendertag anderer = calendar::kalendertag(n);
+    if (anderer.tag.mon != t.tag.mon || anderer.tag.jahr != t.tag.jahr) {
+      return anzahl;
+    }
+    anzahl += anderer.tag.wtag == t.tag.wtag ? 1 : 0;
+  }
+}
+
+bool istNter(const Kalendertag& t, int wtag, int mon, int nte) {
+  return t.tag.wtag == wtag && t.tag.mon == mon && gleicheWochentage(t, -1) == nte - 1;
+}
+bool istLetzter(const Kalendertag& t, int wtag, int mon) {
+  return t.tag.wtag == wtag && t.tag.mon == mon && gleicheWochentage(t, 1) == 0;
+}
+
+struct Fall {
+  std::string_view wann;
+  std::function<bool(const Kalendertag&)> trifft;
+};
+
+// Every kind of line against the calendar model, day by day over whole years: three years
+// around 1040 BF, the years around the earthly 1990 where the weekdays' count restarts,
+// and around Bosparan's fall; across the Nameless Days and the years' ends each time.
+TEST(Vorkommen, JedeArtGegenDasKalendermodell) {
+  const Tagesnummer ab = tag("1. Praios 1040");
+  const Tagesnummer bis = tag("30. Rahja 1040");
+  const std::vector<Fall> faelle{
+      {"28. Rahja 1040 BF",
+       [](const Kalendertag& t) { return t.tag.tag == 28 && t.tag.mon == 11 && t.tag.jahr == 1040; }},
+      {"28. Rahja", [](const Kalendertag& t) { return t.tag.tag == 28 && t.tag.mon == 11; }},
+      {"5. Tag des Namenlosen", [](const Kalendertag& t) { return t.tag.tag == 5 && t.tag.mon == 12; }},
+      {"jeden 5.", [](const Kalendertag& t) { return t.tag.tag == 5; }},
+      {"jeden 30.", [](const Kalendertag& t) { return t.tag.tag == 30; }},
+      {"Windstag", [](const Kalendertag& t) { return t.tag.wtag == 6; }},
+      {"Erdtag", [](const Kalendertag& t) { return t.tag.wtag == 0; }},
+      {"erster Erdtag im Rondra", [](const Kalendertag& t) { return istNter(t, 0, 1, 1); }},
+      {"vierter Praiostag im Tsa", [](const Kalendertag& t) { return istNter(t, 2, 7, 4); }},
+      {"fünfter Markttag im Praios", [](const Kalendertag& t) { return istNter(t, 1, 0, 5); }},
+      {"letzter Windstag im Rahja", [](const Kalendertag& t) { return istLetzter(t, 6, 11); }},
+      {"erster Feuertag im Namenlosen", [](const Kalendertag& t) { return istNter(t, 4, 12, 1); }},
+      {"letzter Feuertag in den Tagen des Namenlosen", [](const Kalendertag& t) { return istLetzter(t, 4, 12); }},
+      {"Rad", [](const Kalendertag& t) { return t.phasenbeginn && t.tag.phase == 2; }},
+      {"neumond", [](const Kalendertag& t) { return t.phasenbeginn && t.tag.phase == 0; }},
+      {"Helm", [](const Kalendertag& t) { return t.phasenbeginn && t.tag.phase == 3; }},
+      {"Windstag ab 1. Praios 1040 bis 30. Rahja 1040",
+       [ab, bis](const Kalendertag& t) { return t.tag.wtag == 6 && t.nummer >= ab && t.nummer <= bis; }},
+      {"Rad ab 1. Praios 1040",
+       [ab](const Kalendertag& t) { return t.phasenbeginn && t.tag.phase == 2 && t.nummer >= ab; }},
+      {"28. Rahja bis 30. Rahja 1040",
+       [bis](const Kalendertag& t) { return t.tag.tag == 28 && t.tag.mon == 11 && t.nummer <= bis; }},
+      {"letzter Windstag im Rahja ab 1. Praios 1040",
+       [ab](const Kalendertag& t) { return istLetzter(t, 6, 11) && t.nummer >= ab; }},
+      {"alle 10 Tage ab 1. Praios 1040",
+       [ab](const Kalendertag& t) { return t.nummer >= ab && (t.nummer - ab) % 10 == 0; }},
+      {"alle 7 Tage ab 1. Praios 1040 bis 30. Rahja 1040",
+       [ab, bis](const Kalendertag& t) { return t.nummer >= ab && t.nummer <= bis && (t.nummer - ab) % 7 == 0; }},
+  };
+  struct Spanne {
+    std::string_view von;
+    std::string_view bis;
+  };
+  for (const Spanne spanne :
+       {Spanne{"1. Praios 1039", "5. Tag des Namenlosen 1041"}, Spanne{"1. Praios 1011", "5. Tag des Namenlosen 1014"},
+        Spanne{"1. Praios 3 vor", "5. Tag des Namenlosen 2 nach"}}) {
+    const Tagesnummer von = tag(spanne.von);
+    const Tagesnummer bis = tag(spanne.bis);
+    for (const Fall& f : faelle) {
+      std::vector<Tagesnummer> erwartet;
+      for (Tagesnummer n = von; n <= bis; ++n) {
+        if (f.trifft(calendar::kalendertag(n))) {
+          erwartet.push_back(n);
+        }
+      }
+      const campaign::Kampagne k = kampagne(std::string(f.wann) + ": x");
+      ASSERT_EQ(k.eintraege().size(), 1U) << f.wann;
+      EXPECT_EQ(tageVon(k, von, bis), erwartet) << f.wann << " in " << spanne.von;
+      // The next day from any day of the span is the first occurrence after it.
+      for (Tagesnummer nach = von - 1; nach < bis; nach += 37) {
+        const auto danach = std::upper_bound(erwartet.begin(), erwartet.end(), nach);
+        const std::vector<campaign::Vorkommen> naechste = campaign::naechste(k, nach);
+        if (danach == erwartet.end()) {
+          EXPECT_TRUE(naechste.empty() || naechste.front().tag > bis) << f.wann << " nach " << kurz(nach);
+        } else {
+          ASSERT_EQ(naechste.size(), 1U) << f.wann << " nach " << kurz(nach);
+          EXPECT_EQ(naechste.front().tag, *danach) << f.wann << " nach " << kurz(nach);
+        }
+      }
+    }
+  }
+}
+
+// The examples a game master checks by hand: the fifth day of every month hits the fifth
+// Nameless Day, the thirtieth does not; every tenth day runs on over a year's end; "ab" and
+// "bis" are inclusive.
+TEST(Vorkommen, GrenzfaelleVonHand) {
+  const auto tageAls = [](std::string_view zeile, std::string_view von, std::string_view bis) {
+    std::vector<std::string> tage;
+    for (const Tagesnummer n : tageVon(kampagne(zeile), tag(von), tag(bis))) {
+      tage.push_back(kurz(n));
+    }
+    return tage;
+  };
+  EXPECT_EQ(tageAls("jeden 5.: Sold", "1. Rahja 1040", "1. Praios 1041"),
+            (std::vector<std::string>{"5. Rahja 1040 BF", "5. Tag des Namenlosen 1040 BF"}));
+  EXPECT_EQ(tageAls("jeden 30.: Sold", "1. Rahja 1040", "29. Praios 1041"),
+            (std::vector<std::string>{"30. Rahja 1040 BF"}));
+  EXPECT_EQ(tageAls("alle 10 Tage ab 25. Rahja 1039: Bote", "1. Rahja 1039", "30. Praios 1040"),
+            (std::vector<std::string>{"25. Rahja 1039 BF", "5. Tag des Namenlosen 1039 BF", "10. Praios 1040 BF",
+                                      "20. Praios 1040 BF", "30. Praios 1040 BF"}));
+  EXPECT_EQ(tageAls("jeden 15. ab 15. Praios 1040 bis 15. Rondra 1040: Sold", "1. Praios 1040", "30. Efferd 1040"),
+            (std::vector<std::string>{"15. Praios 1040 BF", "15. Rondra 1040 BF"}));
+  EXPECT_EQ(tageAls("alle 1 Tage ab 5. Tag des Namenlosen 1 vor bis 2. Praios 1 nach: Wache", "1. Praios 1 vor",
+                    "30. Praios 1 nach"),
+            (std::vector<std::string>{"5. Tag des Namenlosen 1 v. BF", "1. Praios 1 BF", "2. Praios 1 BF"}));
+  EXPECT_TRUE(tageAls("28. Rahja 1033: Alrik", "1. Praios 1040", "30. Rahja 1040").empty());
+}
+
+// Days without an earthly date are days like any other, up to the calendar's ends.
+TEST(Vorkommen, TageOhneIrdischesDatumUndDieEnden) {
+  const campaign::Kampagne k = kampagne("Windstag: Wache\n1. Praios 9999 v. BF: Anfang\n");
+  const Tagesnummer fern = tag("1. Praios 9500 nach");
+  EXPECT_FALSE(calendar::irdischeTage(fern));
+  EXPECT_EQ(tageVon(k, fern, fern + 6).size(), 1U);
+  EXPECT_EQ(tageVon(k, calendar::ersterTag - 100, calendar::ersterTag).size(),
+            calendar::kalendertag(calendar::ersterTag).tag.wtag == 6 ? 2U : 1U);
+  EXPECT_TRUE(campaign::naechste(kampagne("1. Praios 9999 v. BF: Anfang"), calendar::ersterTag).empty());
+  EXPECT_TRUE(campaign::naechste(k, calendar::letzterTag).empty());
+}
+
+// Several entries on one day come in file order, each with its line; the next day can be
+// asked for entries whose text begins with given words.
+TEST(Vorkommen, DateireihenfolgeUndTextanfang) {
+  const campaign::Kampagne k = kampagne(
+      "# Gareth\n"
+      "jeden 16.: Markt in Gareth\n"
+      "jeden 15.: Sold der Garde\n"
+      "15. Praios 1040: Soldaten ziehen aus\n"
+      "15. Praios: Sold-Fest\n");
+  const Tagesnummer fuenfzehnter = tag("15. Praios 1040");
+  const std::vector<campaign::Vorkommen> amTag = campaign::vorkommen(k, fuenfzehnter, fuenfzehnter);
+  ASSERT_EQ(amTag.size(), 3U);
+  EXPECT_EQ(amTag[0], (campaign::Vorkommen{fuenfzehnter, 3, "Sold der Garde"}));
+  EXPECT_EQ(amTag[1], (campaign::Vorkommen{fuenfzehnter, 4, "Soldaten ziehen aus"}));
+  EXPECT_EQ(amTag[2].zeile, 5);
+
+  const std::vector<campaign::Vorkommen> sold = campaign::naechste(k, fuenfzehnter, "sold DER");
+  ASSERT_EQ(sold.size(), 1U);
+  EXPECT_EQ(sold.front().tag, tag("15. Rondra 1040"));
+  EXPECT_EQ(campaign::naechste(k, fuenfzehnter - 1, "Soldaten").size(), 1U);
+  EXPECT_EQ(campaign::naechste(k, fuenfzehnter - 1).size(), 3U);
+  EXPECT_TRUE(campaign::naechste(k, fuenfzehnter, "Soldaten").empty());
+  EXPECT_TRUE(campaign::naechste(k, fuenfzehnter, "Sol").empty());
+}
+
+// The sheets get each day's texts, in file order, from the campaign alone.
+TEST(Vorkommen, InsMonatsUndJahresblatt) {
+  const campaign::Kampagne k = kampagne(
+      "jeden 5.: Sold\n"
+      "5. Tag des Namenlosen: Letzter Tag\n"
+      "Rad: Werwolfnacht\n");
+  calendar::Monatsblatt namenlos = calendar::monatsblatt(12, 1040, calendar::Aera::nach);
+  campaign::eintragen(k, namenlos);
+  EXPECT_EQ(namenlos.tage.back().ereignisse, (std::vector<std::string>{"Sold", "Letzter Tag"}));
+
+  calendar::Jahresblatt jahr = calendar::jahresblatt(1040, calendar::Aera::nach);
+  campaign::eintragen(k, jahr);
+  std::size_t anzahl = 0;
+  for (const calendar::Monatsblatt& monat : jahr.monate) {
+    for (const Kalendertag& t : monat.tage) {
+      const bool rad = t.phasenbeginn && t.tag.phase == 2;
+      std::vector<std::string> erwartet;
+      if (t.tag.tag == 5) {
+        erwartet.emplace_back("Sold");
+      }
+      if (t.tag.tag == 5 && t.tag.mon == 12) {
+        erwartet.emplace_back("Letzter Tag");
+      }
+      if (rad) {
+        erwartet.emplace_back("Werwolfnacht");
+      }
+      EXPECT_EQ(t.ereignisse, erwartet) << kurz(t.nummer);
+      anzahl += t.ereignisse.size();
+    }
+  }
+  EXPECT_EQ(anzahl, campaign::vorkommen(k, jahr.monate.front().erster(), jahr.monate.back().letzter()).size());
+}
+
+}  // namespace
