@@ -6,12 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 #include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
 #include "grammar/umgebung.hpp"
+#include "platform/wert_oder_fehler.hpp"
 
 // The campaign file on disk: read, and changed safely. A change takes an exclusive lock on
 // "<datei>.lock" beside the file, reads it, changes only its own line, writes the whole text
@@ -31,19 +30,7 @@ struct Fehlschlag {
 };
 
 template <typename Wert>
-class Ergebnis {
- public:
-  Ergebnis(Wert wert) : inhalt_(std::move(wert)) {}            // NOLINT(google-explicit-constructor)
-  Ergebnis(Fehlschlag fehler) : inhalt_(std::move(fehler)) {}  // NOLINT(google-explicit-constructor)
-
-  [[nodiscard]] bool ok() const { return std::holds_alternative<Wert>(inhalt_); }
-  [[nodiscard]] const Wert& wert() const { return std::get<Wert>(inhalt_); }
-  [[nodiscard]] Wert& wert() { return std::get<Wert>(inhalt_); }
-  [[nodiscard]] const Fehlschlag& fehler() const { return std::get<Fehlschlag>(inhalt_); }
-
- private:
-  std::variant<Wert, Fehlschlag> inhalt_;
-};
+using Ergebnis = platform::WertOderFehler<Wert, Fehlschlag>;
 
 // The steps of writing where a test may stop the process or fail the step.
 enum class Schritt : std::uint8_t {

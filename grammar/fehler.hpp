@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "calendar/tadat.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/wert_oder_fehler.hpp"
 
 // What went wrong reading the players' words, as a value: the kind of fault and the part
 // of the input it concerns. The German words are chosen in one place, by meldung.
@@ -65,19 +64,6 @@ std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& forma
 
 // A value read from the words, or the fault that kept it from being read.
 template <typename Wert>
-class Gelesen {
- public:
-  Gelesen(Wert wert) : inhalt_(std::move(wert)) {}        // NOLINT(google-explicit-constructor)
-  Gelesen(Fehler fehler) : inhalt_(std::move(fehler)) {}  // NOLINT(google-explicit-constructor)
-
-  [[nodiscard]] bool ok() const { return std::holds_alternative<Wert>(inhalt_); }
-  [[nodiscard]] const Wert& wert() const { return std::get<Wert>(inhalt_); }
-  [[nodiscard]] const Fehler& fehler() const { return std::get<Fehler>(inhalt_); }
-  [[nodiscard]] const Wert* operator->() const { return &wert(); }
-  [[nodiscard]] const Wert& operator*() const { return wert(); }
-
- private:
-  std::variant<Wert, Fehler> inhalt_;
-};
+using Gelesen = platform::WertOderFehler<Wert, Fehler>;
 
 }  // namespace grammar

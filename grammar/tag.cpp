@@ -77,25 +77,16 @@ Gelesen<Tag> aventurischLesen(const Worte& w) {
   if (!jahr.ok()) {
     return jahr.fehler();
   }
-  const auto tag = teile::tageszahl(t.tag);
-  if (!tag || *tag < 1 || *tag > calendar::tageJeMonat) {
-    return fehlerVon(Fehlerart::tagAusserhalb);
-  }
-  const Gelesen<int> mon = aventurischerMonat(t.monat);
-  if (!mon.ok()) {
-    return mon.fehler();
-  }
-  if (*tag > calendar::monatslaenge(*mon)) {
-    Fehler f = fehlerVon(Fehlerart::tagAusserhalb);
-    f.monat = *mon;
-    return f;
+  const Gelesen<TagImJahr> tag = teile::tagImMonat(t.tag, t.monat);
+  if (!tag.ok()) {
+    return tag.fehler();
   }
   if (!t.rest.empty()) {
     Fehler f = fehlerVon(Fehlerart::ueberzaehlig, t.rest);
     f.form = Form::tag;
     return f;
   }
-  return aventurischerTag(calendar::tageswerte(*tag - 1, *mon, jahr->jahr, jahr->aera));
+  return aventurischerTag(calendar::tageswerte(tag->tag - 1, tag->mon, jahr->jahr, jahr->aera));
 }
 
 // ---- Weekday and shift around a day ------------------------------------------------------

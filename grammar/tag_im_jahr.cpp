@@ -6,8 +6,6 @@
 #include <span>
 #include <string>
 
-#include "calendar/tabellen.hpp"
-#include "grammar/namen.hpp"
 #include "grammar/tag_teile.hpp"
 #include "grammar/worte.hpp"
 
@@ -23,19 +21,7 @@ Gelesen<TagImJahr> tagImJahrLesen(std::string_view text) {
   if (!tag || w.size() < 2) {
     return fehlerVon(Fehlerart::keinDatum, text);
   }
-  if (*tag < 1 || *tag > calendar::tageJeMonat) {
-    return fehlerVon(Fehlerart::tagAusserhalb);
-  }
-  const Gelesen<int> mon = aventurischerMonat(fmt::format("{}", fmt::join(std::span(w).subspan(1), " ")));
-  if (!mon.ok()) {
-    return mon.fehler();
-  }
-  if (*tag > calendar::monatslaenge(*mon)) {
-    Fehler f = fehlerVon(Fehlerart::tagAusserhalb);
-    f.monat = *mon;
-    return f;
-  }
-  return TagImJahr{*tag, *mon};
+  return teile::tagImMonat(w.front(), fmt::format("{}", fmt::join(std::span(w).subspan(1), " ")));
 }
 
 }  // namespace grammar

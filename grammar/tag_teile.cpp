@@ -80,6 +80,23 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w) {
   return teile;
 }
 
+Gelesen<TagImJahr> tagImMonat(std::string_view tagwort, std::string_view monat) {
+  const auto tag = tageszahl(tagwort);
+  if (!tag || *tag < 1 || *tag > calendar::tageJeMonat) {
+    return fehlerVon(Fehlerart::tagAusserhalb);
+  }
+  const Gelesen<int> mon = aventurischerMonat(monat);
+  if (!mon.ok()) {
+    return mon.fehler();
+  }
+  if (*tag > calendar::monatslaenge(*mon)) {
+    Fehler f = fehlerVon(Fehlerart::tagAusserhalb);
+    f.monat = *mon;
+    return f;
+  }
+  return TagImJahr{*tag, *mon};
+}
+
 namespace {
 
 // A year written in another count, as a year number and era after Bosparan's fall.

@@ -10,6 +10,7 @@
 #include "calendar/zaehlung.hpp"
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
+#include "grammar/tag_im_jahr.hpp"
 #include "grammar/umgebung.hpp"
 
 // The pieces the readers of days, months and years share: numbers, the parts of an
@@ -60,6 +61,10 @@ Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera,
 // A day of two or more words, without a weekday in front or a shift after it: an earthly
 // day with a German month name as its second word, otherwise an Aventurian day.
 Gelesen<Tag> tagAusWorten(Worte w, const Umgebung& umgebung);
+
+// The day's word and the month's words of an Aventurian day, checked in the window's order:
+// the day within 1..30, the month, the day within its month.
+Gelesen<TagImJahr> tagImMonat(std::string_view tag, std::string_view monat);
 
 // "28" or "28.": the number, or none.
 std::optional<int> tageszahl(std::string_view text);
