@@ -18,6 +18,8 @@ void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::
 
 // An input that named no day: {"eingabe":…,"fehler":…} on one line.
 void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler);
+// A fault of no one input (the command line, the run): {"fehler":…} on one line.
+void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view fehler);
 
 // One day of a sheet or a query as an object: the members alsJson writes for a day,
 // without eingabe, and without a line break.
@@ -26,6 +28,6 @@ void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag);
 // For a person at a terminal: labelled lines, the holiday line only when there is one, the
 // day's earthly dates ("30.12.2008 und 31.12.2008" for the fifth Nameless Day of a leap
 // year), or "keines" and why.
-void alsText(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format);
+void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format);
 
 }  // namespace avdatum
