@@ -120,6 +120,7 @@ Befehlszeile::Befehlszeile() {
   json_ = app_.add_flag("--json", jsonGegeben_, "je Antwort ein JSON-Objekt in einer Zeile");
   hinzufuegen(app_, format_, "--format", "jeden Tag in einer Zeile nach FORMAT schreiben", "FORMAT",
               "ein Format wie '%d. %B %Y' (avdatum --help nennt die Platzhalter)");
+  format_.option->group(std::string(avdatum::tagesoptionen));
   hinzufuegen(app_, farbe_, "--color", "heute hervorheben: auto (am Terminal, ohne\nNO_COLOR), always oder never",
               "WANN", avdatum::farbwoerter);
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
@@ -213,7 +214,7 @@ std::optional<Fehler> Befehlszeile::auswerten() {
   if (json() && (html_ || format)) {
     return Fehler(Fehlerart::schliessenAus, html_ ? "--html" : "--format", "--json");
   }
-  if (format && gewaehlt() != nullptr && gewaehlt() != naechste_) {
+  if (format && gewaehlt() != nullptr && !hilfeformat_->textVon(*gewaehlt()).schreibtTage) {
     Fehler fehler(Fehlerart::formatNurFuerTage);
     fehler.befehl = gewaehlt()->get_name();
     return fehler;

@@ -19,7 +19,8 @@ const Befehlstext jahrText{.name = "jahr",
                                "\n"
                                "Beispiele:\n"
                                "  avdatum jahr 1033\n"
-                               "  avdatum jahr 1033 --html > jahr.html\n"};
+                               "  avdatum jahr 1033 --html > jahr.html\n",
+                           .schreibtTage = false};
 
 void jahr(Lauf& lauf, const Worte& worte, bool html) {
   const auto zeige = [&lauf, html](const grammar::Jahreszahl& zahl) {

@@ -22,7 +22,8 @@ const Befehlstext monatText{.name = "monat",
                                 "\n"
                                 "Beispiele:\n"
                                 "  avdatum monat Rahja 1033\n"
-                                "  avdatum monat heute --json\n"};
+                                "  avdatum monat heute --json\n",
+                            .schreibtTage = false};
 
 void monat(Lauf& lauf, const Worte& worte) {
   const auto zeige = [&lauf](calendar::Tagesnummer tag) {

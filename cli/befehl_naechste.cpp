@@ -25,7 +25,8 @@ const Befehlstext naechsteText{.name = "nächste",
                                    "\n"
                                    "Beispiele:\n"
                                    "  avdatum nächste vollmond -n 3\n"
-                                   "  avdatum nächste Praiosfest 24.12.2010 --format '%A, %d. %B %Y'\n"};
+                                   "  avdatum nächste Praiosfest 24.12.2010 --format '%A, %d. %B %Y'\n",
+                               .schreibtTage = true};
 
 void naechste(Lauf& lauf, const Worte& worte, int anzahl) {
   if (worte.empty()) {

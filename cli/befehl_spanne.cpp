@@ -21,7 +21,8 @@ const Befehlstext spanneText{.name = "spanne",
                                  "\n"
                                  "Beispiele:\n"
                                  "  avdatum spanne 24.12.2010 bis 1. Praios 1034\n"
-                                 "  avdatum spanne \"28. Rahja 1031\" 2009-01-01\n"};
+                                 "  avdatum spanne \"28. Rahja 1031\" 2009-01-01\n",
+                             .schreibtTage = false};
 
 namespace {
 

@@ -35,7 +35,8 @@ const Befehlstext tagText{.name = "avdatum",
                               "  Windstag, 28. Rahja 1033 nach Bosparans Fall\n"
                               "                                die Datumszeile, wie avdatum sie schreibt\n"
                               "  TAG +N, TAG -N, +N, -N        N Tage nach oder vor dem TAG (ohne TAG:\n"
-                              "                                heute), in dessen Kalender\n"};
+                              "                                heute), in dessen Kalender\n",
+                          .schreibtTage = true};
 
 namespace {
 
@@ -49,7 +50,7 @@ bool istBefehlswort(std::string_view wort) {
   const bool relativ = std::ranges::any_of(grammar::worte::relativeTage, [wort](const auto& name) {
     return grammar::worte::gleichOhneGross(wort, name.text);
   });
-  return buchstaben && !relativ && !grammar::wochentagAusName(wort).ok();
+  return !wort.empty() && buchstaben && !relativ && !grammar::wochentagAusName(wort).ok();
 }
 
 // The fault of words that begin with a word no day begins with: a command misspelt, a

@@ -15,12 +15,14 @@ namespace avdatum::befehle {
 using Worte = std::vector<std::string>;
 
 // What the help says of a command: its name, the words after it, one line for the list of
-// commands, and the paragraphs of its own help, each line within 80 columns.
+// commands, and the paragraphs of its own help, each line within 80 columns; and whether it
+// writes days, to which the options of days (--format) apply.
 struct Befehlstext {
   std::string_view name;
   std::string_view form;
   std::string_view kurz;
   std::string_view lang;
+  bool schreibtTage;
 };
 
 // A name of a command as typed (its name or another spelling) and the command's name.

@@ -45,10 +45,12 @@ void zeile(std::string& aus, std::string_view name, std::string_view text) {
   }
 }
 
-// The options of a command as the help lists them, without the help flag of a command.
-void optionen(std::string& aus, const CLI::App& app, bool mitHilfe) {
+// The options of a command as the help lists them, without the help flag of a command and
+// the options of days where it writes none.
+void optionen(std::string& aus, const CLI::App& app, bool mitHilfe, bool mitTagen) {
   for (const CLI::Option* option : app.get_options()) {
-    if (option->nonpositional() && (mitHilfe || option != app.get_help_ptr())) {
+    if (option->nonpositional() && (mitHilfe || option != app.get_help_ptr()) &&
+        (mitTagen || option->get_group() != tagesoptionen)) {
       zeile(aus, optionsname(*option), option->get_description());
     }
   }
@@ -98,8 +100,8 @@ std::string Hilfeformat::make_help(const CLI::App* app, std::string name, CLI::A
   if (oben != nullptr) {
     const befehle::Befehlstext& text = textVon(*app);
     fmt::format_to(std::back_inserter(aus), "Aufruf: {} {} [OPTIONEN]\n\n{}\nOptionen:\n", name, text.form, text.lang);
-    optionen(aus, *app, false);
-    optionen(aus, *oben, true);
+    optionen(aus, *app, false, text.schreibtTage);
+    optionen(aus, *oben, true, text.schreibtTage);
     return aus;
   }
   fmt::format_to(std::back_inserter(aus), "Aufruf: {0} [OPTIONEN] {1}\n        {0} BEFEHL [WÖRTER] [OPTIONEN]\n\n{2}",
@@ -110,7 +112,7 @@ std::string Hilfeformat::make_help(const CLI::App* app, std::string name, CLI::A
     zeile(aus, fmt::format("{} {}", text.name, text.form), text.kurz);
   }
   aus += "\nOptionen:\n";
-  optionen(aus, *app, true);
+  optionen(aus, *app, true, true);
   aus += optionenText;
   aus += '\n';
   platzhalterListe(aus);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/befehle.hpp"
@@ -27,6 +28,9 @@ class Hilfeformat final : public CLI::FormatterBase {
   const befehle::Befehlstext& haupt_;
   std::vector<const befehle::Befehlstext*> befehle_;
 };
+
+// The group of the options that apply to days alone, listed by the commands that write days.
+inline constexpr std::string_view tagesoptionen = "Tage";
 
 // An option as the help names it: "-h, --help", "--format FORMAT".
 std::string optionsname(const CLI::Option& option);

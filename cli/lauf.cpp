@@ -10,32 +10,6 @@
 
 namespace avdatum {
 
-void Lauf::trennen() {
-  if (antworten_++ > 0) {
-    puffer().push_back('\n');
-  }
-}
-
-void Lauf::beschreibe(const grammar::Tag& tag) {
-  if (wahl_.format) {
-    wahl_.format->schreiben(puffer(), tag, umgebung_.format);
-  } else {
-    trennen();
-    alsText(puffer(), tag, umgebung_.format);
-  }
-}
-
-void Lauf::antworte(std::string_view eingabe, const grammar::Gelesen<grammar::Tag>& tag) {
-  if (!tag.ok()) {
-    scheitere(eingabe, tag.fehler());
-  } else if (json()) {
-    alsJson(puffer(), eingabe, *tag);
-  } else {
-    beschreibe(*tag);
-  }
-  beantwortet();
-}
-
 void Lauf::scheitere(std::string_view eingabe, const grammar::Fehler& fehler) {
   const std::string text = grammar::meldung(fehler, umgebung_.format);
   if (json()) {
@@ -60,25 +34,6 @@ void Lauf::melde(std::string_view meldung) {
   const std::string text = zeile_ > 0 ? fmt::format("avdatum: Zeile {}: {}\n", zeile_, platform::fehlerText(meldung))
                                       : fmt::format("avdatum: {}\n", platform::fehlerText(meldung));
   std::fwrite(text.data(), 1, text.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
-}
-
-std::optional<std::string_view> Lauf::eingabeDerZeile(const Zeilenleser::Zeile& zeile) {
-  if (zeile.zuLang) {
-    scheitere(Fehler::mitZahl(Fehlerart::zeileZuLang, static_cast<long>(Zeilenleser::laengsteZeile)));
-    return std::nullopt;
-  }
-  std::string_view eingabe = zeile.text;
-  if (zeile_ == 1 && eingabe.starts_with("\xEF\xBB\xBF")) {
-    eingabe.remove_prefix(3);
-  }
-  if (eingabe.ends_with('\r')) {
-    eingabe.remove_suffix(1);
-  }
-  const std::string_view kern = platform::ohneRaender(eingabe);
-  if (kern.empty() || kern.front() == '#') {
-    return std::nullopt;
-  }
-  return eingabe;
 }
 
 int Lauf::ende() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/ausgabe.hpp"
 #include "cli/blatt.hpp"
 #include "cli/fehler.hpp"
 #include "cli/format.hpp"
@@ -15,6 +16,7 @@
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/umgebung.hpp"
+#include "platform/text.hpp"
 
 namespace avdatum {
 
@@ -68,8 +70,9 @@ class Lauf {
  private:
   // A message on standard error, after the answers before it.
   void melde(std::string_view meldung);
-  // The next line of the batch as an input, or none for a line that is no input.
-  std::optional<std::string_view> eingabeDerZeile(const Zeilenleser::Zeile& zeile);
+  // The input of a batch's line, without a byte order mark at the start of the first
+  // and a carriage return at its end; none for a blank line or a comment (#).
+  static std::optional<std::string_view> eingabeIn(std::string_view zeile, bool ersteZeile);
 
   grammar::Umgebung umgebung_;
   Wahl wahl_;
@@ -78,6 +81,48 @@ class Lauf {
   long zeile_ = 0;  // the line of the batch, 0 outside of one
   long antworten_ = 0;
 };
+
+// Inline: the batch calls these for every line, and as calls they cost it a few percent.
+
+inline void Lauf::trennen() {
+  if (antworten_++ > 0) {
+    puffer().push_back('\n');
+  }
+}
+
+inline void Lauf::beschreibe(const grammar::Tag& tag) {
+  if (wahl_.format) {
+    wahl_.format->schreiben(puffer(), tag, umgebung_.format);
+  } else {
+    trennen();
+    alsText(puffer(), tag, umgebung_.format);
+  }
+}
+
+inline void Lauf::antworte(std::string_view eingabe, const grammar::Gelesen<grammar::Tag>& tag) {
+  if (!tag.ok()) {
+    scheitere(eingabe, tag.fehler());
+  } else if (json()) {
+    alsJson(puffer(), eingabe, *tag);
+  } else {
+    beschreibe(*tag);
+  }
+  beantwortet();
+}
+
+inline std::optional<std::string_view> Lauf::eingabeIn(std::string_view zeile, bool ersteZeile) {
+  if (ersteZeile && zeile.starts_with("\xEF\xBB\xBF")) {
+    zeile.remove_prefix(3);
+  }
+  if (zeile.ends_with('\r')) {
+    zeile.remove_suffix(1);
+  }
+  const std::string_view kern = platform::ohneRaender(zeile);
+  if (kern.empty() || kern.front() == '#') {
+    return std::nullopt;
+  }
+  return zeile;
+}
 
 template <typename Antwort>
 void Lauf::stapel(Antwort antwort) {
@@ -88,7 +133,9 @@ void Lauf::stapel(Antwort antwort) {
       break;
     }
     ++zeile_;
-    if (const auto eingabe = eingabeDerZeile(*gelesen)) {
+    if (gelesen->zuLang) {
+      scheitere(Fehler::mitZahl(Fehlerart::zeileZuLang, static_cast<long>(Zeilenleser::laengsteZeile)));
+    } else if (const auto eingabe = eingabeIn(gelesen->text, zeile_ == 1)) {
       antwort(*eingabe);
     }
   }

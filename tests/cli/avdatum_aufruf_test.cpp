@@ -435,6 +435,23 @@ TEST(Aufruf, MonatUndJahrAlsJson) {
   EXPECT_EQ(j["monate"][12]["tage"][4]["irdisch"], "2008-12-30");
 }
 
+// The printed year: holiday spans in one line, the title with the earthly year, the legend
+// with the new and the full moon. A year past the earthly 9999 has no earthly dates.
+TEST(Aufruf, JahrAlsHtmlUndOhneIrdischesDatum) {
+  const starten::Ergebnis html = starte("C", {"jahr", "1033", "--html"});
+  ASSERT_EQ(html.status, 0) << html.fehler;
+  for (const std::string_view teil : {"<title>1033 nach Bosparans Fall (irdisches Jahr 2010)</title>",
+                                      "<li><span class=\"tage\">1.–7.</span> Fest der Freuden</li>",
+                                      "○ Tote Mada (Neumond)\u00a0 ◑ Kelch\u00a0 ● Rad (Vollmond)\u00a0 ◐ Helm"}) {
+    EXPECT_NE(html.aus.find(teil), std::string::npos) << teil;
+  }
+  const starten::Ergebnis jahr = starte("C", {"jahr", "9999"});
+  ASSERT_EQ(jahr.status, 0) << jahr.fehler;
+  EXPECT_TRUE(jahr.aus.starts_with("9999 nach Bosparans Fall\n\n")) << jahr.aus.substr(0, 200);
+  EXPECT_NE(jahr.aus.find("       ohne irdisches Datum                ohne irdisches Datum\n"), std::string::npos);
+  EXPECT_EQ(jahr.aus.find("irdisches Jahr"), std::string::npos);
+}
+
 // Three months side by side from three widths on, one below the other on a narrow terminal;
 // no escape sequence when the output is no terminal.
 TEST(Aufruf, JahrNachDerBreite) {

@@ -85,6 +85,8 @@ TEST(Hilfe, NenntDieFormenEinesTages) {
     EXPECT_NE(hilfe.aus.find(wort), std::string::npos) << wort;
   }
   EXPECT_NE(starte("C", {"nächste", "--help"}).aus.find("  -n N "), std::string::npos);
+  EXPECT_NE(starte("C", {"nächste", "--help"}).aus.find("  --format FORMAT "), std::string::npos);
+  EXPECT_EQ(starte("C", {"spanne", "--help"}).aus.find("--format"), std::string::npos);  // it writes no days
   EXPECT_NE(starte("C", {"jahr", "--help"}).aus.find("  --html "), std::string::npos);
 }
 
