@@ -18,7 +18,9 @@ using grammar::worte::zeichenzahl;
 constexpr std::size_t spalte = 32;             // where the text beside a name begins
 constexpr std::size_t platzhalterspalte = 38;  // where the second column of the codes begins
 
-constexpr std::string_view optionenText = "Sie dürfen vor und nach den Wörtern stehen; -- beendet sie.\n";
+constexpr std::string_view optionenText =
+    "Sie dürfen vor und nach den Wörtern stehen, die eines Befehls (-n, --html)\n"
+    "hinter seinem Namen; -- beendet sie.\n";
 constexpr std::string_view exitText =
     "Exit-Status: 0 alles beantwortet, 1 eine Eingabe nennt keinen Tag oder die\n"
     "Ausgabe scheiterte, 2 falscher Aufruf.\n";
