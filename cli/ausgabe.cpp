@@ -190,6 +190,13 @@ void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::stri
                  JsonText{eingabe}, JsonText{fehler});
 }
 
+void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view fehler) {
+  fmt::format_to(fmt::appender(ziel),
+                 FMT_COMPILE(R"({{"fehler":{}}})"
+                             "\n"),
+                 JsonText{fehler});
+}
+
 void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
   const calendar::TAdat& tag = gelesen.werte;
   imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format](char* aus) {

@@ -18,6 +18,8 @@ void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::
 
 // An input that named no day: {"eingabe":…,"fehler":…} on one line.
 void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler);
+// A fault of no one input (the command line, the run): {"fehler":…} on one line.
+void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view fehler);
 
 // One day of a sheet or a query as an object: the members alsJson writes for a day,
 // without eingabe, and without a line break.

@@ -1,5 +1,6 @@
 #include "cli/format.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "calendar/beschreibung.hpp"
@@ -9,7 +10,9 @@ namespace avdatum {
 
 namespace {
 
-constexpr std::string_view codes = "AdmBYEF123MDInt%";
+constexpr bool istCode(char c) {
+  return std::ranges::any_of(platzhalter, [c](const Platzhalter& p) { return p.code == c; });
+}
 
 }  // namespace
 
@@ -22,9 +25,12 @@ Tagesformat::Gelesen Tagesformat::lesen(std::string_view text) {
     if (quelle[i] != '%') {
       continue;
     }
-    if (i + 1 == quelle.size() || codes.find(quelle[i + 1]) == std::string_view::npos) {
-      return {std::nullopt, fmt::format("'{}' im Format ist kein bekannter Platzhalter",
-                                        quelle.substr(i, i + 1 == quelle.size() ? 1 : 2))};
+    if (i + 1 == quelle.size() || !istCode(quelle[i + 1])) {
+      std::size_t ende = i + 2;  // the whole letter after the %, also beyond ASCII
+      while (ende < quelle.size() && (static_cast<unsigned char>(quelle[ende]) & 0xC0U) == 0x80U) {
+        ++ende;
+      }
+      return {std::nullopt, std::string(quelle.substr(i, ende - i))};
     }
     if (i > anfang) {
       format.stuecke_.push_back({anfang, i - anfang, 0});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,34 @@
 
 namespace avdatum {
 
+// A code of --format and what it writes, in the order of the help.
+struct Platzhalter {
+  char code;
+  std::string_view bedeutung;
+};
+inline constexpr std::array<Platzhalter, 16> platzhalter{{
+    {'A', "Wochentag"},
+    {'d', "Tag"},
+    {'m', "Monat als Zahl (1-13)"},
+    {'B', "Monat, wie in der Datumszeile"},
+    {'Y', "Jahr"},
+    {'E', "Ära (vor, nach)"},
+    {'F', "Feiertag"},
+    {'M', "Madaphase"},
+    {'1', "Name im Siebenerzyklus"},
+    {'2', "Name im Sechserzyklus"},
+    {'3', "Name im Fünferzyklus"},
+    {'D', "irdisches Datum im eigenen Format"},
+    {'I', "irdisches Datum als JJJJ-MM-TT"},
+    {'n', "Zeilenumbruch"},
+    {'t', "Tabulator"},
+    {'%', "das Zeichen %"},
+}};
+
 // A day written after a FORMAT of %-codes, one line a day, in the manner of date +FORMAT.
 class Tagesformat {
  public:
-  // The format, or the message for its first code that is not one.
+  // The format, or the first piece of it that looks like a code and is none ("%Q", "%").
   struct Gelesen;
   static Gelesen lesen(std::string_view text);
 
@@ -36,7 +61,7 @@ class Tagesformat {
 
 struct Tagesformat::Gelesen {
   std::optional<Tagesformat> format;
-  std::string fehler;
+  std::string keinCode;
 };
 
 }  // namespace avdatum

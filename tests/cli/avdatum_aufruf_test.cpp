@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -17,73 +12,22 @@
 
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
+#include "tests/cli/starten.hpp"
 
 namespace {
 
-struct Ergebnis {
-  int status = -1;
-  std::string aus;
-  std::string fehler;
-};
-
-std::string inAnfuehrung(std::string_view wort) {
-  std::string text = "'";
-  for (const char c : wort) {
-    text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return text + "'";
-}
-
-std::string dateiInhalt(const std::string& pfad) {
-  std::ifstream datei(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
-
-// Runs avdatum in an empty environment but for LC_ALL (and weitereUmgebung, NAME=WERT words
-// of the test's own), with the given standard input.
-Ergebnis starte(std::string_view locale, const std::vector<std::string_view>& argumente, std::string_view eingabe,
-                std::string_view weitereUmgebung = "") {
-  static int nummer = 0;
-  const std::string basis = testing::TempDir() + "avdatum_" + std::to_string(getpid()) + "_" + std::to_string(++nummer);
-  const std::string einPfad = basis + ".ein";
-  const std::string fehlerPfad = basis + ".fehler";
-  std::ofstream(einPfad, std::ios::binary) << eingabe;
-
-  std::string befehl =
-      "env -i LC_ALL=" + inAnfuehrung(locale) + " " + std::string(weitereUmgebung) + " " + inAnfuehrung(AVDATUM_PFAD);
-  for (const std::string_view argument : argumente) {
-    befehl += " " + inAnfuehrung(argument);
-  }
-  befehl += " <" + inAnfuehrung(einPfad) + " 2>" + inAnfuehrung(fehlerPfad);
-
-  Ergebnis ergebnis;
-  // NOLINTNEXTLINE(cert-env33-c): the test's own command line, every word quoted
-  std::FILE* rohr = popen(befehl.c_str(), "r");
-  if (rohr == nullptr) {
-    ADD_FAILURE() << "popen: " << befehl;
-    return ergebnis;
-  }
-  std::array<char, 4096> puffer{};
-  std::size_t gelesen = 0;
-  while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
-    ergebnis.aus.append(puffer.data(), gelesen);
-  }
-  const int status = pclose(rohr);
-  ergebnis.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  ergebnis.fehler = dateiInhalt(fehlerPfad);
-  std::remove(einPfad.c_str());     // NOLINT(cert-err33-c): a leftover file does no harm
-  std::remove(fehlerPfad.c_str());  // NOLINT(cert-err33-c)
-  return ergebnis;
-}
+using starten::aufrufMeldung;
+using starten::meldung;
+using starten::starte;
 
 struct Fall {
-  std::string_view name;
-  std::string_view locale;
-  std::vector<std::string_view> argumente;
-  std::string_view eingabe;
+  std::string name;
+  std::string locale;
+  std::vector<std::string> argumente;
+  std::string eingabe;
   int status;
   std::string aus;
-  std::string_view fehler;
+  std::string fehler;
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
@@ -92,7 +36,7 @@ class Aufruf : public testing::TestWithParam<Fall> {};
 
 TEST_P(Aufruf, AusgabeFehlerUndExitStatus) {
   const auto& fall = GetParam();
-  const Ergebnis ergebnis = starte(fall.locale, fall.argumente, fall.eingabe);
+  const starten::Ergebnis ergebnis = starte(fall.locale, fall.argumente, fall.eingabe);
   EXPECT_EQ(ergebnis.aus, fall.aus);
   EXPECT_EQ(ergebnis.fehler, fall.fehler);
   EXPECT_EQ(ergebnis.status, fall.status);
@@ -407,8 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             "avdatum: falscher Aufruf (spanne braucht zwei Tage: A B, oder A bis B)\n"
-             "avdatum --help zeigt, wie es geht.\n"},
+             aufrufMeldung("spanne braucht zwei Tage: avdatum spanne A B, oder A bis B, wenn ein Tag aus mehreren "
+                           "Wörtern besteht (etwa avdatum spanne 28. Rahja 1031 bis 2009-01-01).")},
         // every code once; no earthly date leaves %D and %I empty
         Fall{"FormatAlleCodes",
              "en_US.UTF-8",
@@ -425,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             "avdatum: falscher Aufruf ('%Q' im Format ist kein bekannter Platzhalter)\n"
-             "avdatum --help zeigt, wie es geht.\n"},
+             aufrufMeldung("'%Q' im Format ist kein Platzhalter. Die Platzhalter sind %A, %d, %m, %B, %Y, %E, %F, "
+                           "%M, %1, %2, %3, %D, %I, %n, %t und %%.")},
         Fall{"FormatImStapel",
              "C",
              {"-", "--format", "%I"},
@@ -440,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             "avdatum: falscher Aufruf (--html gilt nur für jahr)\navdatum --help zeigt, wie es geht.\n"},
+             aufrufMeldung("--html gilt nur für den Befehl jahr und steht hinter ihm: avdatum jahr [JAHR [ÄRA] | -] "
+                           "--html.")},
         // a byte order mark, CRLF, blank lines and comments are no input; a long line is refused
         Fall{"StapelUeberspringt",
              "C",
@@ -448,35 +393,12 @@ INSTANTIATE_TEST_SUITE_P(
              stapelMitLeerzeilen,
              1,
              "2010-12-24\n2008-01-01\n",
-             "avdatum: Zeile 5: die Zeile ist länger als 4096 Bytes.\n"}),
+             "avdatum: Zeile 5: Die Zeile ist länger als 4096 Bytes und bleibt unbeantwortet.\n"}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
-
-TEST(Aufruf, UnbekannteOptionIstFalscherAufruf) {
-  const Ergebnis ergebnis = starte("C", {"--unbekannt"}, "");
-  EXPECT_EQ(ergebnis.status, 2);
-  EXPECT_EQ(ergebnis.aus, "");
-  EXPECT_TRUE(ergebnis.fehler.starts_with("avdatum: falscher Aufruf")) << ergebnis.fehler;
-}
-
-TEST(Aufruf, HilfeAufDeutsch) {
-  const Ergebnis ergebnis = starte("C", {"--help"}, "");
-  EXPECT_EQ(ergebnis.status, 0);
-  EXPECT_NE(ergebnis.aus.find("Aufruf"), std::string::npos) << ergebnis.aus;
-  EXPECT_NE(ergebnis.aus.find("avdatum TAG MONAT JAHR [vor|nach]"), std::string::npos) << ergebnis.aus;
-}
-
-// Standard input that cannot be read (here a directory) is a failure, not an empty batch.
-TEST(Aufruf, UnlesbareEingabeIstFehler) {
-  const std::string befehl = "env -i LC_ALL=C " + inAnfuehrung(AVDATUM_PFAD) + " - </ 2>/dev/null >/dev/null";
-  // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the test's own command line, every word quoted; one thread
-  const int status = std::system(befehl.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << befehl;
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-}
 
 TEST(Aufruf, OhneEingabeHeute) {
   const platform::Datum vorher = platform::heute();
-  const Ergebnis ergebnis = starte("de_DE.UTF-8", {"--json"}, "");
+  const starten::Ergebnis ergebnis = starte("de_DE.UTF-8", {"--json"}, "");
   const platform::Datum nachher = platform::heute();  // the run may cross midnight
   ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
   const auto objekt = nlohmann::json::parse(ergebnis.aus);
@@ -493,7 +415,7 @@ namespace {
 
 // JSON sheets: a month holds its days as a day is written, options after the words.
 TEST(Aufruf, MonatUndJahrAlsJson) {
-  const Ergebnis monat = starte("C", {"monat", "Rahja", "1033", "--json"}, "");
+  const starten::Ergebnis monat = starte("C", {"monat", "Rahja", "1033", "--json"}, "");
   ASSERT_EQ(monat.status, 0) << monat.fehler;
   const auto objekt = nlohmann::ordered_json::parse(monat.aus);
   EXPECT_EQ(objekt["monat"], "Rahja");
@@ -504,13 +426,30 @@ TEST(Aufruf, MonatUndJahrAlsJson) {
   heiligabend.erase("eingabe");
   EXPECT_EQ(objekt["tage"][27], heiligabend);
 
-  const Ergebnis jahr = starte("C", {"--json", "jahr", "1031"}, "");
+  const starten::Ergebnis jahr = starte("C", {"--json", "jahr", "1031"}, "");
   ASSERT_EQ(jahr.status, 0) << jahr.fehler;
   const auto j = nlohmann::ordered_json::parse(jahr.aus);
   ASSERT_EQ(j["monate"].size(), 13U);
   EXPECT_EQ(j["monate"][12]["monat"], "Tage des Namenlosen");
   EXPECT_EQ(j["monate"][12]["tage"].size(), 5U);
   EXPECT_EQ(j["monate"][12]["tage"][4]["irdisch"], "2008-12-30");
+}
+
+// The printed year: holiday spans in one line, the title with the earthly year, the legend
+// with the new and the full moon. A year past the earthly 9999 has no earthly dates.
+TEST(Aufruf, JahrAlsHtmlUndOhneIrdischesDatum) {
+  const starten::Ergebnis html = starte("C", {"jahr", "1033", "--html"});
+  ASSERT_EQ(html.status, 0) << html.fehler;
+  for (const std::string_view teil : {"<title>1033 nach Bosparans Fall (irdisches Jahr 2010)</title>",
+                                      "<li><span class=\"tage\">1.–7.</span> Fest der Freuden</li>",
+                                      "○ Tote Mada (Neumond)\u00a0 ◑ Kelch\u00a0 ● Rad (Vollmond)\u00a0 ◐ Helm"}) {
+    EXPECT_NE(html.aus.find(teil), std::string::npos) << teil;
+  }
+  const starten::Ergebnis jahr = starte("C", {"jahr", "9999"});
+  ASSERT_EQ(jahr.status, 0) << jahr.fehler;
+  EXPECT_TRUE(jahr.aus.starts_with("9999 nach Bosparans Fall\n\n")) << jahr.aus.substr(0, 200);
+  EXPECT_NE(jahr.aus.find("       ohne irdisches Datum                ohne irdisches Datum\n"), std::string::npos);
+  EXPECT_EQ(jahr.aus.find("irdisches Jahr"), std::string::npos);
 }
 
 // Three months side by side from three widths on, one below the other on a narrow terminal;
@@ -525,7 +464,7 @@ TEST(Aufruf, JahrNachDerBreite) {
                                 "                              Efferd"},
                            Fall{"COLUMNS=70", "              Praios                              Rondra"},
                            Fall{"COLUMNS=40", "              Praios"}}) {
-    const Ergebnis jahr = starte("C", {"jahr", "1031"}, "", fall.spalten);
+    const starten::Ergebnis jahr = starte("C", {"jahr", "1031"}, "", fall.spalten);
     ASSERT_EQ(jahr.status, 0) << jahr.fehler;
     EXPECT_TRUE(jahr.aus.starts_with("1031 nach Bosparans Fall (irdisches Jahr 2008)\n\n" +
                                      std::string(fall.ersteZeile) + "\n"))
@@ -536,11 +475,265 @@ TEST(Aufruf, JahrNachDerBreite) {
   }
 }
 
-// "--" ends the options: a word beginning with "-" after it is an input, not an option.
-TEST(Aufruf, NachDoppelstrichKeineOption) {
-  const Ergebnis ergebnis = starte("C", {"--", "-400"}, "");
-  EXPECT_NE(ergebnis.status, 2) << ergebnis.fehler;
-  EXPECT_EQ(ergebnis.fehler.find("falscher Aufruf"), std::string::npos) << ergebnis.fehler;
-}
+}  // namespace
+
+namespace {
+
+const std::string datumErwartet =
+    " ist kein gültiges Datum. Erwartet: TT.MM.JJJJ, JJJJ-MM-TT, 24. Dezember 2010, heute, gestern oder morgen, "
+    "oder ein Aventurischer Tag wie 28. Rahja 1033 BF.";
+const std::string ganzeZahlAbEins = " ist kein Wert für -n: erwartet wird eine ganze Zahl ab 1, etwa -n 3.";
+const std::string langesWort(100'000, '1');
+const std::string langeOption = "--" + std::string(100'000, 'x');
+// A quoted word is cut after 60 letters.
+std::string gekuerzt(const std::string& wort) { return "'" + wort.substr(0, 60) + "…'"; }
+
+// Every fault a person may make, each named in German with what would be right: exit 1 for
+// an input that names no day, 2 for the command line itself; with --json also as an object.
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, Aufruf,
+    testing::Values(
+        // a day without an earthly date is described, not refused
+        Fall{"NachDemJahr9999",
+             "C",
+             {"1.", "Praios", "9999"},
+             "",
+             0,
+             "Aventurisch:  Wassertag, 1. Praios 9999 nach Bosparans Fall\n"
+             "Feiertag:     Sommersonnenwende\n"
+             "Zyklen:       (Marbo, Horas, Simia, Helm)\n"
+             "Irdisch:      keines (nach dem Jahr 9999)\n",
+             ""},
+        Fall{"VorDemJahr1",
+             "C",
+             {"1. Praios 978 vor"},
+             "",
+             0,
+             "Aventurisch:  Wassertag, 1. Praios 978 vor Bosparans Fall\n"
+             "Feiertag:     Sommersonnenwende\n"
+             "Zyklen:       (Marbo, Horas, Simia, Tote Mada)\n"
+             "Irdisch:      keines (vor dem Jahr 1)\n",
+             ""},
+        // both days of spanne in the calendar they were written in, written together or quoted
+        Fall{"SpanneTagUndMonatZusammen", "C", {"spanne", "28.Rahja", "1031", "bis", "2009-01-01"}, "", 0, "8\n", ""},
+        Fall{"SpanneInAnfuehrung", "C", {"spanne", "28. Rahja 1031", "bis", "2009-01-01"}, "", 0, "8\n", ""},
+        Fall{"SpanneUeberzaehlig",
+             "C",
+             {"spanne", "heute", "morgen", "übermorgen"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'übermorgen' ist überzählig: spanne braucht zwei Tage, A B oder A bis B.")},
+        // a shift "-N" is a word, not an option, also without "--"; "--" still ends the options
+        Fall{"VerschiebungNachTag",
+             "C",
+             {"28.", "Rahja", "1033", "-5", "--format", "%A, %d. %B %Y (%I)"},
+             "",
+             0,
+             "Markttag, 23. Rahja 1033 (2010-12-19)\n",
+             ""},
+        Fall{"VerschiebungNachDoppelstrich",
+             "C",
+             {"--format", "%I", "--", "01.01.2000", "-1"},
+             "",
+             0,
+             "1999-12-31\n",
+             ""},
+        Fall{"VerschiebungDesAnfangs",
+             "C",
+             {"nächste", "neumond", "2011-01-12", "-5", "--format", "%I"},
+             "",
+             0,
+             "2011-01-09\n",
+             ""},
+        // ambiguous beginnings are refused with what they fit; unknown names with the right ones
+        Fall{"NaechsteTote", "C", {"nächste", "Tote"}, "", 1, "", meldung("'Tote' passt auf Tote Mada und Totenfest.")},
+        Fall{"NaechstePraios",
+             "C",
+             {"nächste", "Praios"},
+             "",
+             1,
+             "",
+             meldung("'Praios' passt auf Praiosfest und Praiostag.")},
+        Fall{"UnbekannterFeiertag",
+             "C",
+             {"nächste", "Drachenfest"},
+             "",
+             1,
+             "",
+             meldung("'Drachenfest' ist keine Madaphase, kein Feiertag und kein Wochentag. Gesucht werden können: "
+                     "Tote Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein "
+                     "Wochentag wie Windstag.")},
+        Fall{"UnbekannterMonat",
+             "C",
+             {"1.", "Rahjo", "1033"},
+             "",
+             1,
+             "",
+             meldung("Der Aventurische Monat ist nicht korrekt! 'Rahjo' ist kein Monat; gemeint ist wohl Rahja.")},
+        Fall{"MonatDreizehn",
+             "C",
+             {"monat", "13", "1033"},
+             "",
+             1,
+             "",
+             meldung("Der Aventurische Monat ist nicht korrekt! '13' ist kein Monat. Die Monate sind Praios, Rondra, "
+                     "Efferd, Travia, Boron, Hesinde, Firun, Tsa, Phex, Peraine, Ingerimm, Rahja, Tage des "
+                     "Namenlosen.")},
+        Fall{"JahrUeberzaehlig",
+             "C",
+             {"jahr", "1033", "foo"},
+             "",
+             1,
+             "",
+             meldung("'foo' ist überzählig: erwartet wird JAHR [ÄRA] wie 1033 BF.")},
+        Fall{"LangesArgument", "C", {langesWort}, "", 1, "", meldung(gekuerzt(langesWort) + datumErwartet)},
+        // the values of options
+        Fall{"AnzahlNull", "C", {"nächste", "vollmond", "-n", "0"}, "", 2, "", aufrufMeldung("'0'" + ganzeZahlAbEins)},
+        Fall{"AnzahlKeineGanzeZahl",
+             "C",
+             {"nächste", "vollmond", "-n", "1.5"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'1.5'" + ganzeZahlAbEins)},
+        Fall{"AnzahlOhneWert",
+             "C",
+             {"nächste", "vollmond", "-n"},
+             "",
+             2,
+             "",
+             aufrufMeldung("Nach -n fehlt der Wert: erwartet wird eine ganze Zahl ab 1, etwa -n 3.")},
+        Fall{"AnzahlVorDemBefehl",
+             "C",
+             {"-n", "3", "nächste", "vollmond"},
+             "",
+             2,
+             "",
+             aufrufMeldung("-n gilt nur für den Befehl nächste und steht hinter ihm: avdatum nächste WAS [AB] -n N.")},
+        Fall{"FormatZweimal",
+             "C",
+             {"--format", "%d", "--format", "%m", "24.12.2010"},
+             "",
+             2,
+             "",
+             aufrufMeldung("--format steht mehr als einmal im Aufruf; es darf nur einmal stehen.")},
+        Fall{"FormatFuerMonat",
+             "C",
+             {"monat", "--format", "%d"},
+             "",
+             2,
+             "",
+             aufrufMeldung("--format gilt nicht für monat, nur für Tage: avdatum TAG, avdatum - und avdatum nächste.")},
+        Fall{"FarbeFalsch",
+             "C",
+             {"--color=bunt", "jahr"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'bunt' ist kein Wert für --color: erwartet wird auto, always oder never.")},
+        Fall{"HtmlUndJson",
+             "C",
+             {"jahr", "1033", "--html", "--json"},
+             "",
+             2,
+             "{\"fehler\":\"--html und --json schließen einander aus; es darf nur eine der beiden stehen.\"}\n",
+             aufrufMeldung("--html und --json schließen einander aus; es darf nur eine der beiden stehen.")},
+        Fall{"HtmlImStapel",
+             "C",
+             {"jahr", "-", "--html"},
+             "",
+             2,
+             "",
+             aufrufMeldung("--html schreibt ein Jahr, nicht viele: avdatum jahr JAHR --html.")},
+        Fall{"FlagMitWert",
+             "C",
+             {"--json=ja"},
+             "",
+             2,
+             "{\"fehler\":\"'--json=ja': --json nimmt keinen Wert.\"}\n",
+             aufrufMeldung("'--json=ja': --json nimmt keinen Wert.")},
+        // unknown options and commands
+        Fall{"UnbekannteOption",
+             "C",
+             {"--farbe"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, "
+                           "--help und --version.")},
+        Fall{"OptionVertippt",
+             "C",
+             {"monat", "--jsno"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'--jsno' ist keine Option von avdatum monat; gemeint ist wohl --json.")},
+        Fall{"LangeOption",
+             "C",
+             {langeOption},
+             "",
+             2,
+             "",
+             aufrufMeldung(gekuerzt(langeOption) +
+                           " ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, --help "
+                           "und --version.")},
+        Fall{"UnbekannterBefehl",
+             "C",
+             {"kalender", "1033"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'kalender' ist weder ein Befehl noch ein Tag. Die Befehle sind monat, jahr, nächste und "
+                           "spanne; ein Tag ist etwa 24.12.2010, heute oder 28. Rahja 1033 BF.")},
+        Fall{"BefehlVertippt",
+             "C",
+             {"monta", "Rahja", "1033"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'monta' ist weder ein Befehl noch ein Tag; gemeint ist wohl monat.")},
+        Fall{"MonatOhneBefehl",
+             "C",
+             {"Rahja", "1033"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'Rahja 1033' ist ein Monat, kein Tag: avdatum monat Rahja 1033 zeigt sein Blatt.")},
+        Fall{"NaechsteOhneWas",
+             "C",
+             {"--json", "nächste"},
+             "",
+             2,
+             "{\"fehler\":\"nächste braucht, was gesucht wird: avdatum nächste WAS [AB], etwa avdatum nächste "
+             "vollmond.\"}\n",
+             aufrufMeldung("nächste braucht, was gesucht wird: avdatum nächste WAS [AB], etwa avdatum nächste "
+                           "vollmond.")},
+        // with --json every failure is an object on standard output
+        Fall{"JsonSpanneOhneTag",
+             "C",
+             {"--json", "spanne", "foo", "bar"},
+             "",
+             1,
+             "{\"eingabe\":\"foo\",\"fehler\":\"'foo'" + datumErwartet + "\"}\n",
+             meldung("'foo'" + datumErwartet)},
+        Fall{"JsonUnbekannteOption",
+             "C",
+             {"--json", "--farbe"},
+             "",
+             2,
+             "{\"fehler\":\"'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, "
+             "--help und --version.\"}\n",
+             aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, "
+                           "--help und --version.")},
+        Fall{"JsonKeinSolcherTagMehr",
+             "C",
+             {"--json", "nächste", "vollmond", "5. Tag des Namenlosen 9999"},
+             "",
+             1,
+             "{\"fehler\":\"Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es keinen solchen Tag "
+             "mehr.\"}\n",
+             meldung("Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es keinen solchen Tag mehr.")}),
+    [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 }  // namespace

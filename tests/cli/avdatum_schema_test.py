@@ -59,6 +59,12 @@ pruefe("jahr", zeilen(["jahr", "--json", "-"], "1 vor\n9999\n9022\n"), 3)
 pruefe("tag", zeilen(["naechste", "vollmond", "2010-12-24", "-n", "5", "--json"]), 5)
 pruefe("tag", zeilen(["naechste", "feiertag", "1 Praios 9999", "--json", "-n", "3"]), 3)
 pruefe("spanne", zeilen(["spanne", "30.12.2008", "01.01.2009", "--json"]), 1)
+# Every failure of every command: an input, the command line, a search past the calendar's end.
+for argumente in (["spanne", "foo", "bar"], ["monat", "13", "1033"], ["jahr", "1033", "foo"], ["nächste", "Tote"],
+                  ["--farbe"], ["nächste", "vollmond", "-n", "0"], ["nächste"], ["spanne", "heute"],
+                  ["--format", "%Q"], ["jahr", "1033", "--html"], ["kalender"],
+                  ["nächste", "vollmond", "5. Tag des Namenlosen 9999"]):
+    pruefe("fehler", zeilen(["--json", *argumente]), 1)
 
 # A shape the schema must refuse: a day missing one of its names.
 falsch = zeilen(["--json", "2010-12-24"])[0]

@@ -1,0 +1,43 @@
+// avdatum monat: the sheet of a month.
+
+#include "calendar/blatt.hpp"
+#include "cli/befehle.hpp"
+#include "grammar/zeitraum.hpp"
+
+namespace avdatum::befehle {
+
+const Befehlstext monatText{.name = "monat",
+                            .form = "[MONAT JAHR | TAG | -]",
+                            .kurz = "das Monatsblatt (ohne Angabe: dieser Monat)",
+                            .lang =
+                                "Das Blatt eines Aventurischen Monats: seine Wochen, das Zeichen der Madaphase,\n"
+                                "die an einem Tag beginnt, die Feiertage und die irdischen Daten. Ohne Angabe\n"
+                                "ist es der heutige Monat; heute ist am Terminal hervorgehoben (--color).\n"
+                                "\n"
+                                "  MONAT JAHR [ÄRA]  ein Monat wie Rahja 1033 BF, Tage des Namenlosen 1031\n"
+                                "                    (auch Namenlose Tage) oder ein irdischer wie Dezember\n"
+                                "                    2010: der Aventurische Monat seines ersten Tages\n"
+                                "  TAG               der Monat eines Tages, etwa 24.12.2010 oder heute\n"
+                                "  -                 je Zeile der Standardeingabe ein Monat\n"
+                                "\n"
+                                "Beispiele:\n"
+                                "  avdatum monat Rahja 1033\n"
+                                "  avdatum monat heute --json\n",
+                            .schreibtTage = false};
+
+void monat(Lauf& lauf, const Worte& worte) {
+  const auto zeige = [&lauf](calendar::Tagesnummer tag) {
+    const calendar::Monatsblatt blatt = calendar::monatsblattVon(tag);
+    if (lauf.json()) {
+      monatAlsJson(lauf.puffer(), blatt);
+    } else {
+      lauf.trennen();
+      monatAlsText(lauf.puffer(), blatt, lauf.blatt());
+    }
+    lauf.beantwortet();
+  };
+  const auto lies = [&lauf](std::string_view eingabe) { return grammar::monatLesen(eingabe, lauf.umgebung()); };
+  beantworte(lauf, worte, calendar::tagesnummer(lauf.umgebung().heute), lies, zeige);
+}
+
+}  // namespace avdatum::befehle

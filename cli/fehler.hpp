@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What avdatum itself finds wrong, beside the faults of the players' grammar: the command
+// line, and the run (its input, its output, a search that ran out of days). The German words
+// are chosen in one place, by meldung.
+namespace avdatum {
+
+enum class Fehlerart : std::uint8_t {
+  // The command line; exit status 2.
+  unbekannteOption,   // wort: as typed; befehl: whose options were open; namen: those options
+  optionVertippt,     // wort; befehl; namen: the option it is a typo of
+  fremdeOption,       // wort; befehl: the command it belongs to; zweites: that command's form
+  ohneWert,           // wort: the flag with its value, as typed; zweites: the flag
+  wertFehlt,          // wort: the option; erwartet: what it takes
+  wertFalsch,         // wort: the option; zweites: the value; erwartet
+  doppelt,            // wort: the option given more than once
+  schliessenAus,      // wort, zweites: two options that exclude each other
+  formatNurFuerTage,  // befehl: the command --format was given to
+  htmlNurEinJahr,     // --html with a batch of years
+  formatcode,         // wort: the piece of the format that is no code; namen: the codes
+  unbekannterBefehl,  // wort: the first word; namen: the commands
+  befehlVertippt,     // wort; namen: the command it is a typo of
+  monatOhneBefehl,    // wort: the words, which name a month, not a day
+  suchwortFehlt,      // nächste without what to look for
+  zweiTageFehlen,     // spanne without two days
+  mehrAlsZweiTage,    // wort: the words after the two days of spanne
+  unverstanden,       // wort: the command line, which the parser refused for no reason above
+  // The run; exit status 1.
+  zeileZuLang,          // zahl: the most bytes a line may have
+  eingabeUnlesbar,      // zahl: the errno of the read
+  ausgabeUnschreibbar,  // zahl: the errno of the write
+  keineTageMehr,        // zahl: the days found before the calendar ended
+};
+
+struct Fehler {
+  explicit Fehler(Fehlerart a, std::string w = {}, std::string z = {})
+      : art(a), wort(std::move(w)), zweites(std::move(z)) {}
+  // A fault of the run about a number: a count, or the errno of a read or write.
+  static Fehler mitZahl(Fehlerart a, long z) {
+    Fehler fehler(a);
+    fehler.zahl = z;
+    return fehler;
+  }
+
+  Fehlerart art;
+  std::string wort;
+  std::string zweites;
+  std::string befehl;
+  std::string_view erwartet;
+  std::vector<std::string> namen;
+  long zahl = 0;
+};
+
+// True for a fault of the command line itself, which ends the run with exit status 2.
+bool istAufruffehler(Fehlerart art);
+
+// The message of a fault, in German, for a person: what is wrong, quoting the part of the
+// command line (cut to about 60 letters), and what would be right.
+std::string meldung(const Fehler& fehler);
+
+}  // namespace avdatum

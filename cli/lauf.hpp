@@ -1,0 +1,148 @@
+#pragma once
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "cli/ausgabe.hpp"
+#include "cli/blatt.hpp"
+#include "cli/fehler.hpp"
+#include "cli/format.hpp"
+#include "cli/schreiber.hpp"
+#include "cli/zeilenleser.hpp"
+#include "grammar/fehler.hpp"
+#include "grammar/tag.hpp"
+#include "grammar/umgebung.hpp"
+#include "platform/text.hpp"
+
+namespace avdatum {
+
+// What the command line chose for the answers.
+struct Wahl {
+  bool json = false;
+  std::optional<Tagesformat> format;  // one line a day after it
+  Blattumgebung blatt;
+};
+
+// One run of avdatum: what the command line chose, where the answers go, how it ends.
+// Every command writes its answers through it and reports every fault to it.
+class Lauf {
+ public:
+  explicit Lauf(const grammar::Umgebung& umgebung) : umgebung_(umgebung) {}
+
+  // Before a command runs.
+  void waehlen(Wahl wahl) { wahl_ = std::move(wahl); }
+
+  [[nodiscard]] const grammar::Umgebung& umgebung() const { return umgebung_; }
+  [[nodiscard]] bool json() const { return wahl_.json; }
+  [[nodiscard]] const Blattumgebung& blatt() const { return wahl_.blatt; }
+
+  fmt::memory_buffer& puffer() { return aus_.puffer(); }
+  // After each answer: writes out a full block.
+  void beantwortet() { aus_.vielleichtLeeren(); }
+  // False once the output could not be written; a batch or a search stops there.
+  [[nodiscard]] bool weiter() const { return aus_.gut(); }
+
+  // A blank line between the text answers of a batch or a search.
+  void trennen();
+  // A day in the chosen form: one line after the format, or the labelled lines.
+  void beschreibe(const grammar::Tag& tag);
+  // The answer to an input: its day in the chosen form or as JSON, or its fault.
+  void antworte(std::string_view eingabe, const grammar::Gelesen<grammar::Tag>& tag);
+  // An input that named no day: its fault on standard error, and as JSON with --json.
+  void scheitere(std::string_view eingabe, const grammar::Fehler& fehler);
+  // A fault avdatum found itself, the same way.
+  void scheitere(const Fehler& fehler);
+
+  // Answers every line of standard input with antwort(line); skips a byte order mark at
+  // the start, carriage returns before line breaks, blank lines and comments (#), and
+  // stops at the first failed write.
+  template <typename Antwort>
+  void stapel(Antwort antwort);
+
+  // Writes out the rest, reports a failed write, and gives the exit status: 0 all was
+  // answered, 1 an input named no day or the output failed, 2 the command line was wrong.
+  int ende();
+
+ private:
+  // A message on standard error, after the answers before it.
+  void melde(std::string_view meldung);
+  // The input of a batch's line, without a byte order mark at the start of the first
+  // and a carriage return at its end; none for a blank line or a comment (#).
+  static std::optional<std::string_view> eingabeIn(std::string_view zeile, bool ersteZeile);
+
+  grammar::Umgebung umgebung_;
+  Wahl wahl_;
+  Schreiber aus_{STDOUT_FILENO};
+  int status_ = 0;
+  long zeile_ = 0;  // the line of the batch, 0 outside of one
+  long antworten_ = 0;
+};
+
+// Inline: the batch calls these for every line, and as calls they cost it a few percent.
+
+inline void Lauf::trennen() {
+  if (antworten_++ > 0) {
+    puffer().push_back('\n');
+  }
+}
+
+inline void Lauf::beschreibe(const grammar::Tag& tag) {
+  if (wahl_.format) {
+    wahl_.format->schreiben(puffer(), tag, umgebung_.format);
+  } else {
+    trennen();
+    alsText(puffer(), tag, umgebung_.format);
+  }
+}
+
+inline void Lauf::antworte(std::string_view eingabe, const grammar::Gelesen<grammar::Tag>& tag) {
+  if (!tag.ok()) {
+    scheitere(eingabe, tag.fehler());
+  } else if (json()) {
+    alsJson(puffer(), eingabe, *tag);
+  } else {
+    beschreibe(*tag);
+  }
+  beantwortet();
+}
+
+inline std::optional<std::string_view> Lauf::eingabeIn(std::string_view zeile, bool ersteZeile) {
+  if (ersteZeile && zeile.starts_with("\xEF\xBB\xBF")) {
+    zeile.remove_prefix(3);
+  }
+  if (zeile.ends_with('\r')) {
+    zeile.remove_suffix(1);
+  }
+  const std::string_view kern = platform::ohneRaender(zeile);
+  if (kern.empty() || kern.front() == '#') {
+    return std::nullopt;
+  }
+  return zeile;
+}
+
+template <typename Antwort>
+void Lauf::stapel(Antwort antwort) {
+  Zeilenleser leser(STDIN_FILENO);
+  while (weiter()) {
+    const auto gelesen = leser.naechste([this] { aus_.leeren(); });
+    if (!gelesen) {
+      break;
+    }
+    ++zeile_;
+    if (gelesen->zuLang) {
+      scheitere(Fehler::mitZahl(Fehlerart::zeileZuLang, static_cast<long>(Zeilenleser::laengsteZeile)));
+    } else if (const auto eingabe = eingabeIn(gelesen->text, zeile_ == 1)) {
+      antwort(*eingabe);
+    }
+  }
+  zeile_ = 0;
+  if (leser.fehlernummer() != 0) {
+    scheitere(Fehler::mitZahl(Fehlerart::eingabeUnlesbar, leser.fehlernummer()));
+  }
+}
+
+}  // namespace avdatum

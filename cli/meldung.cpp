@@ -1,0 +1,110 @@
+// The German words of every fault avdatum itself finds, in one place.
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "cli/fehler.hpp"
+#include "grammar/worte.hpp"
+#include "platform/datum.hpp"
+
+namespace avdatum {
+
+namespace {
+
+using grammar::worte::zitat;
+
+std::string aufgezaehlt(const std::vector<std::string>& namen) {
+  const std::vector<std::string_view> ansichten(namen.begin(), namen.end());
+  return grammar::worte::aufzaehlung(ansichten);
+}
+
+// The system's reason for a failed read or write, in the user's language where it has one.
+std::string_view grund(long fehlernummer) {
+  return std::strerror(static_cast<int>(fehlernummer));  // NOLINT(concurrency-mt-unsafe): one thread
+}
+
+std::string keineTageMehr(const Fehler& f) {
+  const std::string ende =
+      fmt::format("Bis zum Ende des Kalenders ({} nach Bosparans Fall) gibt es", platform::groesstesJahr);
+  return f.zahl == 0 ? fmt::format("{} keinen solchen Tag mehr.", ende)
+                     : fmt::format("{} nur {} solche Tage.", ende, f.zahl);
+}
+
+}  // namespace
+
+bool istAufruffehler(Fehlerart art) {
+  switch (art) {
+    case Fehlerart::zeileZuLang:
+    case Fehlerart::eingabeUnlesbar:
+    case Fehlerart::ausgabeUnschreibbar:
+    case Fehlerart::keineTageMehr:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string meldung(const Fehler& f) {
+  switch (f.art) {
+    case Fehlerart::unbekannteOption:
+      return fmt::format("'{}' ist keine Option von {}. Die Optionen sind {}.", zitat(f.wort), f.befehl,
+                         aufgezaehlt(f.namen));
+    case Fehlerart::optionVertippt:
+      return fmt::format("'{}' ist keine Option von {}; gemeint ist wohl {}.", zitat(f.wort), f.befehl,
+                         f.namen.front());
+    case Fehlerart::fremdeOption:
+      return fmt::format("{} gilt nur für den Befehl {} und steht hinter ihm: avdatum {}.", f.wort, f.befehl,
+                         f.zweites);
+    case Fehlerart::ohneWert:
+      return fmt::format("'{}': {} nimmt keinen Wert.", zitat(f.wort), f.zweites);
+    case Fehlerart::wertFehlt:
+      return fmt::format("Nach {} fehlt der Wert: erwartet wird {}.", f.wort, f.erwartet);
+    case Fehlerart::wertFalsch:
+      return fmt::format("'{}' ist kein Wert für {}: erwartet wird {}.", zitat(f.zweites), f.wort, f.erwartet);
+    case Fehlerart::doppelt:
+      return fmt::format("{} steht mehr als einmal im Aufruf; es darf nur einmal stehen.", f.wort);
+    case Fehlerart::schliessenAus:
+      return fmt::format("{} und {} schließen einander aus; es darf nur eine der beiden stehen.", f.wort, f.zweites);
+    case Fehlerart::formatNurFuerTage:
+      return fmt::format("--format gilt nicht für {}, nur für Tage: avdatum TAG, avdatum - und avdatum nächste.",
+                         f.befehl);
+    case Fehlerart::htmlNurEinJahr:
+      return "--html schreibt ein Jahr, nicht viele: avdatum jahr JAHR --html.";
+    case Fehlerart::formatcode:
+      return fmt::format("'{}' im Format ist kein Platzhalter. Die Platzhalter sind {}.", zitat(f.wort),
+                         aufgezaehlt(f.namen));
+    case Fehlerart::unbekannterBefehl:
+      return fmt::format(
+          "'{}' ist weder ein Befehl noch ein Tag. Die Befehle sind {}; ein Tag ist etwa 24.12.2010, heute oder "
+          "28. Rahja 1033 BF.",
+          zitat(f.wort), aufgezaehlt(f.namen));
+    case Fehlerart::befehlVertippt:
+      return fmt::format("'{}' ist weder ein Befehl noch ein Tag; gemeint ist wohl {}.", zitat(f.wort),
+                         f.namen.front());
+    case Fehlerart::monatOhneBefehl:
+      return fmt::format("'{0}' ist ein Monat, kein Tag: avdatum monat {0} zeigt sein Blatt.", zitat(f.wort));
+    case Fehlerart::suchwortFehlt:
+      return "nächste braucht, was gesucht wird: avdatum nächste WAS [AB], etwa avdatum nächste vollmond.";
+    case Fehlerart::zweiTageFehlen:
+      return "spanne braucht zwei Tage: avdatum spanne A B, oder A bis B, wenn ein Tag aus mehreren Wörtern "
+             "besteht (etwa avdatum spanne 28. Rahja 1031 bis 2009-01-01).";
+    case Fehlerart::mehrAlsZweiTage:
+      return fmt::format("'{}' ist überzählig: spanne braucht zwei Tage, A B oder A bis B.", zitat(f.wort));
+    case Fehlerart::unverstanden:
+      return fmt::format("Den Aufruf '{}' versteht avdatum nicht.", zitat(f.wort));
+    case Fehlerart::zeileZuLang:
+      return fmt::format("Die Zeile ist länger als {} Bytes und bleibt unbeantwortet.", f.zahl);
+    case Fehlerart::eingabeUnlesbar:
+      return fmt::format("Die Standardeingabe konnte nicht zu Ende gelesen werden: {}.", grund(f.zahl));
+    case Fehlerart::ausgabeUnschreibbar:
+      return fmt::format("Die Ausgabe konnte nicht geschrieben werden: {}.", grund(f.zahl));
+    case Fehlerart::keineTageMehr:
+      return keineTageMehr(f);
+  }
+  return {};
+}
+
+}  // namespace avdatum

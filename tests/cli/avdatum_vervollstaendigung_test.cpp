@@ -1,0 +1,149 @@
+// The bash completion of avdatum: bash with the completion sourced, the words of a command
+// line set as bash sets them for a <Tab>, the function called, its replies compared; the
+// names it offers are those of the program's own tables.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/tabellen.hpp"
+#include "cli/format.hpp"
+#include "grammar/namen.hpp"
+#include "grammar/worte.hpp"
+#include "tests/cli/starten.hpp"
+
+namespace {
+
+using Namen = std::set<std::string>;
+
+// The replies of the completion for the words, the last of them the one at the cursor.
+Namen antworten(const std::vector<std::string>& worte) {
+  std::string skript = "source " + starten::inAnfuehrung(VERVOLLSTAENDIGUNG_PFAD) + "; COMP_WORDS=(";
+  for (const std::string& wort : worte) {
+    skript += starten::inAnfuehrung(wort) + " ";
+  }
+  skript += "); COMP_CWORD=" + std::to_string(worte.size() - 1) + R"(; _avdatum; printf '%s\n' "${COMPREPLY[@]}")";
+  const std::string befehl = "env -i LC_ALL=C.UTF-8 bash --norc -c " + starten::inAnfuehrung(skript) + " 2>&1";
+  // NOLINTNEXTLINE(cert-env33-c): the test's own command line, every word quoted
+  std::FILE* rohr = popen(befehl.c_str(), "r");
+  if (rohr == nullptr) {
+    ADD_FAILURE() << befehl;
+    return {};
+  }
+  std::string aus;
+  std::array<char, 4096> puffer{};
+  std::size_t gelesen = 0;
+  while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
+    aus.append(puffer.data(), gelesen);
+  }
+  EXPECT_EQ(starten::exitStatus(pclose(rohr)), 0) << aus;
+  Namen namen;
+  std::istringstream zeilen(aus);
+  for (std::string zeile; std::getline(zeilen, zeile);) {
+    if (!zeile.empty()) {
+      namen.insert(zeile);
+    }
+  }
+  return namen;
+}
+
+template <typename Liste>
+Namen alle(const Liste& liste) {
+  return {liste.begin(), liste.end()};
+}
+
+Namen vereint(std::initializer_list<Namen> teile) {
+  Namen namen;
+  for (const Namen& teil : teile) {
+    namen.insert(teil.begin(), teil.end());
+  }
+  return namen;
+}
+
+const Namen tage{"heute", "gestern", "morgen"};
+const Namen aeren{"vor", "nach", "BF"};
+const Namen befehle{"monat", "jahr", "nächste", "naechste", "spanne"};
+const Namen optionen{"--json", "--format", "--color", "--help", "-h", "--version"};
+
+// The months of both calendars: the Aventurian as the date line and the month list write
+// them and "Namenlose Tage", the earthly by their German names (each month's first).
+Namen monate() {
+  Namen namen = vereint({alle(calendar::monatsliste), alle(calendar::monate), {"Namenlose Tage"}});
+  std::set<int> schon;
+  for (const grammar::worte::Name<int>& monat : grammar::worte::irdischeMonate) {
+    if (schon.insert(monat.wert).second) {
+      namen.emplace(monat.text);
+    }
+  }
+  return namen;
+}
+
+// What nächste looks for: the phases and their other names, any holiday, each holiday, each
+// weekday.
+Namen wuensche() {
+  return vereint({alle(calendar::madaphasen),
+                  {"vollmond", "neumond", "feiertag"},
+                  alle(grammar::feiertagsnamen()),
+                  alle(calendar::wochentage)});
+}
+
+Namen platzhalter(std::string_view davor) {
+  Namen namen;
+  for (const avdatum::Platzhalter& p : avdatum::platzhalter) {
+    namen.insert(std::string(davor) + '%' + p.code);
+  }
+  return namen;
+}
+
+struct Fall {
+  std::string name;
+  std::vector<std::string> worte;
+  Namen erwartet;
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class Vervollstaendigung : public testing::TestWithParam<Fall> {};
+
+TEST_P(Vervollstaendigung, BietetAn) { EXPECT_EQ(antworten(GetParam().worte), GetParam().erwartet); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Befehle, Vervollstaendigung,
+    testing::Values(Fall{"Anfang", {"avdatum", ""}, vereint({befehle, tage})},
+                    Fall{"AnfangMo", {"avdatum", "mo"}, {"monat", "morgen"}},
+                    Fall{"Optionen", {"avdatum", "-"}, optionen}, Fall{"TagMonate", {"avdatum", "28.", ""}, monate()},
+                    Fall{"TagAera", {"avdatum", "28.", "Rahja", "1033", ""}, aeren},
+                    Fall{"TagNamenlos", {"avdatum", "5.", "Tag", "des", ""}, {"Namenlosen"}},
+                    Fall{"Monat", {"avdatum", "monat", ""}, vereint({monate(), tage})},
+                    Fall{"MonatAnfang", {"avdatum", "--json", "monat", "ra"}, {"Rahja"}},
+                    Fall{"MonatAera", {"avdatum", "monat", "Rahja", "1033", ""}, aeren},
+                    Fall{"MonatNamenlos", {"avdatum", "monat", "Tage", "des", ""}, {"Namenlosen"}},
+                    Fall{"Jahr", {"avdatum", "jahr", ""}, {}}, Fall{"JahrAera", {"avdatum", "jahr", "1033", ""}, aeren},
+                    Fall{"JahrOptionen", {"avdatum", "jahr", "--h"}, {"--help", "--html"}},
+                    Fall{"Naechste", {"avdatum", "nächste", ""}, wuensche()},
+                    Fall{"NaechsteOhneUmlaut", {"avdatum", "naechste", "voll"}, {"vollmond"}},
+                    Fall{"NaechsteMehrereWorte", {"avdatum", "nächste", "Tag", "des", "S"}, {"Schwurs"}},
+                    Fall{"NaechsteAb", {"avdatum", "nächste", "Tote", "Mada", ""}, tage},
+                    Fall{"NaechsteOptionen", {"avdatum", "nächste", "Rad", "-"}, vereint({optionen, {"-n"}})},
+                    Fall{"Anzahl",
+                         {"avdatum", "nächste", "vollmond", "-n", ""},
+                         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13"}},
+                    Fall{"Spanne", {"avdatum", "spanne", ""}, tage},
+                    Fall{"SpanneBis", {"avdatum", "spanne", "1.", "Praios", "1031", ""}, vereint({aeren, {"bis"}})},
+                    Fall{"SpanneNachDatum", {"avdatum", "spanne", "24.12.2010", ""}, {"bis"}},
+                    Fall{"SpanneZweiterTag", {"avdatum", "spanne", "24.12.2010", "bis", "28.", ""}, monate()},
+                    Fall{"Format", {"avdatum", "--format", ""}, platzhalter("")},
+                    Fall{"FormatWeiter", {"avdatum", "--format", "%d.%"}, platzhalter("%d.")},
+                    Fall{"Farbe", {"avdatum", "monat", "--color", ""}, {"auto", "always", "never"}},
+                    Fall{"FarbeNachGleich", {"avdatum", "--color", "=", "a"}, {"auto", "always"}},
+                    Fall{"NachFarbe", {"avdatum", "--color", "=", "never", ""}, vereint({befehle, tage})}),
+    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+
+}  // namespace
