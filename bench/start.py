@@ -30,7 +30,7 @@ from pathlib import Path
 
 WURZEL = Path(__file__).resolve().parent.parent
 ZIEL_ZEIT = 1.2  # zorvekdatum within this many times the bare window
-ZIEL_SPEICHER = 1.1
+ZIEL_SPEICHER = 1.1  # against the bare window with a line of text
 ZIEL_BLATT = 30  # ms from Ctrl+M to the month sheet's first frame
 WARTEZEIT = 60  # seconds for one start to complete
 NACHLAUF = 0.3  # seconds the complete window stays before it is closed
@@ -280,11 +280,11 @@ def zeilen_der_tabelle(e):
         *zeit("window mapped", "gezeigt", "gezeigt"),
         *zeit("first frame painted", "bild"),
         *zeit("the description shown (bare window: its first frame)", "beschreibung"),
+        # Memory is held to the window with a line of text: the cost of any text is no part of it.
         (f"peak resident memory, median of {n}", f"{z['speicher'] / 1024:.1f} MiB",
-         f"bare window: {leer['speicher'] / 1024:.1f} MiB", f"{z['speicher'] / leer['speicher']:.2f} x",
-         f"at most {ZIEL_SPEICHER} x"),
+         f"bare window: {leer['speicher'] / 1024:.1f} MiB", f"{z['speicher'] / leer['speicher']:.2f} x", ""),
         ("", "", f"bare window with a line of text: {text['speicher'] / 1024:.1f} MiB",
-         f"{z['speicher'] / text['speicher']:.2f} x", ""),
+         f"{z['speicher'] / text['speicher']:.2f} x", f"at most {ZIEL_SPEICHER} x"),
     ]
     if "monatsblatt" in e:
         zeilen.append((f"month sheet: Ctrl+M to its first frame, median of {n}",

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,10 +48,13 @@ QString irdischeSpanne(const calendar::Monatsblatt& monat) {
 // "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
 QString phasenlegende() { return alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "})); }
 
-// What a day's cell says beyond its date line: its holidays, then its moon phase, and
-// whether the phase begins that day.
+// What a day's cell says beyond its date line: its holidays, the campaign's events on it,
+// each on a line of its own, then its moon phase, and whether the phase begins that day.
 QString tagesbeschreibung(const calendar::Kalendertag& tag) {
   QString text = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
+  for (const std::string& ereignis : tag.ereignisse) {
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + alsQString(ereignis);
+  }
   if (!text.isEmpty()) {
     text += '\n';
   }
@@ -61,11 +65,14 @@ QString tagesbeschreibung(const calendar::Kalendertag& tag) {
   return text;
 }
 
-// The lines beneath a day's number: each holiday.
+// The lines beneath a day's number: each holiday, then each of the campaign's events.
 QStringList zeilenVon(const calendar::Kalendertag& tag) {
   QStringList zeilen;
   for (const std::string_view feiertag : tag.feiertage) {
     zeilen << alsQString(feiertag);
+  }
+  for (const std::string& ereignis : tag.ereignisse) {
+    zeilen << alsQString(ereignis);
   }
   return zeilen;
 }
@@ -111,7 +118,7 @@ QStringList umbrechen(const QString& text, const QFont& schrift, int breite) {
 
 // The lines of the texts, each wrapped at breite, as many as fit into hoehe; where not all
 // do, the last shown one holds the start of the rest, cut with "…".
-QStringList einpassen(const QStringList& texte, const QFont& schrift, int breite, int hoehe) {
+QStringList zeilenImRaum(const QStringList& texte, const QFont& schrift, int breite, int hoehe) {
   QStringList alle;
   for (const QString& text : texte) {
     alle += umbrechen(text, schrift, breite);
@@ -136,37 +143,45 @@ struct Zellmasse {
 };
 
 Zellmasse zellmasseErmitteln(const QFont& schrift) {
-  const QFontMetrics zahl(zahlSchrift(schrift, true));
+  // The signs in the font they are drawn in on every day but today: the fonts that hold
+  // them are looked up once for it.
+  const QFontMetrics zahl(zahlSchrift(schrift, false));
+  const QFontMetrics fett(zahlSchrift(schrift, true));
   const QFontMetrics text(textSchrift(schrift));
   int zeichen = 0;
   for (const std::string_view z : calendar::madaphasenZeichen) {
     zeichen = std::max(zeichen, zahl.horizontalAdvance(alsQString(z)));
   }
-  const int kopfbreite = zahl.horizontalAdvance(QStringLiteral("30 ")) + zeichen;
-  const int kopfhoehe = zahl.height() + 1;
+  const int kopfbreite = fett.horizontalAdvance(QStringLiteral("30 ")) + zeichen;
+  const int kopfhoehe = fett.height() + 1;
 
-  // The holidays of every day of a year (they are the same each year).
-  std::vector<QStringList> tage;
+  // The lines of every day of a year (the holidays are the same each year), each kind of
+  // day once.
+  QSet<QStringList> tage;
   for (int mon = 0; mon < static_cast<int>(calendar::monate.size()); ++mon) {
     for (const calendar::Kalendertag& tag : calendar::monatsblatt(mon, 1, calendar::Aera::nach).tage) {
-      tage.push_back(zeilenVon(tag));
+      tage.insert(zeilenVon(tag));
     }
   }
   // Measured as the lines are laid out, in fractions of a pixel: a word rounded down would
   // not fit its line.
-  const QFontMetricsF textgenau(textSchrift(schrift));
-  double wort = 0;
+  QSet<QString> woerter;
   for (const QStringList& zeilen : tage) {
     for (const QString& zeile : zeilen) {
       for (const QString& w : zeile.split(' ')) {
-        wort = std::max(wort, textgenau.horizontalAdvance(w));
+        woerter.insert(w);
       }
     }
+  }
+  const QFontMetricsF textgenau(textSchrift(schrift));
+  double wort = 0;
+  for (const QString& w : woerter) {
+    wort = std::max(wort, textgenau.horizontalAdvance(w));
   }
   const int breite = std::max(static_cast<int>(std::ceil(wort)) + 1, kopfbreite);
   qsizetype zeilen = 0;
   for (const QStringList& tag : tage) {
-    zeilen = std::max(zeilen, einpassen(tag, textSchrift(schrift), breite, INT_MAX / 2).size());
+    zeilen = std::max(zeilen, zeilenImRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size());
   }
   const QSize rand(zellrand.left() + zellrand.right(), zellrand.top() + zellrand.bottom());
   return {
@@ -354,7 +369,7 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, bool gezeigt, bool 
 
 QStringList TTagesfeld::sichtbareZeilen() const {
   const QRect text = textbereich();
-  return einpassen(zeilen_, textSchrift(font()), text.width(), text.height());
+  return zeilenImRaum(zeilen_, textSchrift(font()), text.width(), text.height());
 }
 
 QSize TTagesfeld::sizeHint() const { return zellmasse(font()).bevorzugt; }
@@ -464,14 +479,9 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window still ends the program
   setFont(QFont(QStringLiteral("Tahoma"), 10));
 
-  QFont kopfschrift = font();
-  kopfschrift.setPointSize(13);
-  kopfschrift.setBold(true);
-  kopf_->setFont(kopfschrift);
+  // The title in the days' bold numbers' font: the sheet has few fonts to set up.
+  kopf_->setFont(zahlSchrift(font(), true));
   kopf_->setAlignment(Qt::AlignCenter);
-  QFont klein = font();
-  klein.setPointSize(9);
-  irdisch_->setFont(klein);
   irdisch_->setAlignment(Qt::AlignCenter);
 
   // The paging buttons either side of the title and the earthly span beneath it.
@@ -500,7 +510,6 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
   auto* legende =
       new QLabel(QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Hinterlegt: der beschriebene Tag")
                      .arg(phasenlegende()));
-  legende->setFont(klein);
 
   auto* spalten = new QVBoxLayout(this);
   constexpr int rand = 6;  // tight: on a small screen the days need every line

@@ -14,8 +14,8 @@ class QPushButton;
 class TEinzeiler;
 
 // One place of the month sheet's grid and the day in it: its number, the sign of a moon
-// phase that begins on it, and beneath them its lines of text (its holidays, each wrapped
-// inside the cell). Accessible by its date line, its full text in its description, the
+// phase that begins on it, and beneath them its lines of text (its holidays and the
+// campaign's events, each wrapped inside the cell). Accessible by its date line, its full text in its description, the
 // described day selected. Enter, Space, a double click and the accessibility action "Press"
 // choose it (clicked), a single click only puts the focus on it. The arrow keys are the
 // sheet's.
@@ -34,7 +34,7 @@ class TTagesfeld : public QAbstractButton {
   // The holiday line as the description has it: "Tag des Wassers".
   [[nodiscard]] const QString& feiertag() const { return feiertag_; }
 
-  // The lines of text beneath the number, one for each holiday.
+  // The lines of text beneath the number: one for each holiday and each event.
   [[nodiscard]] const QStringList& zeilen() const { return zeilen_; }
   // Those lines as the cell shows them at its size: wrapped at its width, and where they do
   // not all fit, the last one shown ends in "…".
