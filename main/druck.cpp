@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QPluginLoader>
-#include <QStringList>
 #include <stdexcept>
 
 #include "main/druckmodul.hpp"
@@ -19,24 +19,26 @@ QString& vorgegebenesModul() {
   return datei;
 }
 
-// The module once loaded: it stays for the rest of the run.
-TJahresdrucker& jahresdrucker() {
-  static QPluginLoader lader;
-  if (!lader.isLoaded()) {
-    const QString datei = druckmodul();
-    lader.setFileName(datei);
-    if (datei.isEmpty() || !lader.load()) {
-      const QString grund = datei.isEmpty() ? QStringLiteral("nicht gefunden") : lader.errorString();
-      throw std::runtime_error(platform::ui::alsText(
-          QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul fehlt (%1)").arg(grund)));
-    }
+[[noreturn]] void nichtDruckbar(const QString& grund) {
+  throw std::runtime_error(
+      platform::ui::alsText(QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1").arg(grund)));
+}
+
+// The module of that file, loaded at its first use; it stays for the rest of the run.
+TJahresdrucker& jahresdrucker(const QString& datei) {
+  static QHash<QString, TJahresdrucker*> geladen;
+  if (TJahresdrucker* drucker = geladen.value(datei)) {
+    return *drucker;
   }
+  if (!QFileInfo::exists(datei)) {
+    nichtDruckbar(QStringLiteral("%1 fehlt").arg(datei));
+  }
+  QPluginLoader lader(datei);  // its end leaves the module loaded
   auto* drucker = qobject_cast<TJahresdrucker*>(lader.instance());
   if (drucker == nullptr) {
-    throw std::runtime_error(platform::ui::alsText(
-        QStringLiteral("Das Jahr kann nicht gedruckt werden: %1 ist kein Druckmodul dieses Programms")
-            .arg(lader.fileName())));
+    nichtDruckbar(QStringLiteral("%1 lässt sich nicht laden: %2").arg(datei, lader.errorString()));
   }
+  geladen.insert(datei, drucker);
   return *drucker;
 }
 
@@ -47,18 +49,16 @@ QString druckmodul() {
     return vorgegebenesModul();
   }
   const QDir programm(QCoreApplication::applicationDirPath());
-  for (const QString& ort : {QStringLiteral(ZORVEK_DRUCKMODUL_INSTALLIERT), QStringLiteral(ZORVEK_DRUCKMODUL_DATEI)}) {
-    if (const QFileInfo datei(programm.filePath(ort)); datei.exists()) {
-      return datei.canonicalFilePath();
-    }
-  }
-  return {};
+  const QString installiert = programm.absoluteFilePath(QStringLiteral(ZORVEK_DRUCKMODUL_INSTALLIERT));
+  const QString daneben = programm.absoluteFilePath(QStringLiteral(ZORVEK_DRUCKMODUL_DATEI));
+  // Where neither is, the message names the place of the installed one.
+  return QFileInfo::exists(installiert) || !QFileInfo::exists(daneben) ? QDir::cleanPath(installiert) : daneben;
 }
 
 void druckmodulVorgeben(const QString& datei) { vorgegebenesModul() = datei; }
 
 void jahrImDialogDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr) {
-  jahresdrucker().jahrDrucken(eltern, jahr);
+  jahresdrucker(druckmodul()).jahrDrucken(eltern, jahr);
 }
 
 }  // namespace druck

@@ -10,13 +10,13 @@ class QWidget;
 // first print.
 namespace druck {
 
-// Qt's print dialog for the year; prints when the user confirms. Throws when the module
-// cannot be loaded.
+// Qt's print dialog for the year; prints when the user confirms. Throws, naming the
+// module's file, when the module is missing or cannot be loaded.
 void jahrImDialogDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr);
 
 // The module's file. The program looks where cmake --install puts it, relative to its own
 // folder, and then beside itself, where the build tree has it. Programs outside those
-// places (the tests) name it before the first print.
+// places (the tests) name it before a print.
 [[nodiscard]] QString druckmodul();
 void druckmodulVorgeben(const QString& datei);
 

@@ -239,6 +239,7 @@ class TMonatsgitter : public QWidget {
  public:
   explicit TMonatsgitter(QWidget* eltern) : QWidget(eltern) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(QStringLiteral("Tage des Monats"));
     for (std::size_t spalte = 0; spalte < namen_.size(); ++spalte) {
       namen_.at(spalte) = new QLabel(alsQString(calendar::wochentage.at(spalte)), this);
       namen_.at(spalte)->setAlignment(Qt::AlignCenter);

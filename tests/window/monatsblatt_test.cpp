@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -700,6 +701,25 @@ class MonatsblattTest : public QObject {
     QCOMPARE(seitenImPdf(pfad), 1);
     QVERIFY(f->hauptF.offenesMonatsblatt() == nullptr);
     QVERIFY(falle->meldungen().empty());
+  }
+
+  // Without its module, printing says where the module is missing, and nothing else
+  // changes.
+  void druckmodulFehlt() {
+    QVERIFY(zeigen());
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString fehlt = ordner.filePath(QStringLiteral("druck.so"));
+    druck::druckmodulVorgeben(fehlt);
+    const auto zurueck = qScopeGuard([] { druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL)); });
+    const QStringList vorher = f->zustand();
+    const Druckauftrag auftrag = druckdialogBei([this] { QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier); });
+    QVERIFY(auftrag.dokument.isEmpty());
+    QCOMPARE(falle->meldungen().size(), std::size_t{1});
+    QCOMPARE(falle->meldungen().front().art, platform::ui::Meldungsart::Fehler);
+    QCOMPARE(falle->meldungen().front().text,
+             QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1 fehlt.").arg(fehlt));
+    QCOMPARE(f->zustand(), vorher);
   }
 
   // While the sheet is open, Ctrl+P prints the year it shows, pressed in the sheet or in
