@@ -76,7 +76,9 @@ std::optional<int> aufrufPruefen(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const auto ende = aufrufPruefen(argc, argv)) {
+  // Without arguments there is nothing to read: the parser's code stays out of the memory of
+  // the usual start.
+  if (const auto ende = argc > 1 ? aufrufPruefen(argc, argv) : std::nullopt) {
     return *ende;
   }
   QApplication::setApplicationVersion(QString::fromUtf8(zorvek::version));

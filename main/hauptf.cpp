@@ -11,7 +11,7 @@
 #include "calendar/blatt.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
-#include "main/jahresdruck.hpp"
+#include "main/druck.hpp"
 #include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
@@ -186,7 +186,10 @@ void ThauptF::ausgabe(std::int32_t tag, std::int32_t mon, std::int32_t jahr, std
   }
 }
 
-void ThauptF::beschreibungKopieren() { QGuiApplication::clipboard()->setText(ui->adatL->text()); }
+void ThauptF::beschreibungKopieren() {
+  // Text on the clipboard ends its lines in "\n"; Qt writes the platform's own line ends.
+  QGuiApplication::clipboard()->setText(ui->adatL->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
 
 void ThauptF::monatsblattZeigen() {
   if (!monatsblatt) {
@@ -194,16 +197,25 @@ void ThauptF::monatsblattZeigen() {
     QObject::connect(monatsblatt.get(), &TMonatsblatt::tagGewaehlt, this, [this](calendar::Tagesnummer tag) {
       platform::ui::abgesichert([this, tag] { tagUebernehmen(tag); });
     });
+    platform::ui::verbinde(monatsblatt.get(), &TMonatsblatt::druckGewuenscht, this, &ThauptF::jahrDrucken);
   }
   monatsblatt->tagZeigen(beschriebenerTag());
-  monatsblatt->show();
-  monatsblatt->raise();
-  monatsblatt->activateWindow();
+  monatsblatt->oeffnen();
 }
 
 void ThauptF::jahrDrucken() {
+  // The year the open sheet shows, over the window the keys came from; else the described day's.
+  if (monatsblatt && monatsblatt->isVisible()) {
+    const calendar::Monatsblatt& blatt = monatsblatt->blatt();
+    QWidget* eltern = this;
+    if (monatsblatt->isActiveWindow()) {
+      eltern = monatsblatt.get();
+    }
+    druck::jahrImDialogDrucken(eltern, calendar::jahresblatt(blatt.jahr, blatt.aera));
+    return;
+  }
   const calendar::TAdat tag = calendar::tagAusNummer(beschriebenerTag());
-  druck::jahrDrucken(this, calendar::jahresblatt(tag.jahr, tag.vor));
+  druck::jahrImDialogDrucken(this, calendar::jahresblatt(tag.jahr, tag.vor));
 }
 
 void ThauptF::tagUebernehmen(calendar::Tagesnummer tag) {
@@ -213,9 +225,12 @@ void ThauptF::tagUebernehmen(calendar::Tagesnummer tag) {
 }
 
 void ThauptF::beschreibungsmenue(const QPoint& wo) {
-  auto* menue = new QMenu(this);
-  menue->setAttribute(Qt::WA_DeleteOnClose);
-  menue->addActions({kopierenA, monatsblattA, druckenA});
+  // One menu for the run, built at the first request: screen readers know its entries by
+  // the menu they first met them in, so a menu of its own each time would leave them mute.
+  if (menue == nullptr) {
+    menue = new QMenu(this);
+    menue->addActions({kopierenA, monatsblattA, druckenA});
+  }
   menue->popup(ui->adatL->mapToGlobal(wo));
 }
 

@@ -14,6 +14,7 @@ class ThauptF;
 }
 
 class QAction;
+class QMenu;
 class QPoint;
 class QShowEvent;
 class TMonatsblatt;
@@ -46,8 +47,8 @@ class ThauptF : public QWidget {
 
   // Beyond the window's own actions, through the description's context menu and the
   // keys Ctrl+M and Ctrl+P: the description to the clipboard, the month sheet of the
-  // described day, its year printed. A day chosen on the sheet is reckoned as the lower
-  // "Berechnen" reckons it.
+  // described day, its year printed (the year the sheet shows while it is open). A day
+  // chosen on the sheet is reckoned as the lower "Berechnen" reckons it.
   void beschreibungKopieren();
   void monatsblattZeigen();
   void jahrDrucken();
@@ -69,6 +70,7 @@ class ThauptF : public QWidget {
   QAction* kopierenA = nullptr;
   QAction* monatsblattA = nullptr;
   QAction* druckenA = nullptr;
+  QMenu* menue = nullptr;                      // the description's, built when first asked for
   std::optional<calendar::TAdat> beschrieben;  // the day the description shows
   std::unique_ptr<TMonatsblatt> monatsblatt;   // built when first asked for
 };

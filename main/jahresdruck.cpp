@@ -1,13 +1,16 @@
 #include "main/jahresdruck.hpp"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
@@ -47,6 +50,45 @@ QString jahrestitel(const calendar::Jahresblatt& jahr) {
   return alsQString(fmt::format("{}", calendar::Jahrestitel{jahr.jahr, jahr.aera}));
 }
 
+// The fonts of a day in its cell and the room they take, on the painter's device.
+struct Tagesschrift {
+  QFont zahl;
+  QFont feiertag;  // a holiday's number: bold
+  QFont zeichen;
+  double ziffern;  // the widest number
+  double abstand;  // after a number, and before the next
+  double rand;     // before the numbers' column
+};
+
+Tagesschrift tagesschrift(const QPainter& maler, double zelle) {
+  constexpr double zahlPunkte = 8.5;
+  constexpr double zeichenPunkte = 6.5;
+  const auto breite = [&maler](const QFont& f, const QString& text) {
+    return QFontMetricsF(f, maler.device()).horizontalAdvance(text);
+  };
+  // The room a day takes: its widest number, a gap, the widest sign and a gap before the
+  // next day's number. A gap is two spaces of the numbers' font: narrower, programs that
+  // read the page's text (pdftotext) take "3 ◐" for one word.
+  const auto fuer = [&](double mass) {
+    Tagesschrift t{
+        schrift(zahlPunkte * mass), schrift(zahlPunkte * mass, true), schrift(zeichenPunkte * mass), 0, 0, 0};
+    t.ziffern = breite(t.feiertag, QStringLiteral("30"));
+    t.abstand = breite(t.zahl, QStringLiteral("  "));
+    double zeichen = 0;
+    for (const std::string_view z : calendar::madaphasenZeichen) {
+      zeichen = std::max(zeichen, breite(t.zeichen, alsQString(z)));
+    }
+    t.rand = (zelle - t.ziffern - zeichen - 2 * t.abstand) / 2;  // the pair stands in the middle of its cell
+    return t;
+  };
+  Tagesschrift t = fuer(1.0);
+  if (t.rand < 0) {
+    t = fuer(zelle / (zelle - 2 * t.rand));  // widths grow with the point size
+  }
+  t.rand = std::max(t.rand, 0.0);
+  return t;
+}
+
 // One month in its box: the name, a column for each weekday, the days with the sign of a
 // moon phase that begins, holidays in bold and listed below.
 void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsblatt& monat, double mm) {
@@ -71,7 +113,12 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
   maler.setPen(QPen(Qt::gray, 0.15 * mm));
   maler.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
 
+  // The numbers stand right-aligned in a column, a sign a gap after its number ("24 ○"),
+  // and a gap before the next day's number: the fonts shrink where a cell is too narrow
+  // for that.
   const QColor feiertagsfarbe(150, 20, 20);
+  const Tagesschrift masse = tagesschrift(maler, zelle);
+  const double ziffernRechts = masse.rand + masse.ziffern;
   for (std::size_t reihe = 0; reihe < monat.wochen.size(); ++reihe) {
     for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
       const auto platz = monat.wochen[reihe].at(spalte);
@@ -82,14 +129,15 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
       const QRectF feld(innen.left() + static_cast<double>(spalte) * zelle, y + static_cast<double>(reihe) * zeile,
                         zelle, zeile);
       maler.setPen(tag.feiertage.empty() ? QColor(Qt::black) : feiertagsfarbe);
-      maler.setFont(schrift(8.5, !tag.feiertage.empty()));
-      maler.drawText(feld.adjusted(0, 0, -zelle * 0.42, 0), Qt::AlignRight | Qt::AlignVCenter,
+      maler.setFont(tag.feiertage.empty() ? masse.zahl : masse.feiertag);
+      maler.drawText(QRectF(feld.left(), feld.top(), ziffernRechts, feld.height()), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(tag.tag.tag));
       if (tag.phasenbeginn) {
         maler.setPen(Qt::black);
-        maler.setFont(schrift(6.5));
-        maler.drawText(feld.adjusted(zelle * 0.62, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
+        maler.setFont(masse.zeichen);
+        const double zeichenLinks = ziffernRechts + masse.abstand;
+        maler.drawText(QRectF(feld.left() + zeichenLinks, feld.top(), feld.width() - zeichenLinks, feld.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
       }
     }
   }

@@ -210,10 +210,10 @@ def fenster_schliessen(anzeige):
         verbindung.close()
 
 
-def tasten_an_fenster(anzeige, tasten):
-    """Gives the window the keyboard focus, as a window manager does when it is clicked, and
-    types the keys through the XTEST extension, as a keyboard would: ["Control_L", "m"] is
-    Ctrl+M."""
+def tasten_an_fenster(anzeige, tasten, titel=TITEL):
+    """Gives the window of that title the keyboard focus, as a window manager does when it is
+    clicked, and types the keys through the XTEST extension, as a keyboard would:
+    ["Control_L", "m"] is Ctrl+M."""
     from Xlib import X, XK, display  # pylint: disable=import-outside-toplevel
     from Xlib.ext import xtest  # pylint: disable=import-outside-toplevel
 
@@ -223,8 +223,8 @@ def tasten_an_fenster(anzeige, tasten):
         name = verbindung.intern_atom("_NET_WM_NAME")
         utf8 = verbindung.intern_atom("UTF8_STRING")
         for fenster in wurzel.query_tree().children:
-            titel = fenster.get_full_property(name, utf8)
-            if titel is not None and titel.value.decode("utf-8", "replace") == TITEL:
+            name_des_fensters = fenster.get_full_property(name, utf8)
+            if name_des_fensters is not None and name_des_fensters.value.decode("utf-8", "replace") == titel:
                 fenster.set_input_focus(X.RevertToParent, X.CurrentTime)
                 verbindung.sync()
                 time.sleep(0.3)  # the program takes the focus before the keys come
@@ -238,6 +238,44 @@ def tasten_an_fenster(anzeige, tasten):
         return False
     finally:
         verbindung.close()
+
+
+class Fokusprotokoll:
+    """The objects that gain the focus, as the accessibility bus announces them to a screen
+    reader ("object:state-changed:focused"), while what is given runs and a moment after."""
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib  # pylint: disable=import-outside-toplevel
+
+        self.pyatspi, self.glib = pyatspi, GLib
+        self.namen = []
+        pyatspi.Registry.registerEventListener(self.gesehen, "object:state-changed:focused")
+
+    def gesehen(self, ereignis):
+        if ereignis.detail1 == 1:
+            try:
+                self.namen.append(ereignis.source.name)
+            except Exception:  # pylint: disable=broad-except  (gone again)
+                self.namen.append("(verschwunden)")
+
+    def bei(self, was, nachlauf=1.0):
+        """The names announced while was() runs and nachlauf seconds after it."""
+        self.pumpen(0.2)
+        self.namen = []
+        was()
+        self.pumpen(nachlauf)
+        return list(self.namen)
+
+    def pumpen(self, sekunden):
+        ende = time.monotonic() + sekunden
+        kontext = self.glib.MainContext.default()
+        while time.monotonic() < ende:
+            while kontext.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def ende(self):
+        self.pyatspi.Registry.deregisterEventListener(self.gesehen, "object:state-changed:focused")
 
 
 def avdatum_zeilen(avdatum, datum, umgebung):
@@ -364,6 +402,28 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     warte("das Meldungsfenster schließt", lambda: meldung() is None)
     gleich("Jahr nach der Meldung", text(jahrE), "")
 
+    anzeige = umgebung["DISPLAY"]
+    fokus = Fokusprotokoll(pyatspi)
+
+    # The description's menu from the keyboard, twice: each time its first entry announces
+    # itself as it gains the focus. (Menus are not in the tree: a screen reader meets them
+    # by these announcements alone.)
+    for mal in (1, 2):
+        tasten_an_fenster(anzeige, [])  # the window active, as after a click on it
+        adatL.queryComponent().grabFocus()
+        warte("die Beschreibung hat den Fokus", lambda: adatL.getState().contains(pyatspi.STATE_FOCUSED))
+
+        def menue_und_erster_eintrag():
+            tasten_an_fenster(anzeige, ["Menu"])
+            fokus.pumpen(0.5)
+            tasten_an_fenster(anzeige, ["Down"])
+
+        angesagt = fokus.bei(menue_und_erster_eintrag)
+        gleich(f"angesagter Menüeintrag ({mal}. Mal)", angesagt[-1:], ["Beschreibung kopieren"])
+        tasten_an_fenster(anzeige, ["Escape"])
+        warte("das Menü schließt und der Fokus kehrt zurück",
+              lambda: adatL.getState().contains(pyatspi.STATE_FOCUSED))
+
     # Ctrl+M opens the month sheet of the described day; a day chosen there through its
     # accessible action is shown as the lower "Berechnen" shows it.
     if not tasten_an_fenster(umgebung["DISPLAY"], ["Control_L", "m"]):
@@ -379,6 +439,39 @@ def pruefen(programm, avdatum, prozesse, umgebung):
 
     blatt = warte("das Monatsblatt", monatsblatt)
     print(f"ok: Fenster {blatt_titel!r} gefunden")
+
+    def monatsblatt_titel_jetzt():
+        return blatt.name
+
+    # The described day is the selected one.
+    gewaehlt = warte("der beschriebene Tag ist ausgewählt", lambda: [
+        a.name for a in pyatspi.findAllDescendants(blatt, lambda a: a.getState().contains(pyatspi.STATE_SELECTED))])
+    gleich("ausgewählter Tag", gewaehlt, [namenlos5.split("\r\n")[0]])
+
+    # A page forward and back: the focus is announced once for each, on the day it moves to.
+    for taste, tag, titel in (("Next", "1. Praios 1032 BF", "Monatsblatt – Praios 1032 nach Bosparans Fall"),
+                              ("Prior", "1. Tag des Namenlosen 1031 BF", blatt_titel)):
+        vorher = monatsblatt_titel_jetzt()
+        angesagt = fokus.bei(lambda: tasten_an_fenster(anzeige, [taste], vorher))
+        gleich(f"Fokus nach {taste}", angesagt, [avdatum_zeilen(avdatum, tag, umgebung)["zeilen"][0]])
+        warte(f"das Blatt zeigt {titel}", lambda: monatsblatt_titel_jetzt() == titel)
+    fokus.ende()
+
+    # Ctrl+P on the sheet loads the print module and opens Qt's print dialog for its year;
+    # Escape cancels it.
+    tasten_an_fenster(anzeige, ["Control_L", "p"], blatt_titel)
+
+    def druckdialog():
+        for i in range(app.childCount):
+            kind = app.getChildAtIndex(i)
+            if kind is not None and kind.getRoleName() == "dialog" and kind.name == "Jahr drucken":
+                return kind
+        return None
+
+    warte("der Druckdialog", druckdialog)
+    print("ok: Druckdialog „Jahr drucken“ offen")
+    tasten_an_fenster(anzeige, ["Escape"], "Jahr drucken")
+    warte("der Druckdialog schließt", lambda: druckdialog() is None)
     dritter = avdatum_zeilen(avdatum, "28.12.2008", umgebung)
     tag3 = warte("der dritte Namenlose Tag auf dem Blatt", lambda: pyatspi.findDescendant(
         blatt, lambda a: a is not None and a.name == dritter["zeilen"][0]))

@@ -8,9 +8,10 @@ its own ctest test:
   metainfo METAINFO                appstreamcli validate --no-net passes, no warning
   man      SEITE...                man --warnings renders each page without a word on stderr
   ikonen   ORDNER                  the PNGs are of their sizes and made from today's SVG
-  prefix   CMAKE BAUORDNER         cmake --install into a temporary prefix: every file at its
-                                   place, and the installed programs run from there
-  paket    CPACK BAUORDNER         cpack builds the .deb from the built tree: lintian shows no
+  prefix   CMAKE BAUORDNER MODUL   cmake --install into a temporary prefix: every file at its
+                                   place (MODUL: the print module, relative to the prefix), and
+                                   the installed programs run from there
+  paket    CPACK BAUORDNER MODUL   cpack builds the .deb from the built tree: lintian shows no
                                    error, the dependencies and the files are there
 """
 
@@ -25,7 +26,8 @@ from pathlib import Path
 ID = "de.zorvek.Datumsrechner"
 GROESSEN = (16, 24, 32, 48, 64, 128, 256)
 
-# Every file an install puts down, relative to the prefix.
+# Every file an install puts down, relative to the prefix, but the print module, whose
+# library folder the build chose (dateien() adds it).
 DATEIEN = sorted(
     [
         "bin/avdatum",
@@ -41,6 +43,10 @@ DATEIEN = sorted(
         "share/doc/zorvek/changelog.gz",
     ]
 )
+
+def dateien(modul):
+    return sorted([*DATEIEN, modul])
+
 
 # The day every check describes, and the first line avdatum gives for it.
 TAG = "24.12.2010"
@@ -122,17 +128,23 @@ def dateien_unter(wurzel):
     return sorted(str(p.relative_to(wurzel)) for p in wurzel.rglob("*") if p.is_file() or p.is_symlink())
 
 
-def pruefe_prefix(cmake, bauordner):
+def pruefe_prefix(cmake, bauordner, modul):
     with tempfile.TemporaryDirectory(prefix="zorvek-prefix-") as prefix:
         sauber(lauf([cmake, "--install", bauordner, "--prefix", prefix]), "cmake --install")
         da = dateien_unter(prefix)
-        if da != DATEIEN:
+        erwartet = dateien(modul)
+        if da != erwartet:
             fehlschlag(
                 "installed files differ\n  missing: "
-                + ", ".join(sorted(set(DATEIEN) - set(da)))
+                + ", ".join(sorted(set(erwartet) - set(da)))
                 + "\n  unexpected: "
-                + ", ".join(sorted(set(da) - set(DATEIEN)))
+                + ", ".join(sorted(set(da) - set(erwartet)))
             )
+        # The window looks for its print module from its own folder (a Qt string literal,
+        # stored as UTF-16): that is where it lies.
+        ort = os.path.relpath(Path(prefix, modul), Path(prefix, "bin"))
+        if ort.encode("utf-16-le") not in Path(prefix, "bin/zorvekdatum").read_bytes():
+            fehlschlag(f"bin/zorvekdatum does not look for its print module at {ort}")
         for programm in ("bin/avdatum", "bin/zorvekdatum"):
             if not os.access(Path(prefix, programm), os.X_OK):
                 fehlschlag(f"{programm} is not executable")
@@ -172,7 +184,7 @@ def pruefe_prefix(cmake, bauordner):
         sauber(ergebnis, "man avdatum from the prefix")
 
 
-def pruefe_paket(cpack, bauordner):
+def pruefe_paket(cpack, bauordner, modul):
     with tempfile.TemporaryDirectory(prefix="zorvek-paket-") as ziel:
         konfiguration = str(Path(bauordner, "CPackConfig.cmake"))
         ergebnis = lauf([cpack, "-G", "DEB", "--config", konfiguration, "-B", ziel])
@@ -195,7 +207,8 @@ def pruefe_paket(cpack, bauordner):
             felder[feld] = lauf(["dpkg-deb", "--field", deb, feld]).stdout.strip()
         if felder["Package"] != "zorvek":
             fehlschlag(f"package name {felder['Package']!r}")
-        for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
+        # Qt's print support comes through the print module alone.
+        for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6"):
             if paket not in felder["Depends"]:
                 fehlschlag(f"Depends lacks {paket}: {felder['Depends']}")
         for paket in ("qt6-translations-l10n", "fonts-wine"):
@@ -205,7 +218,7 @@ def pruefe_paket(cpack, bauordner):
         with tempfile.TemporaryDirectory(prefix="zorvek-inhalt-") as inhalt:
             sauber(lauf(["dpkg-deb", "--extract", deb, inhalt]), "dpkg-deb --extract")
             da = dateien_unter(inhalt)
-            erwartet = [f"usr/{d}" for d in DATEIEN]
+            erwartet = [f"usr/{d}" for d in dateien(modul)]
             if da != erwartet:
                 fehlschlag(f"the package holds\n{da}\nexpected\n{erwartet}")
 

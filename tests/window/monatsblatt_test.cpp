@@ -11,17 +11,22 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "bedienung.hpp"
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
+#include "main/druck.hpp"
 #include "main/jahresdruck.hpp"
 #include "platform/datum.hpp"
 #include "platform/ui/anwendung.hpp"
@@ -79,6 +84,44 @@ QSizeF seitengroesse(const QString& pfad) {
   static const QRegularExpression kasten(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
   const auto treffer = kasten.match(QString::fromLatin1(datei.readAll()));
   return treffer.hasMatch() ? QSizeF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble()) : QSizeF();
+}
+
+QString alsText(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What the print dialog shows, opened by an action: the document's name and whether it is
+// set to landscape.
+struct Druckauftrag {
+  QString dokument;
+  bool quer = false;
+};
+
+// Runs ausloesen and takes the print dialog it opens: confirmed with the PDF file pdf as
+// the printer, or cancelled where pdf is empty. No dialog leaves the order empty.
+Druckauftrag druckdialogBei(const std::function<void()>& ausloesen, const QString& pdf = {}) {
+  Druckauftrag auftrag;
+  QTimer bestaetigen;
+  bestaetigen.setSingleShot(true);
+  QObject::connect(&bestaetigen, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      return;
+    }
+    auftrag.dokument = dialog->printer()->docName();
+    auftrag.quer = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+    if (pdf.isEmpty()) {
+      dialog->done(QDialog::Rejected);
+      return;
+    }
+    dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog->printer()->setOutputFileName(pdf);
+    dialog->done(QDialog::Accepted);
+  });
+  bestaetigen.start(0);
+  ausloesen();
+  bestaetigen.stop();  // no dialog came
+  return auftrag;
 }
 
 }  // namespace
@@ -254,12 +297,13 @@ class MonatsblattTest : public QObject {
     QCOMPARE(texte, (QStringList{"Beschreibung kopieren", "Monatsblatt…", "Jahr drucken…"}));
     QCOMPARE(tasten, (QStringList{"", "Ctrl+M", "Ctrl+P"}));
 
-    // "Beschreibung kopieren": the description as the label holds it, line breaks and all.
+    // "Beschreibung kopieren": the description's lines, ended as text on the clipboard is,
+    // with "\n" (Qt writes the platform's line ends).
     QGuiApplication::clipboard()->clear();
     menue->setActiveAction(menue->actions().at(0));
     QTest::keyClick(menue, Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall\r\n\r\n(Aves, Kor, Marbo, Kelch)"));
+             QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall\n\n(Aves, Kor, Marbo, Kelch)"));
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
@@ -650,32 +694,335 @@ class MonatsblattTest : public QObject {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("gedruckt.pdf"));
-    QString dokument;
-    bool quer = false;
-    QTimer bestaetigen;
-    bestaetigen.setSingleShot(true);
-    QObject::connect(&bestaetigen, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      dokument = dialog->printer()->docName();
-      quer = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
-      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-      dialog->printer()->setOutputFileName(pfad);
-      dialog->done(QDialog::Accepted);
-    });
-    bestaetigen.start(0);
-    QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(dokument, QStringLiteral("Jahr 1033 nach Bosparans Fall"));
-    QVERIFY(quer);
+    const Druckauftrag auftrag =
+        druckdialogBei([this] { QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier); }, pfad);
+    QCOMPARE(auftrag.dokument, QStringLiteral("Jahr 1033 nach Bosparans Fall"));
+    QVERIFY(auftrag.quer);
     QCOMPARE(seitenImPdf(pfad), 1);
     QVERIFY(f->hauptF.offenesMonatsblatt() == nullptr);
     QVERIFY(falle->meldungen().empty());
+  }
+
+  // Without its module, printing says where the module is missing, and nothing else
+  // changes.
+  void druckmodulFehlt() {
+    QVERIFY(zeigen());
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString fehlt = ordner.filePath(QStringLiteral("druck.so"));
+    druck::druckmodulVorgeben(fehlt);
+    const auto zurueck = qScopeGuard([] { druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL)); });
+    const QStringList vorher = f->zustand();
+    const Druckauftrag auftrag = druckdialogBei([this] { QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier); });
+    QVERIFY(auftrag.dokument.isEmpty());
+    QCOMPARE(falle->meldungen().size(), std::size_t{1});
+    QCOMPARE(falle->meldungen().front().art, platform::ui::Meldungsart::Fehler);
+    QCOMPARE(falle->meldungen().front().text,
+             QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1 fehlt.").arg(fehlt));
+    QCOMPARE(f->zustand(), vorher);
+  }
+
+  // While the sheet is open, Ctrl+P prints the year it shows, pressed in the sheet or in
+  // the main window; once it is closed, the described day's year again.
+  void druckenWasDasBlattZeigt_data() {
+    QTest::addColumn<QString>("wo");
+    QTest::addColumn<QString>("jahr");
+    QTest::newRow("im Blatt") << "Blatt"
+                              << "Jahr 1034 nach Bosparans Fall";
+    QTest::newRow("im Hauptfenster") << "Hauptfenster"
+                                     << "Jahr 1034 nach Bosparans Fall";
+    QTest::newRow("Blatt geschlossen") << "geschlossen"
+                                       << "Jahr 1033 nach Bosparans Fall";
+  }
+
+  void druckenWasDasBlattZeigt() {
+    QFETCH(QString, wo);
+    QFETCH(QString, jahr);
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    bedienen(blatt, {"Ctrl+PgDown"});
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1034 nach"));
+    QWidget* ziel = blatt->focusWidget();
+    if (wo != "Blatt") {
+      if (wo == "geschlossen") {
+        blatt->close();
+      }
+      f->hauptF.activateWindow();
+      QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; }));
+      ziel = f->idatE;
+    }
+    const Druckauftrag auftrag = druckdialogBei([ziel] { QTest::keyClick(ziel, Qt::Key_P, Qt::ControlModifier); });
+    QCOMPARE(auftrag.dokument, jahr);
+    QVERIFY(falle->meldungen().empty());
+  }
+
+  // In print, a sign stands one space after its day's number and apart from the next
+  // number: "24 ○  25", each day a phase begins on once, as the year has them.
+  void phasenzeichenMitAbstand() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("jahr.pdf"));
+    const calendar::Jahresblatt jahr = calendar::jahresblatt(1033, Aera::nach);
+    {
+      QPdfWriter pdf(pfad);
+      druck::jahrMalen(pdf, jahr);
+    }
+    QProcess lesen;
+    lesen.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    QVERIFY2(lesen.waitForFinished() && lesen.exitCode() == 0, "pdftotext (poppler-utils) reads the page");
+    const QString text = QString::fromUtf8(lesen.readAllStandardOutput());
+    static const QRegularExpression beruehrt(QStringLiteral("\\d[○◑●◐]|[○◑●◐]\\d"));
+    const auto treffer = beruehrt.match(text);
+    QVERIFY2(!treffer.hasMatch(), qPrintable(QStringLiteral("„%1“ in\n%2").arg(treffer.captured(), text)));
+    QStringList gedruckt;
+    static const QRegularExpression paar(QStringLiteral("(?<!\\d)(\\d{1,2}) ([○◑●◐])"));
+    for (auto it = paar.globalMatch(text); it.hasNext();) {
+      gedruckt << it.next().captured();
+    }
+    QStringList erwartet;
+    for (const calendar::Monatsblatt& monat : jahr.monate) {
+      for (const calendar::Kalendertag& tag : monat.tage) {
+        if (tag.phasenbeginn) {
+          erwartet << QStringLiteral("%1 %2")
+                          .arg(tag.tag.tag)
+                          .arg(alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
+        }
+      }
+    }
+    gedruckt.sort();
+    erwartet.sort();
+    QCOMPARE(gedruckt, erwartet);
+  }
+
+  // The sheet opens within the screen's free area, beside the main window where there is
+  // room and never over all of it; it can be resized, and its grid fills it.
+  void blattPasstAufDenSchirm() {
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const QRect frei = blatt->screen()->availableGeometry();
+    const QRect haupt = f->hauptF.frameGeometry();
+    const QRect aussen = blatt->frameGeometry();
+    const QString lage =
+        QStringLiteral("Blatt %1, frei %2, Hauptfenster %3").arg(alsText(aussen), alsText(frei), alsText(haupt));
+    QVERIFY2(frei.contains(aussen), qPrintable(lage));
+    QVERIFY2(aussen.topLeft() != haupt.topLeft() && !aussen.contains(haupt), qPrintable(lage));
+    QVERIFY2(blatt->minimumSize() != blatt->maximumSize(), "resizable");
+
+    const QSize groesse = blatt->size();
+    const QSize zelle = blatt->tagesfelder().front()->size();
+    const QSize mehr(7 * 10, 6 * 10);
+    blatt->resize(groesse + mehr);
+    QTRY_COMPARE(blatt->size(), groesse + mehr);
+    for (const TTagesfeld* feld : blatt->tagesfelder()) {
+      QVERIFY(feld->width() >= zelle.width() + 10 - 1);
+      QVERIFY(feld->height() >= zelle.height() + 10 - 1);
+    }
+  }
+
+  // Paged through a year and into the Nameless Days, the sheet keeps its size and place.
+  void blattBehaeltSeineGroesse() {
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const QRect aussen = blatt->frameGeometry();
+    for (int monat = 0; monat < 14; ++monat) {
+      bedienen(blatt, {"PgDown"});
+      QCoreApplication::sendPostedEvents();
+      QCOMPARE(blatt->frameGeometry(), aussen);
+    }
+  }
+
+  // At the size the sheet opens at, every cell shows all of its holidays, wrapped inside
+  // it: 1 Praios its "Sommersonnenwende", 1 Travia all of "Tag der Heimkehr, Fest der
+  // eingebrachten Früchte". Made as small as it goes, a cell cuts with "…", and its
+  // description still holds the whole text.
+  void zellenZeigenIhrenText() {
+    QVERIFY(zeigen());
+    beschreiben(0, 0, 1033, Aera::nach);
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    int mitText = 0;
+    for (int monat = 0; monat < 13; ++monat) {
+      for (const TTagesfeld* feld : blatt->tagesfelder()) {
+        mitText += feld->zeilen().isEmpty() ? 0 : 1;
+        QCOMPARE(feld->sichtbareZeilen().join(' '), feld->zeilen().join(' '));
+      }
+      bedienen(blatt, {"PgDown"});
+    }
+    QVERIFY(mitText >= 40);
+
+    beschreiben(0, 3, 1033, Aera::nach);
+    blatt->resize(blatt->minimumSizeHint());
+    QTRY_COMPARE(blatt->size(), blatt->minimumSize());
+    const TTagesfeld* travia = gezeigtesFeld(blatt);
+    QVERIFY(travia);
+    const QString ganz = QStringLiteral("Tag der Heimkehr, Fest der eingebrachten Früchte");
+    QCOMPARE(travia->zeilen(), QStringList{ganz});
+    const QStringList sichtbar = travia->sichtbareZeilen();
+    QVERIFY2(!sichtbar.isEmpty() && sichtbar.last().endsWith(QStringLiteral("…")), qPrintable(sichtbar.join('|')));
+    QVERIFY(ganz.startsWith(sichtbar.join(' ').chopped(1)));
+    QVERIFY(travia->accessibleDescription().startsWith(ganz + '\n'));
+  }
+
+  // The description's menu, opened a second time, is the one a screen reader knows: its
+  // entries belong to it and announce themselves (the bridge drops the focus of an entry
+  // whose menu is gone).
+  void kontextmenueZweimal() {
+    QVERIFY(zeigen());
+    const auto oeffnen = [this]() -> QMenu* {
+      QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(2, 2), f->adatL->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(f->adatL, &klick);
+      if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; })) {
+        return nullptr;
+      }
+      return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    for (int mal = 1; mal <= 3; ++mal) {
+      QMenu* menue = oeffnen();
+      QVERIFY(menue);
+      QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(menue);
+      QVERIFY(zugang);
+      QCOMPARE(zugang->childCount(), 3);
+      for (int i = 0; i < zugang->childCount(); ++i) {
+        menue->setActiveAction(menue->actions().at(i));
+        QAccessibleInterface* eintrag = zugang->child(i);
+        QVERIFY2(eintrag != nullptr && eintrag->isValid(),
+                 qPrintable(QStringLiteral("Mal %1, Eintrag %2").arg(mal).arg(i)));
+        QVERIFY(eintrag->parent() != nullptr && eintrag->parent()->object() == menue);
+        QCOMPARE(eintrag->text(QAccessible::Name), menue->actions().at(i)->text());
+        QVERIFY(eintrag->state().focused);
+      }
+      QTest::keyClick(menue, Qt::Key_Escape);
+      QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // Paging by keys moves the focus once, from day to day: never through a button on the
+  // way (a screen reader would announce both).
+  void blaetternMitEinemFokuswechsel_data() {
+    QTest::addColumn<QString>("taste");
+    QTest::addColumn<int>("tagPos");
+    QTest::addColumn<int>("mon");
+    QTest::addColumn<int>("jahr");
+    QTest::newRow("Bild ab") << "PgDown" << 0 << 12 << 1033;
+    QTest::newRow("Bild auf") << "PgUp" << 0 << 10 << 1033;
+    QTest::newRow("Strg+Bild ab") << "Ctrl+PgDown" << 0 << 11 << 1034;
+    QTest::newRow("Strg+Bild auf") << "Ctrl+PgUp" << 0 << 11 << 1032;
+    QTest::newRow("Pfeil abwärts in den nächsten Monat") << "Down" << 4 << 12 << 1033;
+    QTest::newRow("Pfeil rechts in den nächsten Monat") << "Right,Right,Right" << 0 << 12 << 1033;
+  }
+
+  void blaetternMitEinemFokuswechsel() {
+    QFETCH(QString, taste);
+    QFETCH(int, tagPos);
+    QFETCH(int, mon);
+    QFETCH(int, jahr);
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    QVERIFY(qobject_cast<TTagesfeld*>(blatt->focusWidget()) != nullptr);
+    const QStringList schritte = taste.split(',');
+    bedienen(blatt, schritte.mid(0, schritte.size() - 1));
+    QStringList wechsel;  // where the focus went, in turn
+    const auto verbindung = QObject::connect(qApp, &QApplication::focusChanged, [&wechsel](QWidget*, QWidget* neu) {
+      wechsel << (neu == nullptr ? QStringLiteral("(nichts)")
+                  : qobject_cast<TTagesfeld*>(neu) != nullptr
+                      ? neu->accessibleName()
+                      : QStringLiteral("Knopf „%1“").arg(neu->accessibleName()));
+    });
+    bedienen(blatt, {schritte.last()});
+    QObject::disconnect(verbindung);
+    const QString ziel = datumszeile(calendar::tageswerte(tagPos, mon, jahr, Aera::nach));
+    QCOMPARE(wechsel, QStringList{ziel});
+    QCOMPARE(fokusName(blatt), ziel);
+  }
+
+  // Enter presses a paging button as Space does.
+  void enterAufDenKnoepfen_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("monat");
+    QTest::newRow("Nächster Monat, Eingabetaste")
+        << "Nächster Monat" << int(Qt::Key_Return) << "Tage des Namenlosen 1033 nach";
+    QTest::newRow("Voriger Monat, Ziffernblock") << "Voriger Monat" << int(Qt::Key_Enter) << "Ingerimm 1033 nach";
+    QTest::newRow("Nächstes Jahr") << "Nächstes Jahr" << int(Qt::Key_Return) << "Rahja 1034 nach";
+    QTest::newRow("Voriges Jahr") << "Voriges Jahr" << int(Qt::Key_Return) << "Rahja 1032 nach";
+  }
+
+  void enterAufDenKnoepfen() {
+    QFETCH(QString, knopf);
+    QFETCH(int, taste);
+    QFETCH(QString, monat);
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const auto knoepfe = blatt->findChildren<QPushButton*>();
+    const auto gefunden = std::find_if(knoepfe.begin(), knoepfe.end(),
+                                       [&knopf](const QPushButton* k) { return k->accessibleName() == knopf; });
+    QVERIFY(gefunden != knoepfe.end());
+    (*gefunden)->setFocus();
+    QTest::keyClick(*gefunden, static_cast<Qt::Key>(taste),
+                    taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(blatt->windowTitle(), titel(monat));
+    QVERIFY((*gefunden)->hasFocus());
+  }
+
+  // Escape closes the sheet, wherever its focus is; Ctrl+M brings it back where it was.
+  void escapeSchliesst_data() {
+    QTest::addColumn<bool>("aufKnopf");
+    QTest::newRow("auf einem Tag") << false;
+    QTest::newRow("auf einem Knopf") << true;
+  }
+
+  void escapeSchliesst() {
+    QFETCH(bool, aufKnopf);
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    if (aufKnopf) {
+      blatt->findChildren<QPushButton*>().front()->setFocus();
+    }
+    const QRect lage = blatt->geometry();
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!blatt->isVisible());
+    QCOMPARE(strgM(), blatt);
+    QCOMPARE(blatt->geometry(), lage);
+  }
+
+  // The described day is selected for screen readers, it alone, and the selection follows
+  // the description.
+  void beschriebenerTagIstAusgewaehlt() {
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const auto ausgewaehlt = [blatt] {
+      QStringList namen;
+      for (TTagesfeld* feld : blatt->tagesfelder()) {
+        const QAccessible::State zustand = QAccessible::queryAccessibleInterface(feld)->state();
+        if (zustand.selected) {
+          namen << feld->accessibleName();
+        }
+        if (!zustand.selectable) {
+          namen << QStringLiteral("nicht wählbar: ") + feld->accessibleName();
+        }
+      }
+      return namen;
+    };
+    QCOMPARE(ausgewaehlt(), QStringList{"Windstag, 28. Rahja 1033 nach Bosparans Fall"});
+    QTest::keyClick(feld(blatt, 3), Qt::Key_Return);
+    QCOMPARE(ausgewaehlt(), QStringList{"Praiostag, 3. Rahja 1033 nach Bosparans Fall"});
+    bedienen(blatt, {"PgDown"});
+    QCOMPARE(ausgewaehlt(), QStringList());
   }
 };
 
 int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);
   platform::ui::tahomaBereitstellen();
+  druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
   MonatsblattTest test;
   return QTest::qExec(&test, argc, argv);
 }
