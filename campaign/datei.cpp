@@ -319,6 +319,27 @@ std::string_view zeilenart(Zeilenart art) {
   return {};
 }
 
+// Why the entry on that line cannot be changed: no such line, a line changed since the
+// caller saw it, a line that is no entry. None where it can.
+std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::optional<std::string_view> erwartet) {
+  if (zeile < 1 || zeile > k.zeilenzahl()) {
+    return eingabefehler(k.zeilenzahl() == 0 ? fmt::format("Zeile {} gibt es nicht: die Kampagne ist leer.", zeile)
+                                             : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.", zeile,
+                                                           k.zeilenzahl()));
+  }
+  const std::string& inhalt = k.text().zeilen()[static_cast<std::size_t>(zeile - 1)].inhalt;
+  if (erwartet && inhalt != *erwartet) {
+    return eingabefehler(fmt::format("Zeile {} hat sich inzwischen geändert: sie lautet jetzt '{}'.", zeile,
+                                     grammar::worte::zitat(inhalt)));
+  }
+  if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
+    const UnlesbareZeile* u = k.unlesbareZeile(zeile);
+    return eingabefehler(fmt::format("Zeile {} {}, kein Eintrag{}", zeile, zeilenart(art),
+                                     u != nullptr ? fmt::format(": {}", u->grund) : std::string(".")));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Kampagnendatei::Kampagnendatei(std::filesystem::path pfad, grammar::Umgebung umgebung, Naht naht)
@@ -369,7 +390,7 @@ Ergebnis<int> Kampagnendatei::aendern(const Aenderer& aenderer) const {
   return neu.wert().zeile;
 }
 
-Ergebnis<int> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
+std::optional<Fehlschlag> Kampagnendatei::keinEintrag(std::string_view zeile) const {
   if (zeile.find_first_of("\r\n") != std::string_view::npos) {
     return eingabefehler("Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.");
   }
@@ -383,6 +404,13 @@ Ergebnis<int> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
   if (std::holds_alternative<Tagzeile>(wert)) {
     return eingabefehler("Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt.");
   }
+  return std::nullopt;
+}
+
+Ergebnis<int> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
+  if (auto fehler = keinEintrag(zeile)) {
+    return *fehler;
+  }
   return aendern([zeile](const Kampagne& k) -> Ergebnis<Neu> {
     Text text = k.text();
     text.einfuegen(text.zeilen().size(), zeile);
@@ -392,23 +420,26 @@ Ergebnis<int> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
 
 Ergebnis<int> Kampagnendatei::entfernen(int zeile, std::optional<std::string_view> erwartet) const {
   return aendern([zeile, erwartet](const Kampagne& k) -> Ergebnis<Neu> {
-    if (zeile < 1 || zeile > k.zeilenzahl()) {
-      return eingabefehler(k.zeilenzahl() == 0 ? fmt::format("Zeile {} gibt es nicht: die Kampagne ist leer.", zeile)
-                                               : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.",
-                                                             zeile, k.zeilenzahl()));
-    }
-    const std::string& inhalt = k.text().zeilen()[static_cast<std::size_t>(zeile - 1)].inhalt;
-    if (erwartet && inhalt != *erwartet) {
-      return eingabefehler(fmt::format("Zeile {} hat sich inzwischen geändert: sie lautet jetzt '{}'.", zeile,
-                                       grammar::worte::zitat(inhalt)));
-    }
-    if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
-      const UnlesbareZeile* u = k.unlesbareZeile(zeile);
-      return eingabefehler(fmt::format("Zeile {} {}, kein Eintrag{}", zeile, zeilenart(art),
-                                       u != nullptr ? fmt::format(": {}", u->grund) : std::string(".")));
+    if (auto fehler = nichtAenderbar(k, zeile, erwartet)) {
+      return *fehler;
     }
     Text text = k.text();
     text.entfernen(static_cast<std::size_t>(zeile - 1));
+    return Neu{std::move(text), zeile};
+  });
+}
+
+Ergebnis<int> Kampagnendatei::ersetzen(int zeile, std::string_view neu,
+                                       std::optional<std::string_view> erwartet) const {
+  if (auto fehler = keinEintrag(neu)) {
+    return *fehler;
+  }
+  return aendern([zeile, neu, erwartet](const Kampagne& k) -> Ergebnis<Neu> {
+    if (auto fehler = nichtAenderbar(k, zeile, erwartet)) {
+      return *fehler;
+    }
+    Text text = k.text();
+    text.ersetzen(static_cast<std::size_t>(zeile - 1), neu);
     return Neu{std::move(text), zeile};
   });
 }

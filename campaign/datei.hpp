@@ -60,6 +60,11 @@ class Kampagnendatei {
   // With the line's bytes as the caller saw them, a line changed since is refused too.
   [[nodiscard]] Ergebnis<int> entfernen(int zeile, std::optional<std::string_view> erwartet = std::nullopt) const;
 
+  // The entry on that line gives way to another, in its place; refused as entfernen and
+  // hinzufuegen refuse.
+  [[nodiscard]] Ergebnis<int> ersetzen(int zeile, std::string_view neu,
+                                       std::optional<std::string_view> erwartet = std::nullopt) const;
+
   // The campaign's day, written as "3. Rondra 1040 BF" into its line, or into a new line
   // after the comments the file begins with: that line's number.
   [[nodiscard]] Ergebnis<int> tagSetzen(calendar::Tagesnummer tag) const;
@@ -79,6 +84,8 @@ class Kampagnendatei {
     int zeile = 0;
   };
   using Aenderer = std::function<Ergebnis<Neu>(const Kampagne&)>;
+  // Why the line is no entry to be written; none where it is one.
+  [[nodiscard]] std::optional<Fehlschlag> keinEintrag(std::string_view zeile) const;
   [[nodiscard]] Ergebnis<int> aendern(const Aenderer& aenderer) const;
   // The text with the day in its line, or in a new line after the comments it begins with.
   static Ergebnis<Neu> mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag);

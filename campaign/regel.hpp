@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "calendar/kalender.hpp"
 
@@ -21,6 +23,14 @@ enum class Art : std::uint8_t {
 
 // "letzter Windstag im Rahja".
 inline constexpr int letzte = -1;
+
+// The ordinals of a weekday in its month, as the file writes them.
+struct Ordnungswort {
+  std::string_view wort;
+  int nte;
+};
+inline constexpr std::array<Ordnungswort, 6> ordnungswoerter{
+    {{"erster", 1}, {"zweiter", 2}, {"dritter", 3}, {"vierter", 4}, {"fünfter", 5}, {"letzter", letzte}}};
 
 struct Regel {
   Art art = Art::einmal;

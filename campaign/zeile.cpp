@@ -164,14 +164,6 @@ Teil<Regel> jedenMonat(std::span<const std::string_view> w, const grammar::Umgeb
   return Regel{.art = Art::monatlich, .tag = *tag};
 }
 
-// The ordinals of a weekday in its month.
-struct Ordnungswort {
-  std::string_view wort;
-  int nte;
-};
-constexpr std::array<Ordnungswort, 6> ordnungswoerter{
-    {{"erster", 1}, {"zweiter", 2}, {"dritter", 3}, {"vierter", 4}, {"fünfter", 5}, {"letzter", letzte}}};
-
 std::optional<int> ordnungszahl(std::string_view wort) {
   for (const Ordnungswort& o : ordnungswoerter) {
     if (gleichOhneGross(wort, o.wort)) {
