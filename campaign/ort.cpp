@@ -29,26 +29,41 @@ std::filesystem::path zuhause(const Umgebungsvariable& variable) {
 
 }  // namespace
 
+namespace {
+
+Umgebungsvariable oderGetenv(const Umgebungsvariable& variable) {
+  return variable ? variable : [](const char* name) -> const char* {
+    return std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread changes the environment
+  };
+}
+
+// The variable's value; none where it is unset or empty.
+std::optional<std::filesystem::path> gesetzt(const Umgebungsvariable& lesen, const char* name) {
+  const char* wert = lesen(name);
+  return wert != nullptr && *wert != '\0' ? std::optional<std::filesystem::path>(wert) : std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path ordnerXdg(const char* name, const std::filesystem::path& unterHome,
+                                const Umgebungsvariable& variable) {
+  const Umgebungsvariable lesen = oderGetenv(variable);
+  if (const auto basis = gesetzt(lesen, name); basis && basis->is_absolute()) {
+    return *basis / "zorvek";
+  }
+  return zuhause(lesen) / unterHome / "zorvek";
+}
+
 std::filesystem::path kampagnenpfad(const std::optional<std::filesystem::path>& angegeben,
                                     const Umgebungsvariable& variable) {
   if (angegeben && !angegeben->empty()) {
     return *angegeben;
   }
-  const Umgebungsvariable lesen = variable ? variable : [](const char* name) -> const char* {
-    return std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread changes the environment
-  };
-  const auto gesetzt = [&lesen](const char* name) -> std::optional<std::filesystem::path> {
-    const char* wert = lesen(name);
-    return wert != nullptr && *wert != '\0' ? std::optional<std::filesystem::path>(wert) : std::nullopt;
-  };
-  if (const auto datei = gesetzt("ZORVEK_KAMPAGNE")) {
+  const Umgebungsvariable lesen = oderGetenv(variable);
+  if (const auto datei = gesetzt(lesen, "ZORVEK_KAMPAGNE")) {
     return *datei;
   }
-  const std::filesystem::path unterDaten = std::filesystem::path("zorvek") / "kampagne.txt";
-  if (const auto daten = gesetzt("XDG_DATA_HOME"); daten && daten->is_absolute()) {
-    return *daten / unterDaten;
-  }
-  return zuhause(lesen) / ".local" / "share" / unterDaten;
+  return ordnerXdg("XDG_DATA_HOME", std::filesystem::path(".local") / "share", lesen) / "kampagne.txt";
 }
 
 }  // namespace campaign

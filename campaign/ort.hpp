@@ -16,4 +16,10 @@ using Umgebungsvariable = std::function<const char*(const char*)>;
 std::filesystem::path kampagnenpfad(const std::optional<std::filesystem::path>& angegeben,
                                     const Umgebungsvariable& variable = {});
 
+// The program's folder ("zorvek") under an XDG base folder: the variable's value where it
+// is absolute, else the home folder's usual place for it. ordnerXdg("XDG_CONFIG_HOME",
+// ".config") is ~/.config/zorvek.
+std::filesystem::path ordnerXdg(const char* name, const std::filesystem::path& unterHome,
+                                const Umgebungsvariable& variable = {});
+
 }  // namespace campaign

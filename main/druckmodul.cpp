@@ -1,18 +1,23 @@
-// The print module: Qt's print support and the printed year, loaded at the first print.
+// The print module: Qt's print support, the printed year and the printed month, loaded at
+// the first print.
 
 #include "main/druckmodul.hpp"
 
 #include <QObject>
 
 #include "main/jahresdruck.hpp"
+#include "main/monatsdruck.hpp"
 
-class TDruckmodul : public QObject, public TJahresdrucker {
+class TDruckmodul : public QObject, public TDrucker {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID ZORVEK_JAHRESDRUCKER_IID)
-  Q_INTERFACES(TJahresdrucker)
+  Q_PLUGIN_METADATA(IID ZORVEK_DRUCKER_IID)
+  Q_INTERFACES(TDrucker)
 
  public:
   void jahrDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr) override { druck::jahrDrucken(eltern, jahr); }
+  void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) override {
+    druck::monatDrucken(eltern, monat);
+  }
 };
 
 #include "druckmodul.moc"

@@ -11,8 +11,8 @@
 #include "calendar/blatt.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
+#include "main/blattlader.hpp"
 #include "main/druck.hpp"
-#include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/auswahlliste.hpp"
@@ -193,11 +193,13 @@ void ThauptF::beschreibungKopieren() {
 
 void ThauptF::monatsblattZeigen() {
   if (!monatsblatt) {
-    monatsblatt = std::make_unique<TMonatsblatt>(this);
-    QObject::connect(monatsblatt.get(), &TMonatsblatt::tagGewaehlt, this, [this](calendar::Tagesnummer tag) {
-      platform::ui::abgesichert([this, tag] { tagUebernehmen(tag); });
-    });
-    platform::ui::verbinde(monatsblatt.get(), &TMonatsblatt::druckGewuenscht, this, &ThauptF::jahrDrucken);
+    using platform::ui::abgesichert;
+    monatsblatt.reset(blattlader::erzeugen(
+        this, {
+                  .tagGewaehlt = [this](calendar::Tagesnummer tag) { abgesichert([this, tag] { tagUebernehmen(tag); }); },
+                  .jahrDrucken = [this] { abgesichert([this] { jahrDrucken(); }); },
+                  .monatDrucken = [this] { abgesichert([this] { monatDrucken(); }); },
+              }));
   }
   monatsblatt->tagZeigen(beschriebenerTag());
   monatsblatt->oeffnen();
@@ -205,17 +207,20 @@ void ThauptF::monatsblattZeigen() {
 
 void ThauptF::jahrDrucken() {
   // The year the open sheet shows, over the window the keys came from; else the described day's.
-  if (monatsblatt && monatsblatt->isVisible()) {
+  if (monatsblatt && monatsblatt->fenster()->isVisible()) {
     const calendar::Monatsblatt& blatt = monatsblatt->blatt();
-    QWidget* eltern = this;
-    if (monatsblatt->isActiveWindow()) {
-      eltern = monatsblatt.get();
-    }
+    QWidget* eltern = monatsblatt->fenster()->isActiveWindow() ? monatsblatt->fenster() : this;
     druck::jahrImDialogDrucken(eltern, calendar::jahresblatt(blatt.jahr, blatt.aera));
     return;
   }
   const calendar::TAdat tag = calendar::tagAusNummer(beschriebenerTag());
   druck::jahrImDialogDrucken(this, calendar::jahresblatt(tag.jahr, tag.vor));
+}
+
+void ThauptF::monatDrucken() {
+  if (monatsblatt) {
+    druck::monatImDialogDrucken(monatsblatt->fenster(), monatsblatt->blatt());
+  }
 }
 
 void ThauptF::tagUebernehmen(calendar::Tagesnummer tag) {

@@ -17,7 +17,7 @@ class QAction;
 class QMenu;
 class QPoint;
 class QShowEvent;
-class TMonatsblatt;
+class TMonatsblattAnsicht;
 
 // The program's one window: the earthly date in the top row, an Aventurian day in the
 // second, the description of the day below. Every action reads the controls when it
@@ -47,15 +47,17 @@ class ThauptF : public QWidget {
 
   // Beyond the window's own actions, through the description's context menu and the
   // keys Ctrl+M and Ctrl+P: the description to the clipboard, the month sheet of the
-  // described day, its year printed (the year the sheet shows while it is open). A day
-  // chosen on the sheet is reckoned as the lower "Berechnen" reckons it.
+  // described day, its year printed (the year the sheet shows while it is open); from the
+  // sheet, its month printed. A day chosen on the sheet is reckoned as the lower
+  // "Berechnen" reckons it.
   void beschreibungKopieren();
   void monatsblattZeigen();
   void jahrDrucken();
+  void monatDrucken();
   void tagUebernehmen(calendar::Tagesnummer tag);
 
   // The month sheet once it has been asked for, else none.
-  [[nodiscard]] TMonatsblatt* offenesMonatsblatt() const { return monatsblatt.get(); }
+  [[nodiscard]] TMonatsblattAnsicht* offenesMonatsblatt() const { return monatsblatt.get(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -72,5 +74,5 @@ class ThauptF : public QWidget {
   QAction* druckenA = nullptr;
   QMenu* menue = nullptr;                      // the description's, built when first asked for
   std::optional<calendar::TAdat> beschrieben;  // the day the description shows
-  std::unique_ptr<TMonatsblatt> monatsblatt;   // built when first asked for
+  std::unique_ptr<TMonatsblattAnsicht> monatsblatt;  // from its module, when first asked for
 };

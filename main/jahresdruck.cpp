@@ -14,6 +14,7 @@
 
 #include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
+#include "main/beschriftung.hpp"
 #include "platform/datum.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -24,14 +25,9 @@ namespace {
 constexpr int monateJeZeile = 5;  // 13 months in three rows of five
 constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
 constexpr int hoechstensZeilen = 6;
-constexpr double zollInMm = 25.4;
-
-QFont schrift(double punkte, bool fett = false) {
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(punkte);
-  f.setBold(fett);
-  return f;
-}
+using beschriftung::druckschrift;
+using beschriftung::feiertagsfarbe;
+using beschriftung::zollInMm;
 
 // The holidays of a month, one span a line: "6.–9. Nationalfeiertag".
 QString feiertagsliste(const calendar::Monatsblatt& monat) {
@@ -41,9 +37,6 @@ QString feiertagsliste(const calendar::Monatsblatt& monat) {
   }
   return zeilen.join('\n');
 }
-
-// "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
-QString phasenlegende() { return alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "})); }
 
 // "1033 nach Bosparans Fall"
 QString jahrestitel(const calendar::Jahresblatt& jahr) {
@@ -71,7 +64,7 @@ Tagesschrift tagesschrift(const QPainter& maler, double zelle) {
   // read the page's text (pdftotext) take "3 ◐" for one word.
   const auto fuer = [&](double mass) {
     Tagesschrift t{
-        schrift(zahlPunkte * mass), schrift(zahlPunkte * mass, true), schrift(zeichenPunkte * mass), 0, 0, 0};
+        druckschrift(zahlPunkte * mass), druckschrift(zahlPunkte * mass, true), druckschrift(zeichenPunkte * mass), 0, 0, 0};
     t.ziffern = breite(t.feiertag, QStringLiteral("30"));
     t.abstand = breite(t.zahl, QStringLiteral("  "));
     double zeichen = 0;
@@ -96,14 +89,14 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
   maler.setPen(QPen(Qt::gray, 0.2 * mm));
   maler.drawRoundedRect(kasten, 1.5 * mm, 1.5 * mm);
   maler.setPen(Qt::black);
-  maler.setFont(schrift(10, true));
+  maler.setFont(druckschrift(10, true));
   const QRectF kopf(innen.left(), innen.top(), innen.width(), 5.5 * mm);
   maler.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, alsQString(monat.name()));
 
   const double zelle = innen.width() / wochentage;
   const double zeile = 5 * mm;
   double y = kopf.bottom();
-  maler.setFont(schrift(6.5));
+  maler.setFont(druckschrift(6.5));
   maler.setPen(Qt::darkGray);
   for (int spalte = 0; spalte < wochentage; ++spalte) {
     const QString name = alsQString(calendar::wochentage.at(static_cast<std::size_t>(spalte))).left(2);
@@ -116,7 +109,6 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
   // The numbers stand right-aligned in a column, a sign a gap after its number ("24 ○"),
   // and a gap before the next day's number: the fonts shrink where a cell is too narrow
   // for that.
-  const QColor feiertagsfarbe(150, 20, 20);
   const Tagesschrift masse = tagesschrift(maler, zelle);
   const double ziffernRechts = masse.rand + masse.ziffern;
   for (std::size_t reihe = 0; reihe < monat.wochen.size(); ++reihe) {
@@ -143,7 +135,7 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
   }
   y += hoechstensZeilen * zeile + 1 * mm;
 
-  maler.setFont(schrift(6.5));
+  maler.setFont(druckschrift(6.5));
   maler.setPen(feiertagsfarbe);
   maler.drawText(QRectF(innen.left(), y, innen.width(), innen.bottom() - y),
                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, feiertagsliste(monat));
@@ -164,17 +156,17 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahresblatt& jahr) {
   const QRectF seite(0, 0, geraet.width(), geraet.height());
 
   const QRectF titel(seite.left(), seite.top(), seite.width(), 9 * mm);
-  maler.setFont(schrift(16, true));
+  maler.setFont(druckschrift(16, true));
   maler.drawText(titel, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Jahr ") + jahrestitel(jahr));
   if (jahr.irdischesJahr) {
-    maler.setFont(schrift(11));
+    maler.setFont(druckschrift(11));
     maler.drawText(titel, Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("irdisches Jahr %1").arg(*jahr.irdischesJahr));
   }
   const QRectF legende(seite.left(), titel.bottom(), seite.width(), 6 * mm);
-  maler.setFont(schrift(8));
+  maler.setFont(druckschrift(8));
   maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(phasenlegende()));
+                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
 
   const double luecke = 3 * mm;
   const double oben = legende.bottom() + 2 * mm;

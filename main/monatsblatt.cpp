@@ -3,29 +3,46 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
+#include "campaign/kampagne.hpp"
+#include "campaign/kurztag.hpp"
+#include "main/beschriftung.hpp"
+#include "main/einstellung.hpp"
+#include "main/ereignisdialog.hpp"
+#include "main/kampagnenquelle.hpp"
+#include "main/tagesereignisse.hpp"
+#include "main/zelltext.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/ui/ereignis.hpp"
 #include "platform/ui/qtext.hpp"
 
+using platform::ui::abgesichert;
+using platform::ui::alsQPfad;
 using platform::ui::alsQString;
 
 namespace {
@@ -34,19 +51,9 @@ constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
 constexpr int wochen = 6;                 // a 30-day month starting on the last weekday
 constexpr QMargins zellrand(4, 4, 4, 3);  // between a cell's edge and its text
 constexpr int hauptfensterSichtbar = 32;  // of the main window's top left corner, kept in sight
-
-// The earthly days a month spans.
-QString irdischeSpanne(const calendar::Monatsblatt& monat) {
-  if (!monat.irdisch) {
-    return QStringLiteral("ohne irdisches Datum");
-  }
-  return QStringLiteral("irdisch %1 bis %2")
-      .arg(alsQString(platform::datumZuText(monat.irdisch->erster)),
-           alsQString(platform::datumZuText(monat.irdisch->letzter)));
-}
-
-// "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
-QString phasenlegende() { return alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "})); }
+// The campaign's day's frame: amber, apart from today's blue and the highlight, on light and
+// dark palettes alike.
+constexpr QColor kampagnentagsfarbe(210, 120, 0);
 
 // What a day's cell says beyond its date line: its holidays, the campaign's events on it,
 // each on a line of its own, then its moon phase, and whether the phase begins that day.
@@ -77,7 +84,8 @@ QStringList zeilenVon(const calendar::Kalendertag& tag) {
   return zeilen;
 }
 
-QPushButton* blaetterknopf(const QString& text, const QString& name, const QString& taste) {
+// A button of the sheet: its text, its name for screen readers, its key in the tooltip.
+QPushButton* blattknopf(const QString& text, const QString& name, const QString& taste) {
   auto* knopf = new QPushButton(text);
   knopf->setAccessibleName(name);
   knopf->setToolTip(QStringLiteral("%1 (%2)").arg(name, taste));
@@ -97,42 +105,6 @@ QFont textSchrift(const QFont& schrift) {
   QFont text = schrift;
   text.setPointSizeF(schrift.pointSizeF() * 0.8);
   return text;
-}
-
-// A text broken into lines of at most breite pixels: between words, and inside a word only
-// where the word alone is wider.
-QStringList umbrechen(const QString& text, const QFont& schrift, int breite) {
-  QTextLayout satz(text, schrift);
-  QTextOption art;
-  art.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  satz.setTextOption(art);
-  QStringList zeilen;
-  satz.beginLayout();
-  for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
-    zeile.setLineWidth(breite);
-    zeilen << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
-  }
-  satz.endLayout();
-  return zeilen;
-}
-
-// The lines of the texts, each wrapped at breite, as many as fit into hoehe; where not all
-// do, the last shown one holds the start of the rest, cut with "…".
-QStringList zeilenImRaum(const QStringList& texte, const QFont& schrift, int breite, int hoehe) {
-  QStringList alle;
-  for (const QString& text : texte) {
-    alle += umbrechen(text, schrift, breite);
-  }
-  const QFontMetrics masse(schrift);
-  const auto platz = static_cast<qsizetype>(std::max(0, hoehe / masse.lineSpacing()));
-  if (alle.size() <= platz) {
-    return alle;
-  }
-  QStringList gezeigt = alle.mid(0, platz);
-  if (!gezeigt.isEmpty()) {
-    gezeigt.last() = masse.elidedText(alle.mid(platz - 1).join(' '), Qt::ElideRight, breite);
-  }
-  return gezeigt;
 }
 
 // A cell's room, for a font: preferred, so that the longest holidays of the calendar show
@@ -181,7 +153,7 @@ Zellmasse zellmasseErmitteln(const QFont& schrift) {
   const int breite = std::max(static_cast<int>(std::ceil(wort)) + 1, kopfbreite);
   qsizetype zeilen = 0;
   for (const QStringList& tag : tage) {
-    zeilen = std::max(zeilen, zeilenImRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size());
+    zeilen = std::max(zeilen, static_cast<qsizetype>(zelltext::imRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size()));
   }
   const QSize rand(zellrand.left() + zellrand.right(), zellrand.top() + zellrand.bottom());
   return {
@@ -306,6 +278,61 @@ QPoint platzNeben(const QRect& haupt, QSize aussen, const QRect& frei) {
   return {x, y};
 }
 
+// The days of the month in the places of its grid, week by week; none where a place is empty.
+std::array<const calendar::Kalendertag*, wochen * calendar::wochenlaenge> tageImGitter(
+    const calendar::Monatsblatt& monat) {
+  std::array<const calendar::Kalendertag*, wochen * calendar::wochenlaenge> tage{};
+  for (std::size_t woche = 0; woche < monat.wochen.size(); ++woche) {
+    for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
+      if (const auto platz = monat.wochen[woche].at(spalte)) {
+        tage.at(woche * calendar::wochenlaenge + spalte) = &monat.tage[*platz];
+      }
+    }
+  }
+  return tage;
+}
+
+// What the campaign's file holds that the sheet cannot show: the reason it cannot be read,
+// or its unreadable lines with their places ("kampagne.txt:7: …"), a few of them and how
+// many more. Empty where all is well.
+QString kampagnenhinweis(const QString& lesefehler, const campaign::Kampagne& kampagne, const QString& datei) {
+  constexpr std::size_t genannt = 3;
+  if (!lesefehler.isEmpty()) {
+    return QStringLiteral("Die Kampagne kann nicht gelesen werden: %1").arg(lesefehler);
+  }
+  const auto& unlesbar = kampagne.unlesbar();
+  if (unlesbar.empty()) {
+    return {};
+  }
+  QStringList zeilen{unlesbar.size() == 1
+                         ? QStringLiteral("Eine Zeile der Kampagne ist unlesbar; sie bleibt, wie sie ist:")
+                         : QStringLiteral("%1 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:")
+                               .arg(unlesbar.size())};
+  for (std::size_t i = 0; i < std::min(genannt, unlesbar.size()); ++i) {
+    zeilen << QStringLiteral("%1:%2: %3").arg(datei).arg(unlesbar[i].zeile).arg(alsQString(unlesbar[i].grund));
+  }
+  if (unlesbar.size() > genannt) {
+    zeilen << QStringLiteral("… und %1 weitere").arg(unlesbar.size() - genannt);
+  }
+  return zeilen.join('\n');
+}
+
+// A day's date line with its earthly date, in one line: "Windstag, 28. Rahja 1033 nach
+// Bosparans Fall (irdisch 24.12.2010)".
+QString tageszeile(calendar::Tagesnummer nummer) {
+  const calendar::TAdat tag = calendar::tagAusNummer(nummer);
+  const QString datumszeile = alsQString(fmt::format("{}", calendar::Datumszeile{tag}));
+  const auto irdisch = calendar::irdischeTage(nummer);
+  if (!irdisch) {
+    return QStringLiteral("%1 (ohne irdisches Datum)").arg(datumszeile);
+  }
+  const QString erster = alsQString(platform::datumZuText(irdisch->erster));
+  return irdisch->erster == irdisch->letzter
+             ? QStringLiteral("%1 (irdisch %2)").arg(datumszeile, erster)
+             : QStringLiteral("%1 (irdisch %2 und %3)")
+                   .arg(datumszeile, erster, alsQString(platform::datumZuText(irdisch->letzter)));
+}
+
 }  // namespace
 
 // A line of text that shows as much of itself as its width allows, cut with "…", so that
@@ -343,19 +370,25 @@ TTagesfeld::TTagesfeld(QWidget* parent) : QAbstractButton(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, bool gezeigt, bool heute) {
-  const bool auswahlGeaendert = gezeigt != gezeigt_;
+void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
+  const bool auswahlGeaendert = marken.gezeigt != marken_.gezeigt;
   nummer_ = tag.nummer;
-  gezeigt_ = gezeigt;
-  heute_ = heute;
+  marken_ = marken;
   zahl_ = QString::number(tag.tag.tag);
   zeichen_ = tag.phasenbeginn ? alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)) : QString();
   feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
+  ereignisse_.clear();
+  for (const std::string& ereignis : tag.ereignisse) {
+    ereignisse_ << alsQString(ereignis);
+  }
   zeilen_ = zeilenVon(tag);
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
   QString beschreibung = tagesbeschreibung(tag);
-  if (heute) {
+  if (marken.heute) {
     beschreibung += QStringLiteral("\nHeute");
+  }
+  if (marken.kampagnentag) {
+    beschreibung += QStringLiteral("\nKampagnentag");
   }
   setAccessibleDescription(beschreibung);
   setToolTip(accessibleName() + '\n' + beschreibung);
@@ -370,7 +403,7 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, bool gezeigt, bool 
 
 QStringList TTagesfeld::sichtbareZeilen() const {
   const QRect text = textbereich();
-  return zeilenImRaum(zeilen_, textSchrift(font()), text.width(), text.height());
+  return zelltext::zeilen(zelltext::imRaum(zeilen_, textSchrift(font()), text.width(), text.height()));
 }
 
 QSize TTagesfeld::sizeHint() const { return zellmasse(font()).bevorzugt; }
@@ -387,26 +420,31 @@ void TTagesfeld::paintEvent(QPaintEvent* /*event*/) {
   QPainter maler(this);
   const QPalette& farben = palette();
   const QRect rahmen = rect().adjusted(1, 1, -2, -2);
-  maler.fillRect(rahmen, gezeigt_ ? farben.highlight() : farben.base());
+  maler.fillRect(rahmen, marken_.gezeigt ? farben.highlight() : farben.base());
   maler.setPen(farben.mid().color());
   maler.drawRect(rahmen);
-  if (heute_) {
+  if (marken_.heute) {
     maler.setPen(QPen(farben.link().color(), 2));
     maler.drawRect(rahmen.adjusted(1, 1, -1, -1));
   }
-  const QColor schrift = gezeigt_ ? farben.highlightedText().color() : farben.text().color();
+  if (marken_.kampagnentag) {
+    // Inside today's frame, so that a day that is both shows both.
+    maler.setPen(QPen(kampagnentagsfarbe, 2, Qt::DashLine));
+    maler.drawRect(rahmen.adjusted(3, 3, -3, -3));
+  }
+  const QColor schrift = marken_.gezeigt ? farben.highlightedText().color() : farben.text().color();
   if (hasFocus()) {
     maler.setPen(QPen(schrift, 1, Qt::DotLine));
-    maler.drawRect(rahmen.adjusted(2, 2, -2, -2));
+    maler.drawRect(rahmen.adjusted(5, 5, -5, -5));
   }
   maler.setPen(schrift);
-  maler.setFont(zahlSchrift(font(), heute_));
+  maler.setFont(zahlSchrift(font(), marken_.heute));
   maler.drawText(innen(), Qt::AlignLeft | Qt::AlignTop, zahl_);
   maler.drawText(innen(), Qt::AlignRight | Qt::AlignTop, zeichen_);
   const QFont text = textSchrift(font());
   maler.setFont(text);
-  QRect zeile = textbereich();
-  zeile.setHeight(QFontMetrics(text).lineSpacing());
+  QRectF zeile = textbereich();
+  zeile.setHeight(QFontMetricsF(text).lineSpacing());
   for (const QString& inhalt : sichtbareZeilen()) {
     maler.drawText(zeile, Qt::AlignLeft | Qt::AlignTop, inhalt);
     zeile.translate(0, zeile.height());
@@ -464,18 +502,31 @@ void TTagesfeld::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
 }
 
-TMonatsblatt::TMonatsblatt(QWidget* parent)
+void TTagesfeld::contextMenuEvent(QContextMenuEvent* event) {
+  // From the keyboard the menu opens over the cell, not where the mouse happens to be.
+  emit menueGewuenscht(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                    : mapToGlobal(rect().center()));
+  event->accept();
+}
+
+TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::filesystem::path& kampagne)
     : QWidget(parent, Qt::Window),
+      rueckrufe_(std::move(rueckrufe)),
+      kampagne_(new TKampagnenquelle(kampagne, this)),
       blatt_(calendar::monatsblattVon(calendar::tagesnummer(platform::heute()))),
       kopf_(new TEinzeiler),
       irdisch_(new TEinzeiler),
+      hinweis_(new QLabel),
+      dateizeile_(new TEinzeiler),
       jahrZurueck_(
-          blaetterknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
+          blattknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
       monatZurueck_(
-          blaetterknopf(QStringLiteral("‹ Monat"), QStringLiteral("Voriger Monat"), QStringLiteral("Bild auf"))),
-      monatVor_(blaetterknopf(QStringLiteral("Monat ›"), QStringLiteral("Nächster Monat"), QStringLiteral("Bild ab"))),
+          blattknopf(QStringLiteral("‹ Monat"), QStringLiteral("Voriger Monat"), QStringLiteral("Bild auf"))),
+      heute_(blattknopf(QStringLiteral("Heute"), QStringLiteral("Heute"), QStringLiteral("Alt+H"))),
+      kampagnentag_(blattknopf(QStringLiteral("Kampagnentag"), QStringLiteral("Kampagnentag"), QStringLiteral("Alt+K"))),
+      monatVor_(blattknopf(QStringLiteral("Monat ›"), QStringLiteral("Nächster Monat"), QStringLiteral("Bild ab"))),
       jahrVor_(
-          blaetterknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))) {
+          blattknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))) {
   setObjectName(QStringLiteral("monatsblatt"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window still ends the program
   setFont(QFont(QStringLiteral("Tahoma"), 10));
@@ -485,58 +536,135 @@ TMonatsblatt::TMonatsblatt(QWidget* parent)
   kopf_->setAlignment(Qt::AlignCenter);
   irdisch_->setAlignment(Qt::AlignCenter);
 
-  // The paging buttons either side of the title and the earthly span beneath it.
+  // The paging buttons either side of the title and the earthly span beneath it, today
+  // and the campaign's day beside them.
   auto* titel = new QVBoxLayout;
   titel->setSpacing(0);
   titel->addWidget(kopf_);
   titel->addWidget(irdisch_);
   auto* leiste = new QHBoxLayout;
-  leiste->addWidget(jahrZurueck_);
-  leiste->addWidget(monatZurueck_);
+  for (QPushButton* knopf : {jahrZurueck_, monatZurueck_, heute_}) {
+    leiste->addWidget(knopf);
+  }
   leiste->addLayout(titel, 1);
-  leiste->addWidget(monatVor_);
-  leiste->addWidget(jahrVor_);
+  for (QPushButton* knopf : {kampagnentag_, monatVor_, jahrVor_}) {
+    leiste->addWidget(knopf);
+  }
+
+  // What the campaign's file holds that cannot be read, above the days, in the colours of
+  // a tooltip; hidden while there is nothing to say.
+  hinweis_->setObjectName(QStringLiteral("kampagnenhinweis"));
+  hinweis_->setWordWrap(true);
+  hinweis_->setTextFormat(Qt::PlainText);
+  hinweis_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  hinweis_->setAutoFillBackground(true);
+  hinweis_->setBackgroundRole(QPalette::ToolTipBase);
+  hinweis_->setForegroundRole(QPalette::ToolTipText);
+  hinweis_->setMargin(4);
+  hinweis_->hide();
 
   auto* gitter = new TMonatsgitter(this);
   std::copy(gitter->felder().begin(), gitter->felder().end(), felder_.begin());
   for (TTagesfeld* feld : felder_) {
-    connect(feld, &QAbstractButton::clicked, this, [this, feld] { emit tagGewaehlt(feld->nummer()); });
+    connect(feld, &QAbstractButton::clicked, this, [this, feld] { rueckrufe_.tagGewaehlt(feld->nummer()); });
     connect(feld, &TTagesfeld::schritt, this, [this, feld](int tage) {
       fokusAuf(std::clamp(feld->nummer() + tage, calendar::ersterTag, calendar::letzterTag));
     });
     connect(feld, &TTagesfeld::randtag, this,
             [this](bool letzter) { fokusAuf(letzter ? blatt_.letzter() : blatt_.erster()); });
+    connect(feld, &TTagesfeld::menueGewuenscht, this,
+            [this, feld](const QPoint& wo) { tagesmenue(feld->nummer(), wo); });
   }
 
-  auto* legende =
-      new QLabel(QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Hinterlegt: der beschriebene Tag")
-                     .arg(phasenlegende()));
+  // The legend and the campaign's file on the left, printing and another campaign on the right.
+  auto* legende = new QLabel(
+      QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Gestrichelt: der Kampagnentag    Hinterlegt: "
+                     "der beschriebene Tag")
+          .arg(beschriftung::phasenlegende()));
+  auto* links = new QVBoxLayout;
+  links->setSpacing(0);
+  links->addWidget(legende);
+  links->addWidget(dateizeile_);
+  auto* monatDrucken = blattknopf(QStringLiteral("Monat drucken…"), QStringLiteral("Monat drucken…"),
+                                  QStringLiteral("Strg+Umschalt+P"));
+  auto* jahrDrucken =
+      blattknopf(QStringLiteral("Jahr drucken…"), QStringLiteral("Jahr drucken…"), QStringLiteral("Strg+P"));
+  auto* oeffnen = blattknopf(QStringLiteral("Kampagne öffnen…"), QStringLiteral("Kampagne öffnen…"),
+                             QStringLiteral("Strg+O"));
+  auto* rechts = new QGridLayout;
+  rechts->addWidget(monatDrucken, 0, 0);
+  rechts->addWidget(jahrDrucken, 0, 1);
+  rechts->addWidget(oeffnen, 1, 0, 1, 2);
+  auto* fuss = new QHBoxLayout;
+  fuss->addLayout(links, 1);
+  fuss->addLayout(rechts);
 
   auto* spalten = new QVBoxLayout(this);
   constexpr int rand = 6;  // tight: on a small screen the days need every line
   spalten->setContentsMargins(rand, rand, rand, rand);
   spalten->setSpacing(rand);
   spalten->addLayout(leiste);
+  spalten->addWidget(hinweis_);
   spalten->addWidget(gitter, 1);
-  spalten->addWidget(legende);
+  spalten->addLayout(fuss);
+
+  // Tab walks the top row, the day the Tab key reaches, then the buttons below.
+  QWidget* vorher = nullptr;
+  const auto danach = [&vorher](QWidget* w) {
+    if (vorher != nullptr) {
+      setTabOrder(vorher, w);
+    }
+    vorher = w;
+  };
+  for (QWidget* w : {jahrZurueck_, monatZurueck_, heute_, kampagnentag_, monatVor_, jahrVor_}) {
+    danach(w);
+  }
+  for (TTagesfeld* feld : felder_) {
+    danach(feld);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(hinweis_), static_cast<QWidget*>(monatDrucken),
+                     static_cast<QWidget*>(jahrDrucken), static_cast<QWidget*>(oeffnen)}) {
+    danach(w);
+  }
 
   connect(jahrZurueck_, &QPushButton::clicked, this, [this] { jahrBlaettern(-1); });
   connect(monatZurueck_, &QPushButton::clicked, this, [this] { monatBlaettern(-1); });
+  connect(heute_, &QPushButton::clicked, this, &TMonatsblatt::zuHeute);
+  connect(kampagnentag_, &QPushButton::clicked, this, &TMonatsblatt::zumKampagnentag);
   connect(monatVor_, &QPushButton::clicked, this, [this] { monatBlaettern(1); });
   connect(jahrVor_, &QPushButton::clicked, this, [this] { jahrBlaettern(1); });
+  connect(monatDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.monatDrucken(); });
+  connect(jahrDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.jahrDrucken(); });
+  connect(oeffnen, &QPushButton::clicked, this, [this] { abgesichert([this] { kampagneWaehlen(); }); });
   const auto taste = [this](const QKeySequence& folge, auto wirkung) {
     auto* aktion = new QAction(this);
     aktion->setShortcut(folge);
-    connect(aktion, &QAction::triggered, this, wirkung);
+    connect(aktion, &QAction::triggered, this, [wirkung] { abgesichert(wirkung); });
     addAction(aktion);
   };
   taste(QKeySequence(Qt::Key_PageUp), [this] { monatBlaettern(-1); });
   taste(QKeySequence(Qt::Key_PageDown), [this] { monatBlaettern(1); });
   taste(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { jahrBlaettern(-1); });
   taste(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { jahrBlaettern(1); });
+  taste(QKeySequence(Qt::ALT | Qt::Key_H), [this] { zuHeute(); });
+  taste(QKeySequence(Qt::ALT | Qt::Key_K), [this] { zumKampagnentag(); });
   taste(QKeySequence(Qt::Key_Escape), [this] { close(); });
-  taste(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { emit druckGewuenscht(); });
+  taste(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { rueckrufe_.jahrDrucken(); });
+  taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { rueckrufe_.monatDrucken(); });
+  taste(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { kampagneWaehlen(); });
+  // The day the focus is on: its menu, an event added, the day copied.
+  taste(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] {
+    if (const TTagesfeld* feld = feldVon(fokustag()); feld != nullptr && fokusImGitter()) {
+      tagesmenue(feld->nummer(), feld->mapToGlobal(feld->rect().center()));
+    }
+  });
+  taste(QKeySequence(Qt::Key_Insert), [this] { ereignisHinzufuegen(fokustag()); });
+  taste(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { tagKopieren(fokustag()); });
+
+  connect(kampagne_, &TKampagnenquelle::geaendert, this, [this] { abgesichert([this] { kampagneNeuZeigen(); }); });
 }
+
+TMonatsblatt::~TMonatsblatt() = default;
 
 std::vector<TTagesfeld*> TMonatsblatt::tagesfelder() const {
   std::vector<TTagesfeld*> sichtbar;
@@ -580,23 +708,18 @@ void TMonatsblatt::jahrBlaettern(int schritte) {
   }
 }
 
+void TMonatsblatt::zuHeute() { fokusAuf(calendar::tagesnummer(platform::heute())); }
+
+void TMonatsblatt::zumKampagnentag() {
+  if (const auto tag = kampagnentag()) {
+    fokusAuf(*tag);
+  }
+}
+
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
   blatt_ = calendar::monatsblattVon(tagImMonat);
-  const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
-  std::array<const calendar::Kalendertag*, plaetze> tage{};  // the day in each place, or none
-  for (std::size_t woche = 0; woche < blatt_.wochen.size(); ++woche) {
-    for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
-      if (const auto platz = blatt_.wochen[woche].at(spalte)) {
-        tage.at(woche * calendar::wochenlaenge + spalte) = &blatt_.tage[*platz];
-      }
-    }
-  }
-  const auto fuellen = [this, &tage, heute](std::size_t platz) {
-    if (const calendar::Kalendertag* tag = tage.at(platz)) {
-      felder_.at(platz)->tagSetzen(*tag, gezeigt_ == tag->nummer, tag->nummer == heute);
-      felder_.at(platz)->show();
-    }
-  };
+  campaign::eintragen(kampagne_->kampagne(), blatt_);
+  const auto tage = tageImGitter(blatt_);
   // The focus moves first, onto its day already in place, so that it moves once and never
   // passes through a place being emptied: a screen reader hears one step.
   TTagesfeld* ziel = nullptr;
@@ -604,21 +727,17 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
     const auto* platz = std::find_if(tage.begin(), tage.end(), [tagImMonat](const calendar::Kalendertag* tag) {
       return tag != nullptr && tag->nummer == tagImMonat;
     });
-    fuellen(static_cast<std::size_t>(platz - tage.begin()));
-    ziel = felder_.at(static_cast<std::size_t>(platz - tage.begin()));
+    const auto index = static_cast<std::size_t>(platz - tage.begin());
+    platzFuellen(index, *platz);
+    ziel = felder_.at(index);
     for (TTagesfeld* feld : felder_) {
       feld->setFocusPolicy(feld == ziel ? Qt::StrongFocus : Qt::ClickFocus);
     }
     ziel->setFocus(Qt::OtherFocusReason);
   }
   for (std::size_t platz = 0; platz < plaetze; ++platz) {
-    if (felder_.at(platz) == ziel) {
-      continue;
-    }
-    if (tage.at(platz) != nullptr) {
-      fuellen(platz);
-    } else {
-      felder_.at(platz)->hide();
+    if (felder_.at(platz) != ziel) {
+      platzFuellen(platz, tage.at(platz));
     }
   }
   if (!mitFokus) {
@@ -629,14 +748,131 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
       feld->setFocusPolicy(feld == einstieg ? Qt::StrongFocus : Qt::ClickFocus);
     }
   }
-  const QString name = alsQString(fmt::format("{}", calendar::Monatstitel{blatt_}));
-  setWindowTitle(QStringLiteral("Monatsblatt – ") + name);
-  kopf_->textSetzen(name);
-  irdisch_->textSetzen(irdischeSpanne(blatt_));
+  kopf_->textSetzen(beschriftung::monatstitel(blatt_));
+  irdisch_->textSetzen(beschriftung::irdischeSpanne(blatt_));
+  kampagneBeschriften();
   jahrZurueck_->setEnabled(calendar::jahrNach(blatt_.erster(), -1).has_value());
   monatZurueck_->setEnabled(calendar::monatNach(blatt_.erster(), -1).has_value());
   monatVor_->setEnabled(calendar::monatNach(blatt_.erster(), 1).has_value());
   jahrVor_->setEnabled(calendar::jahrNach(blatt_.erster(), 1).has_value());
+}
+
+void TMonatsblatt::platzFuellen(std::size_t platz, const calendar::Kalendertag* tag) {
+  TTagesfeld* feld = felder_.at(platz);
+  if (tag == nullptr) {
+    feld->hide();
+    return;
+  }
+  feld->tagSetzen(*tag, {.gezeigt = gezeigt_ == tag->nummer,
+                         .heute = tag->nummer == calendar::tagesnummer(platform::heute()),
+                         .kampagnentag = kampagnentag() == tag->nummer});
+  feld->show();
+}
+
+void TMonatsblatt::kampagneNeuZeigen() {
+  blatt_ = calendar::monatsblattVon(blatt_.erster());
+  campaign::eintragen(kampagne_->kampagne(), blatt_);
+  // The same month in the same places: the focus stays where it is.
+  const auto tage = tageImGitter(blatt_);
+  for (std::size_t platz = 0; platz < plaetze; ++platz) {
+    platzFuellen(platz, tage.at(platz));
+  }
+  kampagneBeschriften();
+}
+
+void TMonatsblatt::kampagneBeschriften() {
+  const QString datei = alsQPfad(kampagne_->pfad().filename());
+  setWindowTitle(QStringLiteral("Monatsblatt – %1 – %2").arg(beschriftung::monatstitel(blatt_), datei));
+  const campaign::Kampagne& k = kampagne_->kampagne();
+  QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
+  if (!kampagne_->vorhanden()) {
+    ueber += QStringLiteral(" (noch leer: die Datei entsteht mit dem ersten Eintrag)");
+  } else {
+    ueber += k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
+                                       : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
+    if (k.tag()) {
+      ueber += QStringLiteral(", Kampagnentag %1").arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})));
+    }
+  }
+  dateizeile_->textSetzen(ueber);
+  kampagnentag_->setEnabled(k.tag().has_value());
+  kampagnentag_->setToolTip(k.tag() ? QStringLiteral("Zum Kampagnentag, %1 (Alt+K)")
+                                          .arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})))
+                                    : QStringLiteral("Die Kampagne hat noch keinen Kampagnentag"));
+
+  const QString hinweis = kampagnenhinweis(kampagne_->lesefehler(), k, datei);
+  hinweis_->setText(hinweis);
+  hinweis_->setAccessibleName(hinweis.isEmpty() ? QString() : QStringLiteral("Hinweis zur Kampagne"));
+  hinweis_->setAccessibleDescription(hinweis);
+  hinweis_->setFocusPolicy(hinweis.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+  hinweis_->setVisible(!hinweis.isEmpty());
+}
+
+void TMonatsblatt::kampagneWechseln(const std::filesystem::path& pfad) {
+  kampagne_->wechseln(pfad);
+  kampagneNeuZeigen();
+  einstellung::kampagneMerken(pfad);
+}
+
+void TMonatsblatt::kampagneWaehlen() {
+  const QString bisher = alsQPfad(kampagne_->pfad());
+  QFileDialog dialog(this, QStringLiteral("Kampagne öffnen"), QFileInfo(bisher).absolutePath());
+  dialog.setObjectName(QStringLiteral("kampagneOeffnen"));
+  // A file that is not there yet starts a new campaign with its first entry.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters({QStringLiteral("Kampagnen (*.txt)"), QStringLiteral("Alle Dateien (*)")});
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+  dialog.selectFile(bisher);
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    kampagneWechseln(platform::ui::alsPfad(dialog.selectedFiles().constFirst()));
+  }
+}
+
+void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo) {
+  // One menu for the run, built at the first request: screen readers know its entries by
+  // the menu they first met them in, so a menu of its own each time would leave them mute.
+  if (menue_ == nullptr) {
+    menue_ = new QMenu(this);
+    menue_->setObjectName(QStringLiteral("tagesmenue"));
+    const std::array<std::pair<QString, void (TMonatsblatt::*)(calendar::Tagesnummer)>, 4> eintraege{{
+        {QStringLiteral("Ereignis hinzufügen…"), &TMonatsblatt::ereignisHinzufuegen},
+        {QStringLiteral("Ereignisse dieses Tages…"), &TMonatsblatt::ereignisseZeigen},
+        {QStringLiteral("Zum Kampagnentag machen"), &TMonatsblatt::zumKampagnentagMachen},
+        {QStringLiteral("Tag kopieren"), &TMonatsblatt::tagKopieren},
+    }};
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+      const auto [text, wirkung] = eintraege.at(i);
+      menueaktionen_.at(i) = menue_->addAction(text);
+      connect(menueaktionen_.at(i), &QAction::triggered, this,
+              [this, wirkung] { abgesichert([this, wirkung] { (this->*wirkung)(menuetag_); }); });
+    }
+    // The keys that do the same on the day the focus is on.
+    menueaktionen_.front()->setShortcut(QKeySequence(Qt::Key_Insert));
+    menueaktionen_.back()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  }
+  menuetag_ = tag;
+  const calendar::Kalendertag* imMonat = blatt_.tagMit(tag);
+  menueaktionen_.at(1)->setEnabled(imMonat != nullptr && !imMonat->ereignisse.empty());
+  menueaktionen_.at(2)->setEnabled(kampagnentag() != tag);
+  menue_->popup(wo);
+}
+
+void TMonatsblatt::ereignisHinzufuegen(calendar::Tagesnummer tag) {
+  auto* dialog = new TEreignisDialog(this, tag, [this](const std::string& zeile) { kampagne_->hinzufuegen(zeile); });
+  dialog->open();
+}
+
+void TMonatsblatt::ereignisseZeigen(calendar::Tagesnummer tag) {
+  auto* dialog = new TTagesereignisse(this, tag, *kampagne_);
+  dialog->open();
+}
+
+void TMonatsblatt::zumKampagnentagMachen(calendar::Tagesnummer tag) { kampagne_->tagSetzen(tag); }
+
+void TMonatsblatt::tagKopieren(calendar::Tagesnummer tag) {
+  QGuiApplication::clipboard()->setText(tageszeile(tag));
 }
 
 void TMonatsblatt::fokusAuf(calendar::Tagesnummer tag) {
@@ -687,4 +923,23 @@ TTagesfeld* TMonatsblatt::feldVon(calendar::Tagesnummer tag) const {
 
 bool TMonatsblatt::fokusImGitter() const {
   return std::find(felder_.begin(), felder_.end(), focusWidget()) != felder_.end();
+}
+
+calendar::Tagesnummer TMonatsblatt::fokustag() const {
+  if (fokusImGitter()) {
+    return static_cast<const TTagesfeld*>(focusWidget())->nummer();
+  }
+  const auto* einstieg = std::find_if(felder_.begin(), felder_.end(), [](const TTagesfeld* feld) {
+    return !feld->isHidden() && feld->focusPolicy() == Qt::StrongFocus;
+  });
+  return einstieg != felder_.end() ? (*einstieg)->nummer() : blatt_.erster();
+}
+
+std::optional<calendar::Tagesnummer> TMonatsblatt::kampagnentag() {
+  const auto& tag = kampagne_->kampagne().tag();
+  return tag ? std::optional(tag->nummer) : std::nullopt;
+}
+
+TMonatsblattAnsicht* monatsblattErzeugen(QWidget* eltern, TMonatsblattAnsicht::Rueckrufe rueckrufe) {
+  return new TMonatsblatt(eltern, std::move(rueckrufe), einstellung::kampagne());
 }

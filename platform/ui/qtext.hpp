@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,5 +15,12 @@ inline QString alsQString(std::string_view text) {
 }
 
 inline std::string alsText(const QString& text) { return text.toStdString(); }
+
+// A file's name as the system has it (bytes) and as Qt shows it.
+inline QString alsQPfad(const std::filesystem::path& pfad) {
+  return QFile::decodeName(QByteArray::fromStdString(pfad.native()));
+}
+
+inline std::filesystem::path alsPfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 
 }  // namespace platform::ui

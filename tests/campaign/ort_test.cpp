@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,6 +37,15 @@ TEST(Ort, ReihenfolgeDerQuellen) {
     };
     EXPECT_EQ(campaign::kampagnenpfad(f.angegeben, variable), f.erwartet) << f.erwartet;
   }
+  // The settings' folder follows the same rules.
+  const auto nur = [](const char* wert) {
+    return [wert](const char* name) -> const char* {
+      return std::string_view(name) == "XDG_CONFIG_HOME" ? wert : (std::string_view(name) == "HOME" ? "/h" : nullptr);
+    };
+  };
+  EXPECT_EQ(campaign::ordnerXdg("XDG_CONFIG_HOME", ".config", nur("/c")), "/c/zorvek");
+  EXPECT_EQ(campaign::ordnerXdg("XDG_CONFIG_HOME", ".config", nur("c")), "/h/.config/zorvek");
+  EXPECT_EQ(campaign::ordnerXdg("XDG_CONFIG_HOME", ".config", nur("")), "/h/.config/zorvek");
   // Without HOME the user's entry in the password database names the home folder.
   const fs::path ohneHome = campaign::kampagnenpfad(std::nullopt, [](const char*) -> const char* { return nullptr; });
   EXPECT_TRUE(ohneHome.is_absolute());

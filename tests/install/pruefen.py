@@ -8,11 +8,12 @@ its own ctest test:
   metainfo METAINFO                appstreamcli validate --no-net passes, no warning
   man      SEITE...                man --warnings renders each page without a word on stderr
   ikonen   ORDNER                  the PNGs are of their sizes and made from today's SVG
-  prefix   CMAKE BAUORDNER MODUL   cmake --install into a temporary prefix: every file at its
-                                   place (MODUL: the print module, relative to the prefix), and
-                                   the installed programs run from there
-  paket    CPACK BAUORDNER MODUL   cpack builds the .deb from the built tree: lintian shows no
-                                   error, the dependencies and the files are there
+  prefix   CMAKE BAUORDNER MODUL...  cmake --install into a temporary prefix: every file at
+                                   its place (MODUL: the window's modules, printing and the
+                                   month sheet, relative to the prefix), and the installed
+                                   programs run from there
+  paket    CPACK BAUORDNER MODUL...  cpack builds the .deb from the built tree: lintian shows
+                                   no error, the dependencies and the files are there
 """
 
 import hashlib
@@ -26,8 +27,8 @@ from pathlib import Path
 ID = "de.zorvek.Datumsrechner"
 GROESSEN = (16, 24, 32, 48, 64, 128, 256)
 
-# Every file an install puts down, relative to the prefix, but the print module, whose
-# library folder the build chose (dateien() adds it).
+# Every file an install puts down, relative to the prefix, but the window's modules, whose
+# library folder the build chose (dateien() adds them).
 DATEIEN = sorted(
     [
         "bin/avdatum",
@@ -44,8 +45,8 @@ DATEIEN = sorted(
     ]
 )
 
-def dateien(modul):
-    return sorted([*DATEIEN, modul])
+def dateien(module):
+    return sorted([*DATEIEN, *module])
 
 
 # The day every check describes, and the first line avdatum gives for it.
@@ -128,11 +129,11 @@ def dateien_unter(wurzel):
     return sorted(str(p.relative_to(wurzel)) for p in wurzel.rglob("*") if p.is_file() or p.is_symlink())
 
 
-def pruefe_prefix(cmake, bauordner, modul):
+def pruefe_prefix(cmake, bauordner, *module):
     with tempfile.TemporaryDirectory(prefix="zorvek-prefix-") as prefix:
         sauber(lauf([cmake, "--install", bauordner, "--prefix", prefix]), "cmake --install")
         da = dateien_unter(prefix)
-        erwartet = dateien(modul)
+        erwartet = dateien(module)
         if da != erwartet:
             fehlschlag(
                 "installed files differ\n  missing: "
@@ -140,11 +141,12 @@ def pruefe_prefix(cmake, bauordner, modul):
                 + "\n  unexpected: "
                 + ", ".join(sorted(set(da) - set(erwartet)))
             )
-        # The window looks for its print module from its own folder (a Qt string literal,
-        # stored as UTF-16): that is where it lies.
-        ort = os.path.relpath(Path(prefix, modul), Path(prefix, "bin"))
-        if ort.encode("utf-16-le") not in Path(prefix, "bin/zorvekdatum").read_bytes():
-            fehlschlag(f"bin/zorvekdatum does not look for its print module at {ort}")
+        # The window looks for its modules from its own folder (Qt string literals, stored
+        # as UTF-16): that is where they lie.
+        for modul in module:
+            ort = os.path.relpath(Path(prefix, modul), Path(prefix, "bin"))
+            if ort.encode("utf-16-le") not in Path(prefix, "bin/zorvekdatum").read_bytes():
+                fehlschlag(f"bin/zorvekdatum does not look for its module at {ort}")
         for programm in ("bin/avdatum", "bin/zorvekdatum"):
             if not os.access(Path(prefix, programm), os.X_OK):
                 fehlschlag(f"{programm} is not executable")
@@ -184,7 +186,7 @@ def pruefe_prefix(cmake, bauordner, modul):
         sauber(ergebnis, "man avdatum from the prefix")
 
 
-def pruefe_paket(cpack, bauordner, modul):
+def pruefe_paket(cpack, bauordner, *module):
     with tempfile.TemporaryDirectory(prefix="zorvek-paket-") as ziel:
         konfiguration = str(Path(bauordner, "CPackConfig.cmake"))
         ergebnis = lauf([cpack, "-G", "DEB", "--config", konfiguration, "-B", ziel])
@@ -218,7 +220,7 @@ def pruefe_paket(cpack, bauordner, modul):
         with tempfile.TemporaryDirectory(prefix="zorvek-inhalt-") as inhalt:
             sauber(lauf(["dpkg-deb", "--extract", deb, inhalt]), "dpkg-deb --extract")
             da = dateien_unter(inhalt)
-            erwartet = [f"usr/{d}" for d in dateien(modul)]
+            erwartet = [f"usr/{d}" for d in dateien(module)]
             if da != erwartet:
                 fehlschlag(f"the package holds\n{da}\nexpected\n{erwartet}")
 

@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -23,6 +22,8 @@
 #include <memory>
 
 #include "bedienung.hpp"
+#include "blatthilfen.hpp"
+#include "main/blattlader.hpp"
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
@@ -35,13 +36,17 @@
 using bedienung::eintippen;
 using bedienung::klicken;
 using calendar::Aera;
+using blatthilfen::datumszeile;
+using blatthilfen::druckdialogBei;
+using blatthilfen::Druckauftrag;
+using blatthilfen::seitengroesse;
+using blatthilfen::seitenImPdf;
+using blatthilfen::titel;
 using platform::ui::alsQString;
 
 Q_DECLARE_METATYPE(calendar::Aera)
 
 namespace {
-
-QString datumszeile(const calendar::TAdat& tag) { return alsQString(fmt::format("{}", calendar::Datumszeile{tag})); }
 
 // The day before a chosen day, reckoned from the day values alone.
 calendar::TAdat vortag(int tagPos, int mon, int jahr, Aera aera) {
@@ -59,69 +64,8 @@ calendar::TAdat vortag(int tagPos, int mon, int jahr, Aera aera) {
   return calendar::tageswerte(letzterNamenloser, calendar::namenloserMonat, jahr + 1, Aera::vor);
 }
 
-QString titel(const QString& monat) { return QStringLiteral("Monatsblatt – ") + monat + " Bosparans Fall"; }
-
-// The pages of a PDF file: its page objects, not the page tree ("/Type /Pages").
-int seitenImPdf(const QString& pfad) {
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly)) {
-    return -1;
-  }
-  static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-  int seiten = 0;
-  for (auto treffer = seite.globalMatch(QString::fromLatin1(datei.readAll())); treffer.hasNext(); treffer.next()) {
-    ++seiten;
-  }
-  return seiten;
-}
-
-// Width and height of the PDF's first page, in points.
-QSizeF seitengroesse(const QString& pfad) {
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  static const QRegularExpression kasten(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
-  const auto treffer = kasten.match(QString::fromLatin1(datei.readAll()));
-  return treffer.hasMatch() ? QSizeF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble()) : QSizeF();
-}
-
 QString alsText(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// What the print dialog shows, opened by an action: the document's name and whether it is
-// set to landscape.
-struct Druckauftrag {
-  QString dokument;
-  bool quer = false;
-};
-
-// Runs ausloesen and takes the print dialog it opens: confirmed with the PDF file pdf as
-// the printer, or cancelled where pdf is empty. No dialog leaves the order empty.
-Druckauftrag druckdialogBei(const std::function<void()>& ausloesen, const QString& pdf = {}) {
-  Druckauftrag auftrag;
-  QTimer bestaetigen;
-  bestaetigen.setSingleShot(true);
-  QObject::connect(&bestaetigen, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      return;
-    }
-    auftrag.dokument = dialog->printer()->docName();
-    auftrag.quer = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
-    if (pdf.isEmpty()) {
-      dialog->done(QDialog::Rejected);
-      return;
-    }
-    dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-    dialog->printer()->setOutputFileName(pdf);
-    dialog->done(QDialog::Accepted);
-  });
-  bestaetigen.start(0);
-  ausloesen();
-  bestaetigen.stop();  // no dialog came
-  return auftrag;
 }
 
 }  // namespace
@@ -129,90 +73,30 @@ Druckauftrag druckdialogBei(const std::function<void()>& ausloesen, const QStrin
 class MonatsblattTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<bedienung::Meldungsfalle> falle;
-  std::unique_ptr<bedienung::Fenster> f;
+  std::unique_ptr<blatthilfen::Probe> probe;
+  bedienung::Meldungsfalle* falle = nullptr;
+  bedienung::Fenster* f = nullptr;
 
-  bool zeigen() {
-    f->hauptF.show();
-    if (!QTest::qWaitForWindowActive(&f->hauptF)) {
-      return false;
-    }
-    eintippen(f->idatE, QStringLiteral("24.12.2010"));
-    klicken(f->berechnenB);
-    return f->adatL->text().startsWith(QStringLiteral("Windstag, 28. Rahja 1033 nach"));
-  }
-
-  // The main window describes the chosen day, as the lower "Berechnen" does.
-  void beschreiben(int tagPos, int mon, int jahr, Aera aera) {
-    f->hauptF.updateCB(jahr, mon, tagPos, calendar::aeraWort(aera));
-    klicken(f->berechnen2B);
-  }
-
-  // Ctrl+M in the main window, wherever its focus is.
-  TMonatsblatt* strgM() {
-    f->hauptF.activateWindow();
-    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; })) {
-      return nullptr;
-    }
-    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f->hauptF;
-    QTest::keyClick(fokus, Qt::Key_M, Qt::ControlModifier);
-    TMonatsblatt* blatt = f->hauptF.offenesMonatsblatt();
-    // A child window counts as active with its parent: wait for the sheet itself.
-    return blatt != nullptr && QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; }) ? blatt
-                                                                                                          : nullptr;
-  }
-
-  static TTagesfeld* feld(TMonatsblatt* blatt, int tag) {
-    if (blatt == nullptr) {
-      return nullptr;
-    }
-    const auto felder = blatt->tagesfelder();
-    return tag >= 1 && tag <= static_cast<int>(felder.size()) ? felder[static_cast<std::size_t>(tag - 1)] : nullptr;
-  }
-
-  static TTagesfeld* gezeigtesFeld(TMonatsblatt* blatt) {
-    if (blatt == nullptr) {
-      return nullptr;
-    }
-    const auto felder = blatt->tagesfelder();
-    const auto n = std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* f) { return f->gezeigt(); });
-    const auto it = std::find_if(felder.begin(), felder.end(), [](const TTagesfeld* f) { return f->gezeigt(); });
-    return n == 1 ? *it : nullptr;
-  }
-
-  static QString fokusName(TMonatsblatt* blatt) {
-    return blatt->focusWidget() != nullptr ? blatt->focusWidget()->accessibleName() : QString();
-  }
-
-  // Steps given as key sequences ("PgDown", "Ctrl+PgUp") or "Knopf:" and a button's name.
+  bool zeigen() { return probe->zeigen(); }
+  void beschreiben(int tagPos, int mon, int jahr, Aera aera) { probe->beschreiben(tagPos, mon, jahr, aera); }
+  TMonatsblatt* strgM() { return probe->strgM(); }
+  [[nodiscard]] TMonatsblatt* offenesBlatt() const { return probe->offenesBlatt(); }
+  static TTagesfeld* feld(TMonatsblatt* blatt, int tag) { return blatthilfen::Probe::feld(blatt, tag); }
+  static TTagesfeld* gezeigtesFeld(TMonatsblatt* blatt) { return blatthilfen::Probe::gezeigtesFeld(blatt); }
+  static QString fokusName(TMonatsblatt* blatt) { return blatthilfen::Probe::fokusName(blatt); }
   static void bedienen(TMonatsblatt* blatt, const QStringList& schritte) {
-    for (const QString& schritt : schritte) {
-      if (schritt.startsWith(QStringLiteral("Knopf:"))) {
-        const auto knoepfe = blatt->findChildren<QPushButton*>();
-        const auto knopf = std::find_if(knoepfe.begin(), knoepfe.end(), [&schritt](const QPushButton* k) {
-          return k->accessibleName() == schritt.mid(6);
-        });
-        QVERIFY2(knopf != knoepfe.end(), qPrintable(schritt));
-        klicken(*knopf);
-        continue;
-      }
-      const QKeyCombination taste = QKeySequence::fromString(schritt)[0];
-      QWidget* ziel = blatt->focusWidget() != nullptr ? blatt->focusWidget() : blatt;
-      QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
-    }
+    blatthilfen::Probe::bedienen(blatt, schritte);
   }
 
  private slots:
   void init() {
-    falle = std::make_unique<bedienung::Meldungsfalle>();
-    f = std::make_unique<bedienung::Fenster>();
+    probe = std::make_unique<blatthilfen::Probe>();
+    falle = probe->falle.get();
+    f = probe->f.get();
     QVERIFY(f->vollstaendig());
   }
 
-  void cleanup() {
-    f.reset();
-    falle.reset();
-  }
+  void cleanup() { probe.reset(); }
 
   // Nothing of the sheet exists before it is asked for; opening it leaves the main window
   // as it was: its controls, size, place and tab order.
@@ -315,8 +199,8 @@ class MonatsblattTest : public QObject {
     auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     menue->setActiveAction(menue->actions().at(1));
     QTest::keyClick(menue, Qt::Key_Return);
-    QTRY_VERIFY(f->hauptF.offenesMonatsblatt() != nullptr && f->hauptF.offenesMonatsblatt()->isVisible());
-    QCOMPARE(f->hauptF.offenesMonatsblatt()->windowTitle(), titel("Rahja 1033 nach"));
+    QTRY_VERIFY(f->hauptF.offenesMonatsblatt() != nullptr && offenesBlatt()->isVisible());
+    QCOMPARE(offenesBlatt()->windowTitle(), titel("Rahja 1033 nach"));
   }
 
   // Every day of the month as the calendar has it: in its weekday's column, the first
@@ -768,10 +652,8 @@ class MonatsblattTest : public QObject {
       QPdfWriter pdf(pfad);
       druck::jahrMalen(pdf, jahr);
     }
-    QProcess lesen;
-    lesen.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    QVERIFY2(lesen.waitForFinished() && lesen.exitCode() == 0, "pdftotext (poppler-utils) reads the page");
-    const QString text = QString::fromUtf8(lesen.readAllStandardOutput());
+    const QString text = blatthilfen::pdfText(pfad);
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) reads the page");
     static const QRegularExpression beruehrt(QStringLiteral("\\d[○◑●◐]|[○◑●◐]\\d"));
     const auto treffer = beruehrt.match(text);
     QVERIFY2(!treffer.hasMatch(), qPrintable(QStringLiteral("„%1“ in\n%2").arg(treffer.captured(), text)));
@@ -1023,6 +905,7 @@ int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);
   platform::ui::tahomaBereitstellen();
   druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
+  blattlader::fabrikVorgeben(&monatsblattErzeugen);               // the sheet linked into the tests
   MonatsblattTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "calendar/blatt.hpp"
+#include "platform/kurzdatum.hpp"
+#include "platform/ui/qtext.hpp"
+
+// Words and fonts the month sheet and the prints share.
+namespace beschriftung {
+
+// "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
+inline QString phasenlegende() {
+  return platform::ui::alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "}));
+}
+
+// "Rahja 1033 nach Bosparans Fall"
+inline QString monatstitel(const calendar::Monatsblatt& monat) {
+  return platform::ui::alsQString(fmt::format("{}", calendar::Monatstitel{monat}));
+}
+
+// The earthly days a month spans: "irdisch 27.11.2010 bis 26.12.2010".
+inline QString irdischeSpanne(const calendar::Monatsblatt& monat) {
+  if (!monat.irdisch) {
+    return QStringLiteral("ohne irdisches Datum");
+  }
+  return QStringLiteral("irdisch %1 bis %2")
+      .arg(platform::ui::alsQString(platform::datumZuText(monat.irdisch->erster)),
+           platform::ui::alsQString(platform::datumZuText(monat.irdisch->letzter)));
+}
+
+// On paper: a holiday's red, and the millimetres of an inch.
+inline constexpr QColor feiertagsfarbe(150, 20, 20);
+inline constexpr double zollInMm = 25.4;
+
+// The prints' face at a size in points.
+inline QFont druckschrift(double punkte, bool fett = false) {
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPointSizeF(punkte);
+  f.setBold(fett);
+  return f;
+}
+
+}  // namespace beschriftung

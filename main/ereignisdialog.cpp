@@ -1,0 +1,332 @@
+#include "main/ereignisdialog.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <utility>
+#include <variant>
+
+#include "calendar/beschreibung.hpp"
+#include "calendar/blatt.hpp"
+#include "calendar/tabellen.hpp"
+#include "campaign/kurztag.hpp"
+#include "campaign/wann.hpp"
+#include "campaign/zeile.hpp"
+#include "grammar/tag.hpp"
+#include "platform/ui/ereignis.hpp"
+#include "platform/ui/qtext.hpp"
+
+using platform::ui::alsQString;
+using platform::ui::alsText;
+
+namespace {
+
+constexpr int ueblicherAbstand = 7;  // every N days: a week, until the user says otherwise
+
+QString kurz(calendar::Tagesnummer tag) { return alsQString(fmt::format("{}", campaign::Kurztag{tag})); }
+
+// "vierten", "letzten": the ordinal after "am".
+QString ordnungswortNachAm(int nte) {
+  const auto* o = std::ranges::find(campaign::ordnungswoerter, nte, &campaign::Ordnungswort::nte);
+  return alsQString(o->wort).chopped(1) + 'n';
+}
+
+// "im Rahja", "in den Tagen des Namenlosen".
+QString imMonat(int mon) {
+  return mon == calendar::namenloserMonat
+             ? QStringLiteral("in den Tagen des Namenlosen")
+             : QStringLiteral("im %1").arg(alsQString(calendar::monatsliste.at(static_cast<std::size_t>(mon))));
+}
+
+// The day written into a limit's field, read as the players' grammar reads it (in the
+// user's own date format), or what is wrong with it.
+std::variant<calendar::Tagesnummer, QString> grenztag(const QString& text, const grammar::Umgebung& umgebung) {
+  const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(alsText(text), umgebung);
+  if (!tag.ok()) {
+    return alsQString(grammar::meldung(tag.fehler(), umgebung.format));
+  }
+  return tag->nummer();
+}
+
+}  // namespace
+
+TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Schreiben schreiben,
+                                 const campaign::Eintrag* eintrag)
+    : QDialog(eltern),
+      tag_(tag),
+      merkmale_(campaign::merkmale(tag)),
+      umgebung_(grammar::Umgebung::jetzt()),
+      schreiben_(std::move(schreiben)),
+      text_(new QLineEdit),
+      wahl_(new QButtonGroup(this)),
+      phase_(new QComboBox),
+      schritt_(new QSpinBox),
+      ab_(new QCheckBox(QStringLiteral("&ab"))),
+      abTag_(new QLineEdit(kurz(tag))),
+      bis_(new QCheckBox(QStringLiteral("&bis"))),
+      bisTag_(new QLineEdit(kurz(tag))),
+      vorschau_(new QLabel),
+      ok_(nullptr) {
+  setObjectName(QStringLiteral("ereignisdialog"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(eintrag != nullptr ? QStringLiteral("Ereignis ändern") : QStringLiteral("Ereignis hinzufügen"));
+  const calendar::TAdat werte = calendar::tagAusNummer(tag);
+  const QString datumszeile = alsQString(fmt::format("{}", calendar::Datumszeile{werte}));
+  const QString wochentag = alsQString(calendar::wochentage.at(static_cast<std::size_t>(werte.wtag)));
+
+  text_->setObjectName(QStringLiteral("text"));
+  text_->setAccessibleName(QStringLiteral("Text des Ereignisses"));
+
+  // Each kind as it falls on this day.
+  auto* arten = new QVBoxLayout;
+  arten->setSpacing(2);
+  const auto zeile = [this, arten](Wahl wahl, const QString& text, const char* name, QWidget* dazu = nullptr,
+                                   QWidget* danach = nullptr) {
+    wahlHinzufuegen(wahl, text, name);
+    auto* reihe = new QHBoxLayout;
+    reihe->addWidget(wahl_->button(static_cast<int>(wahl)));
+    for (QWidget* w : {dazu, danach}) {
+      if (w != nullptr) {
+        reihe->addWidget(w);
+      }
+    }
+    reihe->addStretch(1);
+    arten->addLayout(reihe);
+  };
+  zeile(Wahl::einmal, QStringLiteral("&einmal, am %1").arg(kurz(tag)), "einmal");
+  zeile(Wahl::jaehrlich,
+        QStringLiteral("jedes &Jahr am %1. %2")
+            .arg(werte.tag)
+            .arg(alsQString(calendar::monate.at(static_cast<std::size_t>(werte.mon)))),
+        "jaehrlich");
+  zeile(Wahl::monatlich, QStringLiteral("jeden &Monat am %1.").arg(werte.tag), "monatlich");
+  zeile(Wahl::woechentlich, QStringLiteral("jede &Woche am %1").arg(wochentag), "woechentlich");
+  zeile(Wahl::imMonat,
+        QStringLiteral("jedes Jahr am %1 %2 %3").arg(ordnungswortNachAm(merkmale_.nte), wochentag, imMonat(werte.mon)),
+        "imMonat");
+  if (merkmale_.letzte) {
+    zeile(Wahl::letzterImMonat,
+          QStringLiteral("jedes Jahr am %1 %2 %3")
+              .arg(ordnungswortNachAm(campaign::letzte), wochentag, imMonat(werte.mon)),
+          "letzterImMonat");
+  }
+  phase_->setObjectName(QStringLiteral("madaphase"));
+  phase_->setAccessibleName(QStringLiteral("Madaphase"));
+  for (const calendar::Phasenlegende& phase : calendar::phasenlegende) {
+    phase_->addItem(phase.beiname.empty() ? alsQString(phase.name)
+                                          : QStringLiteral("%1 (%2)").arg(alsQString(phase.name), alsQString(phase.beiname)));
+  }
+  phase_->setCurrentIndex(werte.phase);
+  zeile(Wahl::phase, QStringLiteral("bei jedem Beginn der Ma&daphase"), "phase", phase_);
+  schritt_->setObjectName(QStringLiteral("schritt"));
+  schritt_->setAccessibleName(QStringLiteral("Abstand in Tagen"));
+  schritt_->setRange(1, std::numeric_limits<int>::max());
+  schritt_->setValue(ueblicherAbstand);
+  zeile(Wahl::alleNTage, QStringLiteral("a&lle"), "alleNTage", schritt_,
+        new QLabel(QStringLiteral("Tage, gezählt vom Tag nach „ab“")));
+  wahl_->button(static_cast<int>(Wahl::alleNTage))->setAccessibleName(QStringLiteral("alle N Tage"));
+  wahl_->button(static_cast<int>(Wahl::einmal))->setChecked(true);
+
+  // The limits of what repeats, as days the players' grammar reads.
+  for (auto [kasten, feld, name] : {std::tuple{ab_, abTag_, "ab"}, std::tuple{bis_, bisTag_, "bis"}}) {
+    kasten->setObjectName(QString::fromLatin1(name));
+    feld->setObjectName(QString::fromLatin1(name) + QStringLiteral("Tag"));
+    feld->setAccessibleName(QString::fromLatin1(name) == u"ab" ? QStringLiteral("Erster Tag")
+                                                               : QStringLiteral("Letzter Tag"));
+  }
+  auto* grenzen = new QGridLayout;
+  grenzen->addWidget(ab_, 0, 0);
+  grenzen->addWidget(abTag_, 0, 1);
+  grenzen->addWidget(bis_, 1, 0);
+  grenzen->addWidget(bisTag_, 1, 1);
+
+  vorschau_->setObjectName(QStringLiteral("zeile"));
+  vorschau_->setTextFormat(Qt::PlainText);
+  vorschau_->setWordWrap(true);
+  vorschau_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  vorschau_->setAccessibleName(QStringLiteral("Zeile in der Kampagne"));
+
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  ok_ = knoepfe->button(QDialogButtonBox::Ok);
+  ok_->setText(eintrag != nullptr ? QStringLiteral("Ändern") : QStringLiteral("Hinzufügen"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  connect(knoepfe, &QDialogButtonBox::accepted, this, &TEreignisDialog::accept);
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &TEreignisDialog::reject);
+
+  auto* tagZeile = new QLabel(datumszeile);
+  auto* form = new QFormLayout(this);
+  form->addRow(QStringLiteral("Tag:"), tagZeile);
+  auto* textName = new QLabel(QStringLiteral("&Text:"));
+  textName->setBuddy(text_);
+  form->addRow(textName, text_);
+  form->addRow(QStringLiteral("Wann:"), arten);
+  form->addRow(QStringLiteral("Nur von … bis:"), grenzen);
+  form->addRow(QStringLiteral("Zeile:"), vorschau_);
+  form->addRow(knoepfe);
+
+  if (eintrag != nullptr) {
+    uebernehmen(*eintrag);
+  }
+  connect(text_, &QLineEdit::textChanged, this, &TEreignisDialog::aktualisieren);
+  connect(wahl_, &QButtonGroup::idToggled, this, &TEreignisDialog::aktualisieren);
+  connect(phase_, &QComboBox::currentIndexChanged, this, &TEreignisDialog::aktualisieren);
+  connect(schritt_, &QSpinBox::valueChanged, this, &TEreignisDialog::aktualisieren);
+  for (QCheckBox* kasten : {ab_, bis_}) {
+    connect(kasten, &QCheckBox::toggled, this, &TEreignisDialog::aktualisieren);
+  }
+  for (QLineEdit* feld : {abTag_, bisTag_}) {
+    connect(feld, &QLineEdit::textChanged, this, &TEreignisDialog::aktualisieren);
+  }
+  aktualisieren();
+  text_->setFocus();
+}
+
+void TEreignisDialog::wahlHinzufuegen(Wahl wahl, const QString& text, const char* name) {
+  auto* knopf = new QRadioButton(text);
+  knopf->setObjectName(QString::fromLatin1(name));
+  wahl_->addButton(knopf, static_cast<int>(wahl));
+}
+
+// The entry's rule in the dialog's values; a kind the day does not offer stays "einmal".
+void TEreignisDialog::uebernehmen(const campaign::Eintrag& eintrag) {
+  const campaign::Regel& r = eintrag.regel;
+  text_->setText(alsQString(eintrag.text));
+  Wahl wahl = Wahl::einmal;
+  switch (r.art) {
+    case campaign::Art::einmal:
+      break;
+    case campaign::Art::jaehrlich:
+      wahl = Wahl::jaehrlich;
+      break;
+    case campaign::Art::monatlich:
+      wahl = Wahl::monatlich;
+      break;
+    case campaign::Art::woechentlich:
+      wahl = Wahl::woechentlich;
+      break;
+    case campaign::Art::wochentagImMonat:
+      wahl = r.nte == campaign::letzte ? Wahl::letzterImMonat : Wahl::imMonat;
+      break;
+    case campaign::Art::phase:
+      wahl = Wahl::phase;
+      phase_->setCurrentIndex(r.phase);
+      break;
+    case campaign::Art::alleNTage:
+      wahl = Wahl::alleNTage;
+      schritt_->setValue(r.schritt);
+      break;
+  }
+  if (QAbstractButton* knopf = wahl_->button(static_cast<int>(wahl))) {
+    knopf->setChecked(true);
+  }
+  ab_->setChecked(r.ab != calendar::ersterTag);
+  if (r.ab != calendar::ersterTag) {
+    abTag_->setText(kurz(r.ab));
+  }
+  bis_->setChecked(r.bis != calendar::letzterTag);
+  if (r.bis != calendar::letzterTag) {
+    bisTag_->setText(kurz(r.bis));
+  }
+}
+
+TEreignisDialog::Wahl TEreignisDialog::gewaehlt() const { return static_cast<Wahl>(wahl_->checkedId()); }
+
+campaign::Regel TEreignisDialog::regel() const {
+  const campaign::Tagesmerkmale& m = merkmale_;
+  switch (gewaehlt()) {
+    case Wahl::einmal:
+      return {.art = campaign::Art::einmal, .nummer = tag_};
+    case Wahl::jaehrlich:
+      return {.art = campaign::Art::jaehrlich, .tag = m.tag, .mon = m.mon};
+    case Wahl::monatlich:
+      return {.art = campaign::Art::monatlich, .tag = m.tag};
+    case Wahl::woechentlich:
+      return {.art = campaign::Art::woechentlich, .wtag = m.wtag};
+    case Wahl::imMonat:
+      return {.art = campaign::Art::wochentagImMonat, .mon = m.mon, .wtag = m.wtag, .nte = m.nte};
+    case Wahl::letzterImMonat:
+      return {.art = campaign::Art::wochentagImMonat, .mon = m.mon, .wtag = m.wtag, .nte = campaign::letzte};
+    case Wahl::phase:
+      return {.art = campaign::Art::phase, .phase = phase_->currentIndex()};
+    case Wahl::alleNTage:
+      return {.art = campaign::Art::alleNTage, .schritt = schritt_->value()};
+  }
+  return {};
+}
+
+void TEreignisDialog::aktualisieren() {
+  const Wahl wahl = gewaehlt();
+  // Once is a single day, without limits; every N days counts from its first day.
+  const bool wiederholt = wahl != Wahl::einmal;
+  if (wahl == Wahl::alleNTage) {
+    ab_->setChecked(true);
+  }
+  ab_->setEnabled(wiederholt && wahl != Wahl::alleNTage);
+  bis_->setEnabled(wiederholt);
+  abTag_->setEnabled(wiederholt && ab_->isChecked());
+  bisTag_->setEnabled(wiederholt && bis_->isChecked());
+  phase_->setEnabled(wahl == Wahl::phase);
+  schritt_->setEnabled(wahl == Wahl::alleNTage);
+
+  zeile_.reset();
+  grund_.clear();
+  campaign::Regel r = regel();
+  const QString text = text_->text().trimmed();
+  if (text.isEmpty()) {
+    grund_ = QStringLiteral("Es fehlt noch der Text des Ereignisses.");
+  }
+  for (auto [kasten, feld, ziel, name] : {std::tuple{ab_, abTag_, &r.ab, QStringLiteral("ab")},
+                                          std::tuple{bis_, bisTag_, &r.bis, QStringLiteral("bis")}}) {
+    if (!grund_.isEmpty() || !wiederholt || !kasten->isChecked()) {
+      continue;
+    }
+    const auto tag = grenztag(feld->text(), umgebung_);
+    if (const auto* fehler = std::get_if<QString>(&tag)) {
+      grund_ = QStringLiteral("Der Tag nach „%1“: %2").arg(name, *fehler);
+    } else {
+      *ziel = std::get<calendar::Tagesnummer>(tag);
+    }
+  }
+  if (grund_.isEmpty()) {
+    // The line as the file will read it: whatever it would refuse is refused here.
+    std::string neu = campaign::eintragszeile(r, alsText(text));
+    const campaign::Zeilenwert gelesen = campaign::zeileLesen(neu, umgebung_);
+    if (const auto* u = std::get_if<campaign::Unlesbar>(&gelesen)) {
+      grund_ = alsQString(u->grund);
+    } else if (!std::holds_alternative<campaign::Eintragszeile>(gelesen)) {
+      grund_ = QStringLiteral("Die Zeile wäre kein Eintrag.");
+    } else {
+      zeile_ = std::move(neu);
+    }
+  }
+  vorschau_->setText(zeile_ ? alsQString(*zeile_) : grund_);
+  vorschau_->setAccessibleDescription(zeile_ ? QString() : QStringLiteral("Noch nicht möglich"));
+  ok_->setEnabled(zeile_.has_value());
+}
+
+void TEreignisDialog::accept() {
+  if (!zeile_) {
+    return;
+  }
+  bool geschrieben = false;
+  platform::ui::abgesichert([this, &geschrieben] {
+    schreiben_(*zeile_);
+    geschrieben = true;
+  });
+  if (geschrieben) {
+    QDialog::accept();
+  }
+}

@@ -1,0 +1,145 @@
+#include "main/kampagnenquelle.hpp"
+
+#include <QFileSystemWatcher>
+#include <QSet>
+#include <QTimer>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "grammar/umgebung.hpp"
+#include "platform/ui/qtext.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ui::alsQPfad;
+
+// A writer's steps (a new file, its rename, the lock) arrive as several changes: read once
+// they are done, well within a second of the first.
+constexpr int nachlaufMs = 50;
+
+// The folder, or where it does not exist yet the nearest one above that does: a folder
+// made later shows there as a change.
+fs::path vorhandenerOrdner(fs::path ordner) {
+  std::error_code fehler;
+  while (!fs::is_directory(ordner, fehler) && ordner.has_relative_path()) {
+    ordner = ordner.parent_path();
+  }
+  return ordner;
+}
+
+// What the file's changes show in: the file itself where it is there, its folder (the
+// campaign library and most editors write a new file and rename it over the old one),
+// and for a symbolic link the folder of the file it points to, where the change lands.
+QSet<QString> zuBeobachten(const fs::path& pfad) {
+  std::error_code fehler;
+  const fs::path absolut = fs::absolute(pfad, fehler);
+  QSet<QString> pfade{alsQPfad(vorhandenerOrdner(absolut.parent_path()))};
+  const fs::path ziel = fs::weakly_canonical(absolut, fehler);
+  if (!fehler) {
+    pfade.insert(alsQPfad(vorhandenerOrdner(ziel.parent_path())));
+  }
+  if (fs::exists(absolut, fehler)) {
+    pfade.insert(alsQPfad(absolut));
+  }
+  return pfade;
+}
+
+}  // namespace
+
+TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* eltern)
+    : QObject(eltern),
+      datei_(pfad, grammar::Umgebung::jetzt()),
+      // Read beside the sheet being built: a large campaign takes about as long to read as
+      // the sheet to build, and the machine has a second core for it.
+      erstesLesen_(std::async(std::launch::async, [datei = datei_] { return datei.laden(); })),
+      waechter_(new QFileSystemWatcher(this)),
+      nachlauf_(new QTimer(this)) {
+  nachlauf_->setSingleShot(true);
+  nachlauf_->setInterval(nachlaufMs);
+  connect(nachlauf_, &QTimer::timeout, this, &TKampagnenquelle::lesen);
+  const auto veraendert = [this] {
+    beobachten();  // a file renamed over the watched one ends its watch
+    if (!nachlauf_->isActive()) {
+      nachlauf_->start();
+    }
+  };
+  connect(waechter_, &QFileSystemWatcher::fileChanged, this, veraendert);
+  connect(waechter_, &QFileSystemWatcher::directoryChanged, this, veraendert);
+  beobachten();
+}
+
+TKampagnenquelle::~TKampagnenquelle() {
+  if (erstesLesen_.valid()) {
+    erstesLesen_.wait();
+  }
+}
+
+bool TKampagnenquelle::vorhanden() const {
+  std::error_code fehler;
+  return fs::exists(pfad(), fehler);
+}
+
+const campaign::Kampagne& TKampagnenquelle::kampagne() {
+  if (erstesLesen_.valid()) {
+    uebernehmen(erstesLesen_.get());
+  }
+  return kampagne_;
+}
+
+const QString& TKampagnenquelle::lesefehler() {
+  (void)kampagne();
+  return lesefehler_;
+}
+
+void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
+  (void)kampagne();
+  datei_ = campaign::Kampagnendatei(pfad, grammar::Umgebung::jetzt());
+  beobachten();
+  lesen();
+}
+
+bool TKampagnenquelle::uebernehmen(campaign::Ergebnis<campaign::Kampagne> gelesen) {
+  QString fehler = gelesen.ok() ? QString() : platform::ui::alsQString(gelesen.fehler().grund);
+  campaign::Kampagne neu = gelesen.ok() ? std::move(gelesen.wert()) : campaign::Kampagne();
+  const bool anders = fehler != lesefehler_ || neu.text().mitBom() != kampagne_.text().mitBom() ||
+                      neu.text().zeilen() != kampagne_.text().zeilen();
+  kampagne_ = std::move(neu);
+  lesefehler_ = std::move(fehler);
+  return anders;
+}
+
+void TKampagnenquelle::lesen() {
+  (void)kampagne();
+  if (uebernehmen(datei_.laden())) {
+    emit geaendert();
+  }
+}
+
+void TKampagnenquelle::beobachten() {
+  const QStringList bisher = waechter_->files() + waechter_->directories();
+  if (!bisher.isEmpty()) {
+    waechter_->removePaths(bisher);
+  }
+  waechter_->addPaths(zuBeobachten(pfad()).values());
+}
+
+void TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<int>& ergebnis) {
+  lesen();  // what the file holds now, whether the change was made or refused
+  if (!ergebnis.ok()) {
+    throw std::runtime_error(ergebnis.fehler().grund);
+  }
+}
+
+void TKampagnenquelle::hinzufuegen(std::string_view zeile) { ergebnisPruefen(datei_.hinzufuegen(zeile)); }
+
+void TKampagnenquelle::ersetzen(int zeile, std::string_view neu, std::string_view erwartet) {
+  ergebnisPruefen(datei_.ersetzen(zeile, neu, erwartet));
+}
+
+void TKampagnenquelle::entfernen(int zeile, std::string_view erwartet) {
+  ergebnisPruefen(datei_.entfernen(zeile, erwartet));
+}
+
+void TKampagnenquelle::tagSetzen(calendar::Tagesnummer tag) { ergebnisPruefen(datei_.tagSetzen(tag)); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string_view>
+
+#include "calendar/kalender.hpp"
+#include "campaign/datei.hpp"
+#include "campaign/kampagne.hpp"
+
+class QFileSystemWatcher;
+class QTimer;
+
+// The campaign a month sheet shows: its file as last read, read again whenever it changes
+// on disk (through avdatum, a text editor, another window), and changed through the
+// campaign library, which touches only the lines it means.
+class TKampagnenquelle : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts reading the file at once, beside the caller, who meanwhile builds what shows it.
+  TKampagnenquelle(const std::filesystem::path& pfad, QObject* eltern);
+  TKampagnenquelle(const TKampagnenquelle&) = delete;
+  TKampagnenquelle& operator=(const TKampagnenquelle&) = delete;
+  TKampagnenquelle(TKampagnenquelle&&) = delete;
+  TKampagnenquelle& operator=(TKampagnenquelle&&) = delete;
+  ~TKampagnenquelle() override;
+
+  [[nodiscard]] const std::filesystem::path& pfad() const { return datei_.pfad(); }
+  // True once the file is there: before its first change there may be none.
+  [[nodiscard]] bool vorhanden() const;
+
+  // The campaign as last read; empty where the file cannot be read. The first call waits
+  // for the first reading.
+  [[nodiscard]] const campaign::Kampagne& kampagne();
+  // Why the file cannot be read, in German; empty where it can.
+  [[nodiscard]] const QString& lesefehler();
+
+  // Another file, read at once and watched from now on.
+  void wechseln(const std::filesystem::path& pfad);
+
+  // Changes, each under the file's lock, the file read again afterwards. A refusal or a
+  // failure throws its German reason; the file then stays as it was. erwartet: the line's
+  // bytes as the caller saw them, so that a line changed since is refused.
+  void hinzufuegen(std::string_view zeile);
+  void ersetzen(int zeile, std::string_view neu, std::string_view erwartet);
+  void entfernen(int zeile, std::string_view erwartet);
+  void tagSetzen(calendar::Tagesnummer tag);
+
+ signals:
+  // The campaign read differs from the one before: changed here or elsewhere.
+  void geaendert();
+
+ private:
+  // Reads the file now; geaendert where it differs from what was read before.
+  void lesen();
+  // Takes what was read; true where it differs from what was read before.
+  bool uebernehmen(campaign::Ergebnis<campaign::Kampagne> gelesen);
+  // Watches the file and the folders its change arrives through, or the nearest folder
+  // above that exists.
+  void beobachten();
+  void ergebnisPruefen(const campaign::Ergebnis<int>& ergebnis);
+
+  campaign::Kampagnendatei datei_;
+  std::future<campaign::Ergebnis<campaign::Kampagne>> erstesLesen_;
+  campaign::Kampagne kampagne_;
+  QString lesefehler_;
+  QFileSystemWatcher* waechter_;
+  QTimer* nachlauf_;  // a writer's several steps make one reading
+};

@@ -1,0 +1,112 @@
+#include "main/tagesereignisse.hpp"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calendar/beschreibung.hpp"
+#include "campaign/kampagne.hpp"
+#include "campaign/zeile.hpp"
+#include "main/ereignisdialog.hpp"
+#include "main/kampagnenquelle.hpp"
+#include "platform/ui/ereignis.hpp"
+#include "platform/ui/qtext.hpp"
+
+using platform::ui::abgesichert;
+using platform::ui::alsQString;
+
+TTagesereignisse::TTagesereignisse(QWidget* eltern, calendar::Tagesnummer tag, TKampagnenquelle& kampagne)
+    : QDialog(eltern),
+      tag_(tag),
+      kampagne_(kampagne),
+      liste_(new QListWidget),
+      aendern_(new QPushButton(QStringLiteral("Ä&ndern…"))),
+      entfernen_(new QPushButton(QStringLiteral("&Entfernen"))) {
+  setObjectName(QStringLiteral("tagesereignisse"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  const QString datumszeile = alsQString(fmt::format("{}", calendar::Datumszeile{calendar::tagAusNummer(tag)}));
+  setWindowTitle(QStringLiteral("Ereignisse – %1").arg(datumszeile));
+  auto* ueberschrift = new QLabel(QStringLiteral("Ereignisse am %1:").arg(datumszeile));
+  liste_->setObjectName(QStringLiteral("ereignisse"));
+  liste_->setAccessibleName(QStringLiteral("Ereignisse dieses Tages"));
+  aendern_->setObjectName(QStringLiteral("aendern"));
+  entfernen_->setObjectName(QStringLiteral("entfernen"));
+
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
+  knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+  knoepfe->addButton(aendern_, QDialogButtonBox::ActionRole);
+  knoepfe->addButton(entfernen_, QDialogButtonBox::ActionRole);
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(aendern_, &QPushButton::clicked, this, [this] { abgesichert([this] { aendern(); }); });
+  connect(entfernen_, &QPushButton::clicked, this, [this] { abgesichert([this] { entfernen(); }); });
+  connect(liste_, &QListWidget::itemActivated, this, [this] { abgesichert([this] { aendern(); }); });
+  connect(liste_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    aendern_->setEnabled(zeile >= 0);
+    entfernen_->setEnabled(zeile >= 0);
+  });
+
+  auto* spalten = new QVBoxLayout(this);
+  spalten->addWidget(ueberschrift);
+  spalten->addWidget(liste_);
+  spalten->addWidget(knoepfe);
+  connect(&kampagne_, &TKampagnenquelle::geaendert, this, &TTagesereignisse::fuellen);
+  fuellen();
+  liste_->setFocus();
+}
+
+void TTagesereignisse::fuellen() {
+  const Gezeigt* vorher = ausgewaehlt();
+  const int zeileVorher = vorher != nullptr ? vorher->zeile : 0;
+  const campaign::Kampagne& k = kampagne_.kampagne();
+  gezeigt_.clear();
+  liste_->clear();
+  for (const campaign::Vorkommen& v : campaign::vorkommen(k, tag_, tag_)) {
+    const std::string& inhalt = k.text().zeilen().at(static_cast<std::size_t>(v.zeile - 1)).inhalt;
+    const auto teile = campaign::zeilenteile(inhalt);
+    // "Alriks Tsatag – 28. Rahja (Zeile 4)": the text, then when, as the file says it.
+    liste_->addItem(QStringLiteral("%1 – %2 (Zeile %3)")
+                        .arg(alsQString(v.text), alsQString(teile ? teile->wann : std::string_view()))
+                        .arg(v.zeile));
+    gezeigt_.push_back({v.zeile, inhalt});
+  }
+  const auto wieder = std::ranges::find(gezeigt_, zeileVorher, &Gezeigt::zeile);
+  liste_->setCurrentRow(wieder != gezeigt_.end() ? static_cast<int>(wieder - gezeigt_.begin())
+                                                 : (gezeigt_.empty() ? -1 : 0));
+  aendern_->setEnabled(liste_->currentRow() >= 0);
+  entfernen_->setEnabled(liste_->currentRow() >= 0);
+}
+
+const TTagesereignisse::Gezeigt* TTagesereignisse::ausgewaehlt() const {
+  const int zeile = liste_->currentRow();
+  return zeile >= 0 && zeile < static_cast<int>(gezeigt_.size()) ? &gezeigt_.at(static_cast<std::size_t>(zeile))
+                                                                  : nullptr;
+}
+
+void TTagesereignisse::aendern() {
+  const Gezeigt* gewaehlt = ausgewaehlt();
+  if (gewaehlt == nullptr) {
+    return;
+  }
+  const auto& eintraege = kampagne_.kampagne().eintraege();
+  const auto eintrag = std::ranges::lower_bound(eintraege, gewaehlt->zeile, {}, &campaign::Eintrag::zeile);
+  if (eintrag == eintraege.end() || eintrag->zeile != gewaehlt->zeile) {
+    return;
+  }
+  auto* dialog = new TEreignisDialog(
+      this, tag_,
+      [this, zeile = gewaehlt->zeile, inhalt = gewaehlt->inhalt](const std::string& neu) {
+        kampagne_.ersetzen(zeile, neu, inhalt);
+      },
+      &*eintrag);
+  dialog->open();
+}
+
+void TTagesereignisse::entfernen() {
+  if (const Gezeigt* gewaehlt = ausgewaehlt()) {
+    const Gezeigt weg = *gewaehlt;  // the list is filled anew as the file changes
+    kampagne_.entfernen(weg.zeile, weg.inhalt);
+  }
+}

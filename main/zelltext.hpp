@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPaintDevice;
+
+// The text of a day's cell, on the screen and on paper: its lines (holidays, the
+// campaign's events) wrapped into the cell's room.
+namespace zelltext {
+
+// A line as the cell shows it, and the text it comes from (an index into the texts).
+struct Zeile {
+  QString text;
+  qsizetype quelle;
+};
+
+// The lines of the texts, each wrapped at breite, between words and inside a word only
+// where the word alone is wider, as many as fit into hoehe; where not all do, the last one
+// shown holds the start of the rest, cut with "…". Measured on the device, the screen
+// where none is given.
+std::vector<Zeile> imRaum(const QStringList& texte, const QFont& schrift, qreal breite, qreal hoehe,
+                          const QPaintDevice* geraet = nullptr);
+
+// Only the lines' text.
+QStringList zeilen(const std::vector<Zeile>& zeilen);
+
+}  // namespace zelltext

@@ -1,0 +1,245 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "bedienung.hpp"
+#include "calendar/beschreibung.hpp"
+#include "calendar/rechnung.hpp"
+#include "main/monatsblatt.hpp"
+#include "platform/ui/qtext.hpp"
+
+// The month sheet beside the main window, as its tests drive it: a campaign file of their
+// own for each test, the sheet opened with Ctrl+M, its days and buttons found as a person
+// finds them, the print dialog answered, a PDF read back.
+namespace blatthilfen {
+
+inline QString datumszeile(const calendar::TAdat& tag) {
+  return platform::ui::alsQString(fmt::format("{}", calendar::Datumszeile{tag}));
+}
+
+inline QString datumszeile(calendar::Tagesnummer tag) { return datumszeile(calendar::tagAusNummer(tag)); }
+
+// The sheet's window title: "Monatsblatt – Rahja 1033 nach Bosparans Fall – kampagne.txt".
+inline QString titel(const QString& monat, const QString& datei = QStringLiteral("kampagne.txt")) {
+  return QStringLiteral("Monatsblatt – %1 Bosparans Fall – %2").arg(monat, datei);
+}
+
+// The pages of a PDF file: its page objects, not the page tree ("/Type /Pages").
+inline int seitenImPdf(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+  int seiten = 0;
+  for (auto treffer = seite.globalMatch(QString::fromLatin1(datei.readAll())); treffer.hasNext(); treffer.next()) {
+    ++seiten;
+  }
+  return seiten;
+}
+
+// Width and height of the PDF's first page, in points.
+inline QSizeF seitengroesse(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  static const QRegularExpression kasten(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+  const auto treffer = kasten.match(QString::fromLatin1(datei.readAll()));
+  return treffer.hasMatch() ? QSizeF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble()) : QSizeF();
+}
+
+// The text of a PDF as poppler-utils' pdftotext reads it, laid out as on the page; empty
+// where it cannot be read.
+inline QString pdfText(const QString& pfad) {
+  QProcess lesen;
+  lesen.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  if (!lesen.waitForFinished() || lesen.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(lesen.readAllStandardOutput());
+}
+
+// What the print dialog shows, opened by an action: its title, the document's name, the
+// paper and whether it is set to landscape.
+struct Druckauftrag {
+  QString titel;
+  QString dokument;
+  QPageSize papier;
+  bool quer = false;
+};
+
+// Runs ausloesen and takes the print dialog it opens: confirmed with the PDF file pdf as
+// the printer, or cancelled where pdf is empty. No dialog leaves the order empty.
+inline Druckauftrag druckdialogBei(const std::function<void()>& ausloesen, const QString& pdf = {}) {
+  Druckauftrag auftrag;
+  QTimer bestaetigen;
+  bestaetigen.setSingleShot(true);
+  QObject::connect(&bestaetigen, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      return;
+    }
+    auftrag.titel = dialog->windowTitle();
+    auftrag.dokument = dialog->printer()->docName();
+    auftrag.papier = dialog->printer()->pageLayout().pageSize();
+    auftrag.quer = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+    if (pdf.isEmpty()) {
+      dialog->done(QDialog::Rejected);
+      return;
+    }
+    dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog->printer()->setOutputFileName(pdf);
+    dialog->done(QDialog::Accepted);
+  });
+  bestaetigen.start(0);
+  ausloesen();
+  bestaetigen.stop();  // no dialog came
+  return auftrag;
+}
+
+// Each test's own campaign and settings: $ZORVEK_KAMPAGNE names a file in a folder of its
+// own (not there until the first change), $XDG_CONFIG_HOME a folder beside it. The window
+// and the messages it shows, collected.
+class Probe {
+ public:
+  Probe() { anlegen(); }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+  Probe(Probe&&) = delete;
+  Probe& operator=(Probe&&) = delete;
+  ~Probe() {
+    f.reset();
+    qunsetenv("ZORVEK_KAMPAGNE");
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  [[nodiscard]] QString kampagnendatei() const { return ordner_.filePath(QStringLiteral("kampagne.txt")); }
+  [[nodiscard]] QString pfad(const QString& name) const { return ordner_.filePath(name); }
+  [[nodiscard]] QString konfiguration() const { return ordner_.filePath(QStringLiteral("konfiguration")); }
+
+  // The campaign file as it is on disk; empty where there is none.
+  [[nodiscard]] QByteArray kampagneLesen() const {
+    QFile datei(kampagnendatei());
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+  }
+  // The campaign file written as another program writes it: a new file renamed over the old.
+  void kampagneSchreiben(const QByteArray& bytes) const {
+    const QString neu = kampagnendatei() + QStringLiteral(".neu");
+    QFile datei(neu);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      datei.write(bytes);
+      datei.close();
+      std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(kampagnendatei()).constData());
+    }
+  }
+
+  // The main window shown, describing 24.12.2010, 28 Rahja 1033.
+  bool zeigen() {
+    f->hauptF.show();
+    if (!QTest::qWaitForWindowActive(&f->hauptF)) {
+      return false;
+    }
+    bedienung::eintippen(f->idatE, QStringLiteral("24.12.2010"));
+    bedienung::klicken(f->berechnenB);
+    return f->adatL->text().startsWith(QStringLiteral("Windstag, 28. Rahja 1033 nach"));
+  }
+
+  // The main window describes the chosen day, as the lower "Berechnen" does.
+  void beschreiben(int tagPos, int mon, int jahr, calendar::Aera aera) {
+    f->hauptF.updateCB(jahr, mon, tagPos, calendar::aeraWort(aera));
+    bedienung::klicken(f->berechnen2B);
+  }
+
+  [[nodiscard]] TMonatsblatt* offenesBlatt() const {
+    return dynamic_cast<TMonatsblatt*>(f->hauptF.offenesMonatsblatt());
+  }
+
+  // Ctrl+M in the main window, wherever its focus is.
+  TMonatsblatt* strgM() {
+    f->hauptF.activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; })) {
+      return nullptr;
+    }
+    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f->hauptF;
+    QTest::keyClick(fokus, Qt::Key_M, Qt::ControlModifier);
+    TMonatsblatt* blatt = offenesBlatt();
+    // A child window counts as active with its parent: wait for the sheet itself.
+    return blatt != nullptr && QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; }) ? blatt
+                                                                                                          : nullptr;
+  }
+
+  // The field of the month's day number tag.
+  static TTagesfeld* feld(TMonatsblatt* blatt, int tag) {
+    if (blatt == nullptr) {
+      return nullptr;
+    }
+    const auto felder = blatt->tagesfelder();
+    return tag >= 1 && tag <= static_cast<int>(felder.size()) ? felder[static_cast<std::size_t>(tag - 1)] : nullptr;
+  }
+
+  static TTagesfeld* gezeigtesFeld(TMonatsblatt* blatt) {
+    if (blatt == nullptr) {
+      return nullptr;
+    }
+    const auto felder = blatt->tagesfelder();
+    const auto n = std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->gezeigt(); });
+    const auto it = std::find_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->gezeigt(); });
+    return n == 1 ? *it : nullptr;
+  }
+
+  static QString fokusName(TMonatsblatt* blatt) {
+    return blatt->focusWidget() != nullptr ? blatt->focusWidget()->accessibleName() : QString();
+  }
+
+  // The sheet's button of that name, as a screen reader names it.
+  static QPushButton* knopf(QWidget* fenster, const QString& name) {
+    const auto knoepfe = fenster->findChildren<QPushButton*>();
+    const auto gefunden = std::find_if(knoepfe.begin(), knoepfe.end(),
+                                       [&name](const QPushButton* k) { return k->accessibleName() == name; });
+    return gefunden != knoepfe.end() ? *gefunden : nullptr;
+  }
+
+  // Steps given as key sequences ("PgDown", "Ctrl+PgUp") or "Knopf:" and a button's name.
+  static void bedienen(TMonatsblatt* blatt, const QStringList& schritte) {
+    for (const QString& schritt : schritte) {
+      if (schritt.startsWith(QStringLiteral("Knopf:"))) {
+        QPushButton* k = knopf(blatt, schritt.mid(6));
+        QVERIFY2(k != nullptr, qPrintable(schritt));
+        bedienung::klicken(k);
+        continue;
+      }
+      const QKeyCombination taste = QKeySequence::fromString(schritt)[0];
+      QWidget* ziel = blatt->focusWidget() != nullptr ? blatt->focusWidget() : blatt;
+      QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
+    }
+  }
+
+  std::unique_ptr<bedienung::Meldungsfalle> falle = std::make_unique<bedienung::Meldungsfalle>();
+  std::unique_ptr<bedienung::Fenster> f;
+
+ private:
+  void anlegen() {
+    qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(kampagnendatei()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfiguration()));
+    f = std::make_unique<bedienung::Fenster>();
+  }
+
+  QTemporaryDir ordner_;
+};
+
+}  // namespace blatthilfen

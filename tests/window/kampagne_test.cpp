@@ -1,0 +1,807 @@
+// The campaign on the month sheet, on the offscreen platform: its events in the days'
+// cells, its file watched and changed through the sheet's dialogs and menu, the file it
+// remembers, its notice of unreadable lines, its prints.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "blatthilfen.hpp"
+#include "calendar/kalender.hpp"
+#include "campaign/datei.hpp"
+#include "campaign/kampagne.hpp"
+#include "grammar/tag.hpp"
+#include "campaign/kurztag.hpp"
+#include "main/beschriftung.hpp"
+#include "main/blattlader.hpp"
+#include "main/druck.hpp"
+#include "main/ereignisdialog.hpp"
+#include "main/kampagnenquelle.hpp"
+#include "main/monatsblatt.hpp"
+#include "main/monatsdruck.hpp"
+#include "main/tagesereignisse.hpp"
+#include "platform/ui/anwendung.hpp"
+#include "platform/ui/qtext.hpp"
+
+using blatthilfen::datumszeile;
+using blatthilfen::Probe;
+using blatthilfen::titel;
+using bedienung::klicken;
+using campaign::Art;
+using campaign::Regel;
+
+namespace {
+
+constexpr int sekunde = 1000;  // a change elsewhere shows within this many milliseconds
+
+// The count of a day the players' grammar reads.
+calendar::Tagesnummer tag(const char* text) {
+  const auto gelesen = grammar::tagLesen(text, grammar::Umgebung::jetzt());
+  return gelesen.ok() ? gelesen->nummer() : 0;
+}
+
+// The campaign of the file, as the library (and avdatum) reads it.
+campaign::Kampagne gelesen(const QString& pfad) {
+  const auto k = campaign::Kampagnendatei(platform::ui::alsPfad(pfad), grammar::Umgebung::jetzt()).laden();
+  return k.ok() ? k.wert() : campaign::Kampagne();
+}
+
+// The day's menu as a person opens it: a right click, the menu key (the window system
+// turns it into a context menu event for the focus; the offscreen platform does not, so
+// the test sends that event), or Shift+F10.
+QMenu* menueOeffnen(TTagesfeld* feld, const QString& weise) {
+  const QPoint mitte = feld->rect().center();
+  if (weise == u"Maus") {
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, mitte, feld->mapToGlobal(mitte));
+    QApplication::sendEvent(feld, &klick);
+  } else {
+    feld->setFocus();
+    if (weise == u"Menütaste") {
+      QContextMenuEvent taste(QContextMenuEvent::Keyboard, mitte, feld->mapToGlobal(mitte));
+      QApplication::sendEvent(feld, &taste);
+    } else {
+      QTest::keyClick(feld, Qt::Key_F10, Qt::ShiftModifier);
+    }
+  }
+  if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; })) {
+    return nullptr;
+  }
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The menu's entry of that text chosen by the keyboard.
+bool menuepunkt(QMenu* menue, const QString& text) {
+  const auto aktionen = menue->actions();
+  const auto aktion = std::find_if(aktionen.begin(), aktionen.end(), [&text](const QAction* a) { return a->text() == text; });
+  if (aktion == aktionen.end() || !(*aktion)->isEnabled()) {
+    return false;
+  }
+  menue->setActiveAction(*aktion);
+  QTest::keyClick(menue, Qt::Key_Return);
+  return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
+}
+
+template <typename Dialog>
+Dialog* offenerDialog(QWidget* fenster) {
+  Dialog* dialog = nullptr;
+  const bool offen = QTest::qWaitFor([&] {
+    const auto alle = fenster->findChildren<Dialog*>();
+    const auto sichtbar = std::find_if(alle.begin(), alle.end(), [](const Dialog* d) { return d->isVisible(); });
+    dialog = sichtbar != alle.end() ? *sichtbar : nullptr;
+    return dialog != nullptr;
+  });
+  return offen ? dialog : nullptr;
+}
+
+QPushButton* knopfMitText(QWidget* fenster, const QString& text) {
+  const auto knoepfe = fenster->findChildren<QPushButton*>();
+  const auto gefunden =
+      std::find_if(knoepfe.begin(), knoepfe.end(), [&text](const QPushButton* k) { return k->text() == text; });
+  return gefunden != knoepfe.end() ? *gefunden : nullptr;
+}
+
+}  // namespace
+
+class KampagneTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Probe> probe;
+
+  // The sheet of 28 Rahja 1033 over the campaign of those bytes (none: no file).
+  TMonatsblatt* oeffnen(const QByteArray& kampagne = {}) {
+    if (!kampagne.isEmpty()) {
+      probe->kampagneSchreiben(kampagne);
+    }
+    return probe->zeigen() ? probe->strgM() : nullptr;
+  }
+
+  // The day's field on the sheet, by its day of the month.
+  static TTagesfeld* feld(TMonatsblatt* blatt, int tag) { return Probe::feld(blatt, tag); }
+
+  // The new-event dialog of the month's day, from the day's menu.
+  TEreignisDialog* neuesEreignis(TMonatsblatt* blatt, int tagImMonat) {
+    QMenu* menue = menueOeffnen(feld(blatt, tagImMonat), QStringLiteral("Maus"));
+    if (menue == nullptr || !menuepunkt(menue, QStringLiteral("Ereignis hinzufügen…"))) {
+      return nullptr;
+    }
+    return offenerDialog<TEreignisDialog>(blatt);
+  }
+
+ private slots:
+  void init() { probe = std::make_unique<Probe>(); }
+  void cleanup() { probe.reset(); }
+
+  // A day's cell holds its holidays, then the campaign's events in file order; its
+  // description names them beside the moon phase; the campaign's day has a frame of its
+  // own, named in the description and the legend.
+  void ereignisseImFeld() {
+    TMonatsblatt* blatt = oeffnen(
+        "# Die Helden von Gareth\n"
+        "Kampagnentag: 28. Rahja 1033 BF\n"
+        "Windstag: Markt in Gareth\n"
+        "1. Rahja: Erster Tag der Freuden\n"
+        "24.12.2010: Alrik kehrt heim\n");
+    QVERIFY(blatt);
+    TTagesfeld* achtundzwanzig = feld(blatt, 28);
+    QCOMPARE(achtundzwanzig->ereignisse(), (QStringList{"Markt in Gareth", "Alrik kehrt heim"}));
+    QCOMPARE(achtundzwanzig->accessibleDescription(),
+             QStringLiteral("Markt in Gareth\nAlrik kehrt heim\nMadaphase: Kelch\nKampagnentag"));
+    QCOMPARE(feld(blatt, 1)->zeilen(), (QStringList{"Fest der Freuden", "Erster Tag der Freuden"}));
+    QVERIFY(feld(blatt, 1)->accessibleDescription().startsWith(
+        QStringLiteral("Fest der Freuden\nErster Tag der Freuden\nMadaphase:")));
+    QCOMPARE(feld(blatt, 7)->ereignisse(), QStringList{"Markt in Gareth"});
+    const auto felder = blatt->tagesfelder();
+    QCOMPARE(std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->kampagnentag(); }), 1);
+    QVERIFY(achtundzwanzig->kampagnentag());
+    const auto beschriftungen = blatt->findChildren<QLabel*>();
+    QVERIFY(std::any_of(beschriftungen.begin(), beschriftungen.end(), [](const QLabel* l) {
+      return l->text().contains(QStringLiteral("Gestrichelt: der Kampagnentag"));
+    }));
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // More events than a cell holds: the last line it shows ends in "…", its description
+  // has them all.
+  void vieleEreignisseImFeld() {
+    QByteArray viele;
+    QStringList texte;
+    for (int i = 1; i <= 12; ++i) {
+      texte << QStringLiteral("Ereignis Nummer %1 des Tages").arg(i);
+      viele += "28. Rahja 1033 BF: " + texte.last().toUtf8() + '\n';
+    }
+    TMonatsblatt* blatt = oeffnen(viele);
+    QVERIFY(blatt);
+    const TTagesfeld* achtundzwanzig = feld(blatt, 28);
+    QCOMPARE(achtundzwanzig->ereignisse(), texte);
+    const QStringList sichtbar = achtundzwanzig->sichtbareZeilen();
+    QVERIFY2(!sichtbar.isEmpty() && sichtbar.last().endsWith(QStringLiteral("…")), qPrintable(sichtbar.join('|')));
+    QVERIFY(achtundzwanzig->accessibleDescription().startsWith(texte.join('\n') + '\n'));
+  }
+
+  // Each kind the dialog offers for 28 Rahja 1033 (a Windstag, the fourth and last of its
+  // month), written through the campaign library: the line shown is the line written, and
+  // the library reads it back as the same rule.
+  void dialogSchreibtJedeArt_data() {
+    QTest::addColumn<QString>("wahl");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<QString>("ab");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<Regel>("regel");
+    const calendar::Tagesnummer rahja28 = tag("28. Rahja 1033");
+    QTest::newRow("einmal") << "einmal" << "" << 0 << "" << ""
+                            << "28. Rahja 1033 BF: Fest" << Regel{.art = Art::einmal, .nummer = rahja28};
+    QTest::newRow("jedes Jahr") << "jaehrlich" << "" << 0 << "" << ""
+                                << "28. Rahja: Fest" << Regel{.art = Art::jaehrlich, .tag = 28, .mon = 11};
+    QTest::newRow("jeden Monat") << "monatlich" << "" << 0 << "" << ""
+                                 << "jeden 28.: Fest" << Regel{.art = Art::monatlich, .tag = 28};
+    QTest::newRow("jede Woche") << "woechentlich" << "" << 0 << "" << ""
+                                << "Windstag: Fest" << Regel{.art = Art::woechentlich, .wtag = 6};
+    QTest::newRow("vierter Wochentag im Monat")
+        << "imMonat" << "" << 0 << "" << "" << "vierter Windstag im Rahja: Fest"
+        << Regel{.art = Art::wochentagImMonat, .mon = 11, .wtag = 6, .nte = 4};
+    QTest::newRow("letzter Wochentag im Monat")
+        << "letzterImMonat" << "" << 0 << "" << "" << "letzter Windstag im Rahja: Fest"
+        << Regel{.art = Art::wochentagImMonat, .mon = 11, .wtag = 6, .nte = campaign::letzte};
+    QTest::newRow("Madaphase") << "phase" << "Rad (Vollmond)" << 0 << "" << ""
+                               << "Rad: Fest" << Regel{.art = Art::phase, .phase = 2};
+    QTest::newRow("alle N Tage") << "alleNTage" << "" << 10 << "" << ""
+                                 << "alle 10 Tage ab 28. Rahja 1033 BF: Fest"
+                                 << Regel{.art = Art::alleNTage, .schritt = 10, .ab = rahja28};
+    QTest::newRow("jede Woche, ab und bis")
+        << "woechentlich" << "" << 0 << "1. Praios 1034" << "24.12.2011"
+        << "Windstag ab 1. Praios 1034 BF bis 28. Rahja 1034 BF: Fest"
+        << Regel{.art = Art::woechentlich, .wtag = 6, .ab = tag("1. Praios 1034"), .bis = tag("28. Rahja 1034")};
+    QTest::newRow("Madaphase bis") << "phase" << "Tote Mada (Neumond)" << 0 << "" << "1. Praios 1040"
+                                   << "Tote Mada bis 1. Praios 1040 BF: Fest"
+                                   << Regel{.art = Art::phase, .phase = 0, .bis = tag("1. Praios 1040")};
+  }
+
+  void dialogSchreibtJedeArt() {
+    QFETCH(QString, wahl);
+    QFETCH(QString, phase);
+    QFETCH(int, schritt);
+    QFETCH(QString, ab);
+    QFETCH(QString, bis);
+    QFETCH(QString, zeile);
+    QFETCH(Regel, regel);
+    TMonatsblatt* blatt = oeffnen("# eine Kampagne\n");
+    QVERIFY(blatt);
+    TEreignisDialog* dialog = neuesEreignis(blatt, 28);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Ereignis hinzufügen"));
+    bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), QStringLiteral("Fest"));
+    auto* art = dialog->findChild<QRadioButton*>(wahl);
+    QVERIFY(art);
+    QTest::mouseClick(art, Qt::LeftButton, {}, QPoint(4, art->height() / 2));
+    QVERIFY(art->isChecked());
+    if (!phase.isEmpty()) {
+      auto* phasen = dialog->findChild<QComboBox*>("madaphase");
+      QVERIFY(phasen->isEnabled());
+      phasen->setCurrentIndex(phasen->findText(phase));
+    }
+    if (schritt > 0) {
+      auto* abstand = dialog->findChild<QSpinBox*>("schritt");
+      QVERIFY(abstand->isEnabled());
+      bedienung::eintippen(abstand->findChild<QLineEdit*>(), QString::number(schritt));
+    }
+    for (const auto& [name, wert] : {std::pair{QStringLiteral("ab"), ab}, std::pair{QStringLiteral("bis"), bis}}) {
+      if (!wert.isEmpty()) {
+        auto* kasten = dialog->findChild<QCheckBox*>(name);
+        QTest::mouseClick(kasten, Qt::LeftButton, {}, QPoint(4, kasten->height() / 2));
+        QVERIFY(kasten->isChecked());
+        bedienung::eintippen(dialog->findChild<QLineEdit*>(name + QStringLiteral("Tag")), wert);
+      }
+    }
+    QCOMPARE(dialog->findChild<QLabel*>("zeile")->text(), zeile);
+    QPushButton* hinzufuegen = knopfMitText(dialog, QStringLiteral("Hinzufügen"));
+    QVERIFY(hinzufuegen && hinzufuegen->isEnabled());
+    klicken(hinzufuegen);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    QCOMPARE(probe->kampagneLesen(), "# eine Kampagne\n" + zeile.toUtf8() + '\n');
+    const campaign::Kampagne k = gelesen(probe->kampagnendatei());
+    QCOMPARE(k.eintraege().size(), std::size_t{1});
+    QCOMPARE(k.eintraege().front().regel, regel);
+    QCOMPARE(k.eintraege().front().text, std::string("Fest"));
+    // The sheet shows it at once where it falls on the day.
+    const bool amTag = !campaign::vorkommen(k, tag("28. Rahja 1033"), tag("28. Rahja 1033")).empty();
+    QCOMPARE(feld(blatt, 28)->ereignisse().contains(QStringLiteral("Fest")), amTag);
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // What would not be a readable entry cannot be written: the dialog says why, and the
+  // file stays as it was.
+  void dialogVerweigert_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ab");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("ohne Text") << "   " << "" << "" << "Es fehlt noch der Text des Ereignisses.";
+    QTest::newRow("bis vor ab") << "Wache" << "1. Praios 1034" << "1. Rahja 1033"
+                                << "Der Tag nach 'bis' liegt vor dem Tag nach 'ab'.";
+    QTest::newRow("kein Tag nach ab")
+        << "Wache" << "1. Rahjo 1034" << ""
+        << "Der Tag nach „ab“: Der Aventurische Monat ist nicht korrekt! 'Rahjo' ist kein Monat; gemeint ist wohl "
+           "Rahja.";
+  }
+
+  void dialogVerweigert() {
+    QFETCH(QString, text);
+    QFETCH(QString, ab);
+    QFETCH(QString, bis);
+    QFETCH(QString, grund);
+    TMonatsblatt* blatt = oeffnen("Rad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    TEreignisDialog* dialog = neuesEreignis(blatt, 28);
+    QVERIFY(dialog);
+    bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), text);
+    QTest::mouseClick(dialog->findChild<QRadioButton*>("woechentlich"), Qt::LeftButton, {}, QPoint(4, 4));
+    for (const auto& [name, wert] : {std::pair{QStringLiteral("ab"), ab}, std::pair{QStringLiteral("bis"), bis}}) {
+      if (!wert.isEmpty()) {
+        dialog->findChild<QCheckBox*>(name)->setChecked(true);
+        bedienung::eintippen(dialog->findChild<QLineEdit*>(name + QStringLiteral("Tag")), wert);
+      }
+    }
+    QCOMPARE(dialog->grund(), grund);
+    QCOMPARE(dialog->findChild<QLabel*>("zeile")->text(), grund);
+    QVERIFY(!knopfMitText(dialog, QStringLiteral("Hinzufügen"))->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(probe->kampagneLesen(), QByteArray("Rad: Werwolfnacht\n"));
+  }
+
+  // "Ereignisse dieses Tages…": each event with its line; one changed through its dialog
+  // (filled with its rule) stays in its line, one removed goes; every other byte stays.
+  void ereignisseAendernUndEntfernen() {
+    const QByteArray vorher =
+        "# Gareth\r\n"
+        "28. Rahja: Alriks Tsatag\r\n"
+        "Windstag:   Markt  \r\n"
+        "Rad: Werwolfnacht";
+    TMonatsblatt* blatt = oeffnen(vorher);
+    QVERIFY(blatt);
+    QMenu* menue = menueOeffnen(feld(blatt, 28), QStringLiteral("Maus"));
+    QVERIFY(menue);
+    QVERIFY(menuepunkt(menue, QStringLiteral("Ereignisse dieses Tages…")));
+    auto* liste = offenerDialog<TTagesereignisse>(blatt);
+    QVERIFY(liste);
+    auto* eintraege = liste->findChild<QListWidget*>("ereignisse");
+    QCOMPARE(eintraege->count(), 2);
+    QCOMPARE(eintraege->item(0)->text(), QStringLiteral("Alriks Tsatag – 28. Rahja (Zeile 2)"));
+    QCOMPARE(eintraege->item(1)->text(), QStringLiteral("Markt – Windstag (Zeile 3)"));
+
+    eintraege->setCurrentRow(0);
+    klicken(liste->findChild<QPushButton*>("aendern"));
+    auto* dialog = offenerDialog<TEreignisDialog>(liste);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Ereignis ändern"));
+    QVERIFY(dialog->findChild<QRadioButton*>("jaehrlich")->isChecked());
+    QCOMPARE(dialog->findChild<QLineEdit*>("text")->text(), QStringLiteral("Alriks Tsatag"));
+    bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), QStringLiteral("Alriks Geburtstag"));
+    klicken(knopfMitText(dialog, QStringLiteral("Ändern")));
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(probe->kampagneLesen(), QByteArray("# Gareth\r\n"
+                                                "28. Rahja: Alriks Geburtstag\r\n"
+                                                "Windstag:   Markt  \r\n"
+                                                "Rad: Werwolfnacht"));
+    QCOMPARE(eintraege->item(0)->text(), QStringLiteral("Alriks Geburtstag – 28. Rahja (Zeile 2)"));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), (QStringList{"Alriks Geburtstag", "Markt"}));
+
+    eintraege->setCurrentRow(1);
+    klicken(liste->findChild<QPushButton*>("entfernen"));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("# Gareth\r\n"
+                                                "28. Rahja: Alriks Geburtstag\r\n"
+                                                "Rad: Werwolfnacht"));
+    QCOMPARE(eintraege->count(), 1);
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alriks Geburtstag"});
+    QCOMPARE(feld(blatt, 7)->ereignisse(), QStringList());
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // A line changed elsewhere while the list showed it is not overwritten: the change is
+  // refused, saying what the line holds now.
+  void geaenderteZeileBleibt() {
+    TMonatsblatt* blatt = oeffnen("28. Rahja: Alriks Tsatag\n");
+    QVERIFY(blatt);
+    blatt->ereignisseZeigen(tag("28. Rahja 1033"));
+    auto* liste = offenerDialog<TTagesereignisse>(blatt);
+    QVERIFY(liste);
+    // Written behind the window's back, and "Entfernen" pressed before the window has
+    // read it again (no event is handled in between).
+    const campaign::Kampagnendatei datei(platform::ui::alsPfad(probe->kampagnendatei()), grammar::Umgebung::jetzt());
+    QVERIFY(datei.ersetzen(1, "28. Rahja: Alriks Tsatag, verschoben").ok());
+    klicken(liste->findChild<QPushButton*>("entfernen"));
+    QCOMPARE(probe->falle->meldungen().size(), std::size_t{1});
+    QCOMPARE(probe->falle->meldungen().front().text,
+             QStringLiteral("Zeile 1 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag, "
+                            "verschoben'."));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("28. Rahja: Alriks Tsatag, verschoben\n"));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alriks Tsatag, verschoben"});
+  }
+
+  // A change made by another program shows on the open sheet within a second: a new file
+  // renamed over the old one (as the campaign library and most editors write), a line
+  // appended in place, the library's own change as avdatum makes it, the file removed.
+  void aenderungVonAussen() {
+    TMonatsblatt* blatt = oeffnen("Rad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList());
+
+    probe->kampagneSchreiben("Rad: Werwolfnacht\n28. Rahja: umbenannt\n");
+    QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList{"umbenannt"}, sekunde);
+
+    {
+      QFile datei(probe->kampagnendatei());
+      QVERIFY(datei.open(QIODevice::Append));
+      datei.write("Windstag: angehängt\n");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), (QStringList{"umbenannt", "angehängt"}), sekunde);
+
+    const campaign::Kampagnendatei datei(platform::ui::alsPfad(probe->kampagnendatei()), grammar::Umgebung::jetzt());
+    QVERIFY(datei.tagSetzen(tag("27. Rahja 1033")).ok());
+    QTRY_VERIFY_WITH_TIMEOUT(feld(blatt, 27)->kampagnentag(), sekunde);
+    QVERIFY(!feld(blatt, 28)->kampagnentag());
+
+    QVERIFY(QFile::remove(probe->kampagnendatei()));
+    QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList(), sekunde);
+    QVERIFY(!feld(blatt, 27)->kampagnentag());
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // A campaign whose folder is not there yet: its first change, made elsewhere, shows too.
+  void ordnerEntstehtSpaeter() {
+    const QString datei = probe->pfad(QStringLiteral("neu/tiefer/kampagne.txt"));
+    qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(datei));
+    TMonatsblatt* blatt = oeffnen();
+    QVERIFY(blatt);
+    const campaign::Kampagnendatei neu(platform::ui::alsPfad(datei), grammar::Umgebung::jetzt());
+    QVERIFY(neu.hinzufuegen("28. Rahja: im neuen Ordner").ok());
+    QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList{"im neuen Ordner"}, sekunde);
+  }
+
+  // Unreadable lines are named in a notice on the sheet, not in a box; changes made from
+  // the window leave them byte for byte as they were.
+  void unlesbareZeilenBleiben() {
+    const QByteArray vorher =
+        "# Gareth\n"
+        "jeden 31.: Sold\n"
+        "28. Rahja: Alriks Tsatag\n"
+        "Wasauchimmer ohne Doppelpunkt\n";
+    TMonatsblatt* blatt = oeffnen(vorher);
+    QVERIFY(blatt);
+    auto* hinweis = blatt->findChild<QLabel*>("kampagnenhinweis");
+    QVERIFY(hinweis && hinweis->isVisible());
+    const QStringList zeilen = hinweis->text().split('\n');
+    QCOMPARE(zeilen.size(), 3);
+    QCOMPARE(zeilen.at(0), QStringLiteral("2 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:"));
+    QCOMPARE(zeilen.at(1),
+             QStringLiteral("kampagne.txt:2: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."));
+    QVERIFY(zeilen.at(2).startsWith(QStringLiteral("kampagne.txt:4: In 'Wasauchimmer ohne Doppelpunkt' fehlt")));
+    QCOMPARE(hinweis->accessibleName(), QStringLiteral("Hinweis zur Kampagne"));
+    QCOMPARE(hinweis->accessibleDescription(), hinweis->text());
+    QVERIFY(probe->falle->meldungen().empty());
+
+    TEreignisDialog* dialog = neuesEreignis(blatt, 28);
+    QVERIFY(dialog);
+    bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), QStringLiteral("Turnier"));
+    klicken(knopfMitText(dialog, QStringLiteral("Hinzufügen")));
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(probe->kampagneLesen(), vorher + "28. Rahja 1033 BF: Turnier\n");
+    blatt->zumKampagnentagMachen(tag("28. Rahja 1033"));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("# Gareth\n"
+                                                "Kampagnentag: 28. Rahja 1033 BF\n"
+                                                "jeden 31.: Sold\n"
+                                                "28. Rahja: Alriks Tsatag\n"
+                                                "Wasauchimmer ohne Doppelpunkt\n"
+                                                "28. Rahja 1033 BF: Turnier\n"));
+    QCOMPARE(hinweis->text().split('\n').size(), 3);
+
+    // Mended elsewhere, the notice goes.
+    probe->kampagneSchreiben("28. Rahja: Alriks Tsatag\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!hinweis->isVisible(), sekunde);
+  }
+
+  // A file that cannot be read says so in the notice.
+  void unlesbareDatei() {
+    TMonatsblatt* blatt = oeffnen("28. Rahja: Alriks Tsatag\n");
+    QVERIFY(blatt);
+    const QFileDevice::Permissions lesbar = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto zurueck = qScopeGuard([this, lesbar] { QFile::setPermissions(probe->kampagnendatei(), lesbar); });
+    QVERIFY(QFile::setPermissions(probe->kampagnendatei(), QFileDevice::WriteOwner));
+    if (QFile(probe->kampagnendatei()).open(QIODevice::ReadOnly)) {
+      QSKIP("the test runs with rights that read every file");
+    }
+    blatt->kampagne().wechseln(platform::ui::alsPfad(probe->kampagnendatei()));
+    auto* hinweis = blatt->findChild<QLabel*>("kampagnenhinweis");
+    QTRY_VERIFY(hinweis->isVisible());
+    QVERIFY2(hinweis->text().startsWith(QStringLiteral("Die Kampagne kann nicht gelesen werden: ")),
+             qPrintable(hinweis->text()));
+    QVERIFY(hinweis->text().contains(QStringLiteral("Keine Berechtigung")));
+  }
+
+  // The day's menu, by the mouse, the menu key and Shift+F10, with its four entries; its
+  // events' entry only where the day has some.
+  void tagesmenue_data() {
+    QTest::addColumn<QString>("weise");
+    QTest::newRow("rechte Maustaste") << "Maus";
+    QTest::newRow("Menütaste") << "Menütaste";
+    QTest::newRow("Umschalt+F10") << "F10";
+  }
+
+  void tagesmenue() {
+    QFETCH(QString, weise);
+    TMonatsblatt* blatt = oeffnen("28. Rahja: Alriks Tsatag\n");
+    QVERIFY(blatt);
+    for (const int tagImMonat : {28, 27}) {
+      QMenu* menue = menueOeffnen(feld(blatt, tagImMonat), weise);
+      QVERIFY(menue);
+      QStringList texte;
+      QStringList an;
+      for (const QAction* aktion : menue->actions()) {
+        texte << aktion->text();
+        an << (aktion->isEnabled() ? QStringLiteral("an") : QStringLiteral("aus"));
+      }
+      QCOMPARE(texte, (QStringList{"Ereignis hinzufügen…", "Ereignisse dieses Tages…", "Zum Kampagnentag machen",
+                                   "Tag kopieren"}));
+      QCOMPARE(an, (QStringList{"an", tagImMonat == 28 ? "an" : "aus", "an", "an"}));
+      QTest::keyClick(menue, Qt::Key_Escape);
+      QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+  }
+
+  // "Zum Kampagnentag machen" writes the day into the file and frames it; "Tag kopieren"
+  // puts its date line and earthly date on the clipboard, in one line.
+  void tagesmenueWirkt() {
+    TMonatsblatt* blatt = oeffnen("# Gareth\n\nRad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    QVERIFY(menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Maus")), QStringLiteral("Zum Kampagnentag machen")));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("# Gareth\nKampagnentag: 28. Rahja 1033 BF\n\nRad: Werwolfnacht\n"));
+    QVERIFY(feld(blatt, 28)->kampagnentag());
+    QVERIFY(feld(blatt, 28)->accessibleDescription().endsWith(QStringLiteral("\nKampagnentag")));
+    QMenu* nochmal = menueOeffnen(feld(blatt, 28), QStringLiteral("Maus"));
+    QVERIFY(nochmal);
+    QVERIFY(!nochmal->actions().at(2)->isEnabled());  // it is the campaign's day already
+    QTest::keyClick(nochmal, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Menütaste")), QStringLiteral("Tag kopieren")));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall (irdisch 24.12.2010)"));
+  }
+
+  // The keys of the day the focus is on: Ctrl+C copies it (a leap year's fifth Nameless
+  // Day is two earthly days, a day before the earthly year 1 has none), Insert opens the
+  // dialog of a new event on it.
+  void tastenDesTages_data() {
+    QTest::addColumn<int>("tagPos");
+    QTest::addColumn<int>("mon");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<calendar::Aera>("aera");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("ein Tag") << 2 << 11 << 1033 << calendar::Aera::nach
+                             << "Praiostag, 3. Rahja 1033 nach Bosparans Fall (irdisch 29.11.2010)";
+    QTest::newRow("zwei irdische Tage") << 4 << 12 << 1031 << calendar::Aera::nach
+                                        << "Feuertag, 5. Tag des Namenlosen 1031 nach Bosparans Fall (irdisch "
+                                           "30.12.2008 und 31.12.2008)";
+    QTest::newRow("kein irdischer Tag") << 0 << 0 << 9000 << calendar::Aera::vor
+                                        << "Wassertag, 1. Praios 9000 vor Bosparans Fall (ohne irdisches Datum)";
+  }
+
+  void tastenDesTages() {
+    QFETCH(int, tagPos);
+    QFETCH(int, mon);
+    QFETCH(int, jahr);
+    QFETCH(calendar::Aera, aera);
+    QFETCH(QString, zeile);
+    QVERIFY(probe->zeigen());
+    probe->beschreiben(tagPos, mon, jahr, aera);
+    probe->falle->vergessen();
+    TMonatsblatt* blatt = probe->strgM();
+    QVERIFY(blatt);
+    TTagesfeld* fokus = Probe::gezeigtesFeld(blatt);
+    QVERIFY(fokus && fokus->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(fokus, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), zeile);
+    QTest::keyClick(fokus, Qt::Key_Insert);
+    TEreignisDialog* dialog = offenerDialog<TEreignisDialog>(blatt);
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QRadioButton*>("einmal")->text().endsWith(
+        platform::ui::alsQString(fmt::format("{}", campaign::Kurztag{fokus->nummer()}))));
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // "Heute" and "Kampagnentag", by click and by their Alt keys: the month of that day, the
+  // focus on it; without a campaign day its button is off.
+  void heuteUndKampagnentag_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("taste");
+    QTest::newRow("Heute") << "Heute" << false;
+    QTest::newRow("Alt+H") << "Heute" << true;
+    QTest::newRow("Kampagnentag") << "Kampagnentag" << false;
+    QTest::newRow("Alt+K") << "Kampagnentag" << true;
+  }
+
+  void heuteUndKampagnentag() {
+    QFETCH(QString, knopf);
+    QFETCH(bool, taste);
+    TMonatsblatt* blatt = oeffnen("Kampagnentag: 3. Rondra 1040 BF\n");
+    QVERIFY(blatt);
+    Probe::bedienen(blatt, {"Ctrl+PgUp", "Ctrl+PgUp"});
+    const calendar::Tagesnummer ziel =
+        knopf == u"Heute" ? calendar::tagesnummer(platform::heute()) : tag("3. Rondra 1040");
+    if (taste) {
+      QTest::keyClick(blatt->focusWidget(), knopf == u"Heute" ? Qt::Key_H : Qt::Key_K, Qt::AltModifier);
+    } else {
+      klicken(Probe::knopf(blatt, knopf));
+    }
+    QCOMPARE(Probe::fokusName(blatt), datumszeile(ziel));
+    QVERIFY(blatt->windowTitle().startsWith(QStringLiteral("Monatsblatt – ") +
+                                            beschriftung::monatstitel(calendar::monatsblattVon(ziel))));
+
+    probe->kampagneSchreiben("Rad: ohne Kampagnentag\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!Probe::knopf(blatt, QStringLiteral("Kampagnentag"))->isEnabled(), sekunde);
+  }
+
+  // The title names the campaign's file, the line beneath the legend its place and what it
+  // holds; "Kampagne öffnen…" (Ctrl+O) chooses another, which the window remembers as its
+  // one setting: the next sheet opens it, unless $ZORVEK_KAMPAGNE names one for the run.
+  void kampagneOeffnenUndMerken() {
+    TMonatsblatt* blatt = oeffnen("28. Rahja: Tsatag\n");
+    QVERIFY(blatt);
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach"));
+    const QString andere = probe->pfad(QStringLiteral("thorwal.txt"));
+    {
+      QFile datei(andere);
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+      datei.write("Kampagnentag: 1. Praios 1040 BF\nWindstag: Thing in Thorwal\n");
+    }
+    QTimer waehlen;
+    waehlen.setSingleShot(true);
+    QString dialogTitel;
+    QObject::connect(&waehlen, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog != nullptr) {
+        dialogTitel = dialog->windowTitle();
+        dialog->selectFile(andere);
+        QMetaObject::invokeMethod(dialog, "accept");
+      }
+    });
+    waehlen.start(0);
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogTitel, QStringLiteral("Kampagne öffnen"));
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach", QStringLiteral("thorwal.txt")));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Thing in Thorwal"});
+    QCOMPARE(platform::ui::alsQPfad(blatt->kampagne().pfad()), andere);
+    const QSettings gemerkt(probe->konfiguration() + QStringLiteral("/zorvek/zorvekdatum.conf"), QSettings::IniFormat);
+    QCOMPARE(gemerkt.value("Kampagne/Datei").toString(), andere);
+    const auto zeilen = blatt->findChildren<QLabel*>();
+    QVERIFY(std::any_of(zeilen.begin(), zeilen.end(), [&andere](const QLabel* l) {
+      return l->accessibleName() == QStringLiteral("Kampagne: %1, 1 Eintrag, Kampagnentag 1. Praios 1040 BF").arg(andere);
+    }));
+
+    // A new window: without $ZORVEK_KAMPAGNE the file chosen last, with it that file.
+    probe->f = std::make_unique<bedienung::Fenster>();
+    qunsetenv("ZORVEK_KAMPAGNE");
+    TMonatsblatt* wieder = oeffnen();
+    QVERIFY(wieder);
+    QCOMPARE(platform::ui::alsQPfad(wieder->kampagne().pfad()), andere);
+    probe->f = std::make_unique<bedienung::Fenster>();
+    qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(probe->kampagnendatei()));
+    TMonatsblatt* fuerDenLauf = oeffnen();
+    QVERIFY(fuerDenLauf);
+    QCOMPARE(platform::ui::alsQPfad(fuerDenLauf->kampagne().pfad()), probe->kampagnendatei());
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // A campaign not there yet: the line beneath the legend says so, and nothing is created
+  // before the first change.
+  void nochKeineDatei() {
+    TMonatsblatt* blatt = oeffnen();
+    QVERIFY(blatt);
+    const auto zeilen = blatt->findChildren<QLabel*>();
+    QVERIFY(std::any_of(zeilen.begin(), zeilen.end(), [this](const QLabel* l) {
+      return l->accessibleName() == QStringLiteral("Kampagne: %1 (noch leer: die Datei entsteht mit dem ersten Eintrag)")
+                                        .arg(probe->kampagnendatei());
+    }));
+    QVERIFY(!Probe::knopf(blatt, QStringLiteral("Kampagnentag"))->isEnabled());
+    QVERIFY(!blatt->findChild<QLabel*>("kampagnenhinweis")->isVisible());
+    QVERIFY(!QFile::exists(probe->kampagnendatei()));
+  }
+
+  // Everything on the sheet has a German name, and the keyboard reaches each button: Tab
+  // walks the top row, the day, the notice, the buttons below.
+  void tastaturUndNamen() {
+    TMonatsblatt* blatt = oeffnen("Kampagnentag: 3. Rondra 1040 BF\njeden 31.: unlesbar\n");
+    QVERIFY(blatt);
+    QPushButton* erster = Probe::knopf(blatt, QStringLiteral("Voriges Jahr"));
+    QVERIFY(erster);
+    erster->setFocus();
+    QStringList weg;
+    for (int i = 0; i < 12; ++i) {
+      weg << Probe::fokusName(blatt);
+      QTest::keyClick(blatt->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(weg, (QStringList{"Voriges Jahr", "Voriger Monat", "Heute", "Kampagnentag", "Nächster Monat",
+                               "Nächstes Jahr", "Windstag, 28. Rahja 1033 nach Bosparans Fall",
+                               "Hinweis zur Kampagne", "Monat drucken…", "Jahr drucken…", "Kampagne öffnen…",
+                               "Voriges Jahr"}));
+    for (QPushButton* k : blatt->findChildren<QPushButton*>()) {
+      QVERIFY2(!k->accessibleName().isEmpty() && !k->toolTip().isEmpty(), qPrintable(k->text()));
+      QCOMPARE(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name), k->accessibleName());
+    }
+  }
+
+  // "Monat drucken…" (the button, Ctrl+Shift+P): Qt's print dialog for the month shown,
+  // A4 landscape; confirmed with a PDF file as the printer, one page with the days'
+  // holidays and events in their cells, as pdftotext reads it.
+  void monatDrucken_data() {
+    QTest::addColumn<bool>("taste");
+    QTest::newRow("Knopf") << false;
+    QTest::newRow("Strg+Umschalt+P") << true;
+  }
+
+  void monatDrucken() {
+    QFETCH(bool, taste);
+    TMonatsblatt* blatt = oeffnen(
+        "28. Rahja 1033 BF: Alrik kehrt heim\n"
+        "Windstag: Markt in Gareth\n"
+        "jeden 15.: Sold der Garde\n");
+    QVERIFY(blatt);
+    const QString pfad = probe->pfad(QStringLiteral("monat.pdf"));
+    const blatthilfen::Druckauftrag auftrag = blatthilfen::druckdialogBei(
+        [blatt, taste] {
+          if (taste) {
+            QTest::keyClick(blatt->focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+          } else {
+            klicken(Probe::knopf(blatt, QStringLiteral("Monat drucken…")));
+          }
+        },
+        pfad);
+    QCOMPARE(auftrag.titel, QStringLiteral("Monat drucken"));
+    QCOMPARE(auftrag.dokument, QStringLiteral("Rahja 1033 nach Bosparans Fall"));
+    QCOMPARE(auftrag.papier.id(), QPageSize::A4);
+    QVERIFY(auftrag.quer);
+    QCOMPARE(blatthilfen::seitenImPdf(pfad), 1);
+    const QString text = blatthilfen::pdfText(pfad);
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) reads the page");
+    for (const char* soll : {"Rahja 1033 nach Bosparans Fall", "irdisch 27.11.2010 bis 26.12.2010", "Alrik kehrt heim",
+                             "Sold der Garde", "Fest der Freuden", "Reinigungsfest", "Windstag"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(soll)), qPrintable(QString::fromUtf8(soll) + "\n" + text));
+    }
+    QCOMPARE(text.count(QStringLiteral("Markt in Gareth")), 4);  // the month's four Windstage
+    QVERIFY(probe->falle->meldungen().empty());
+  }
+
+  // Printed, the Nameless Days and a day with more events than its cell holds still fit
+  // their page; the last line shown ends in "…".
+  void monatAufEinerSeite() {
+    calendar::Monatsblatt namenlos = calendar::monatsblatt(calendar::namenloserMonat, 1033, calendar::Aera::nach);
+    calendar::Monatsblatt rahja = calendar::monatsblatt(11, 1033, calendar::Aera::nach);
+    for (int i = 1; i <= 40; ++i) {
+      rahja.tage.at(27).ereignisse.push_back(fmt::format("Ereignis {} mit längerem Text", i));
+    }
+    for (const calendar::Monatsblatt* monat : {&namenlos, &rahja}) {
+      const QString pfad = probe->pfad(QStringLiteral("monat.pdf"));
+      {
+        QPdfWriter pdf(pfad);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        druck::monatMalen(pdf, *monat);
+      }
+      QCOMPARE(blatthilfen::seitenImPdf(pfad), 1);
+      const QSizeF groesse = blatthilfen::seitengroesse(pfad);
+      QVERIFY(groesse.width() > groesse.height());
+      const QString text = blatthilfen::pdfText(pfad);
+      QVERIFY(text.contains(beschriftung::monatstitel(*monat)));
+      if (monat == &rahja) {
+        QVERIFY(text.contains(QStringLiteral("Ereignis 1 mit")));
+        QVERIFY(!text.contains(QStringLiteral("Ereignis 40 mit")));
+        QVERIFY(text.contains(QStringLiteral("…")));
+      }
+    }
+  }
+
+  // "Jahr drucken…" on the sheet prints the year it shows.
+  void jahrDruckenVomBlatt() {
+    TMonatsblatt* blatt = oeffnen();
+    QVERIFY(blatt);
+    Probe::bedienen(blatt, {"Ctrl+PgDown"});
+    const blatthilfen::Druckauftrag auftrag =
+        blatthilfen::druckdialogBei([blatt] { klicken(Probe::knopf(blatt, QStringLiteral("Jahr drucken…"))); });
+    QCOMPARE(auftrag.titel, QStringLiteral("Jahr drucken"));
+    QCOMPARE(auftrag.dokument, QStringLiteral("Jahr 1034 nach Bosparans Fall"));
+  }
+};
+
+int main(int argc, char** argv) {
+  const QApplication anwendung(argc, argv);
+  platform::ui::tahomaBereitstellen();
+  druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
+  blattlader::fabrikVorgeben(&monatsblattErzeugen);               // the sheet linked into the tests
+  KampagneTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "kampagne_test.moc"
