@@ -11,6 +11,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
+#include "calendar/zaehlung.hpp"
 #include "platform/kurzdatum.hpp"
 
 namespace avdatum {
@@ -25,10 +26,19 @@ struct JsonText {
 struct JsonFeiertage {
   const calendar::TAdat& tag;
 };
-// A JSON string of an ISO date, or null.
-struct JsonDatum {
-  const std::optional<platform::Datum>& datum;
+// The day's year in each count that shows it, as a JSON object: {"hal":40,"horas":2525,"jl":2660}.
+struct JsonZaehlungen {
+  const calendar::TAdat& tag;
 };
+// A JSON string of an ISO date written beforehand, or null.
+struct JsonDatum {
+  const std::optional<platform::detail::KurzdatumText>& text;
+};
+
+// The ISO text of a date, or none.
+std::optional<platform::detail::KurzdatumText> isoText(const std::optional<platform::Datum>& datum) {
+  return datum ? std::optional(platform::detail::kurzdatumText(*datum, platform::isoFormat)) : std::nullopt;
+}
 
 // Printable ASCII other than quote and backslash, which JSON takes as it stands.
 constexpr bool bleibtInJson(std::string_view text) {
@@ -62,7 +72,9 @@ constexpr std::size_t raumFuerEinenTag = [] {
   const std::size_t namen = laengstes(calendar::wochentage) + laengstes(calendar::monate) +
                             laengstes(calendar::madaphasen) + zyklen + 2 * feiertag + 128;
   constexpr std::size_t letztesDatum = 32;  // ,"irdisch_bis":"YYYY-MM-DD" and more
-  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + namen + letztesDatum + 16;
+  // ,"zaehlungen":{…} with each count's key and year, and the text line of one count
+  constexpr std::size_t zaehlungen = 16 + calendar::zaehlweisen.size() * (8 + zahl) + 32;
+  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + namen + letztesDatum + zaehlungen + 16;
 }();
 
 // Writes through a plain pointer into room made beforehand for all that schreiben can
@@ -112,10 +124,40 @@ template <>
 struct fmt::formatter<avdatum::JsonDatum> : calendar::detail::Zeilenformat {
   template <typename Kontext>
   auto format(const avdatum::JsonDatum& json, Kontext& kontext) const {
-    if (!json.datum) {
+    if (!json.text) {
       return fmt::format_to(kontext.out(), FMT_COMPILE("null"));
     }
-    return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), platform::Kurzdatum{*json.datum, platform::isoFormat});
+    return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), json.text->text());
+  }
+};
+
+template <>
+struct fmt::formatter<avdatum::JsonZaehlungen> : calendar::detail::Zeilenformat {
+  // One compiled line for each set of counts a year shows: a loop over the counts with a
+  // key and a comma each cost the JSON batch a seventh of its time. The counts begin in
+  // this order, so a year shows all three, Horas and nJL, nJL alone, or none.
+  template <typename Kontext>
+  auto format(const avdatum::JsonZaehlungen& json, Kontext& kontext) const {
+    using calendar::Zaehlung;
+    using calendar::zaehlweise;
+    static_assert(zaehlweise(Zaehlung::hal).erstesJahr - zaehlweise(Zaehlung::hal).versatz >=
+                      zaehlweise(Zaehlung::horas).erstesJahr - zaehlweise(Zaehlung::horas).versatz &&
+                  zaehlweise(Zaehlung::horas).erstesJahr - zaehlweise(Zaehlung::horas).versatz >=
+                      zaehlweise(Zaehlung::jl).erstesJahr - zaehlweise(Zaehlung::jl).versatz);
+    const int jahr = calendar::jahrNachBF(json.tag.jahr, json.tag.vor);
+    const int hal = jahr + zaehlweise(Zaehlung::hal).versatz;
+    const int horas = jahr + zaehlweise(Zaehlung::horas).versatz;
+    const int jl = jahr + zaehlweise(Zaehlung::jl).versatz;
+    if (hal >= zaehlweise(Zaehlung::hal).erstesJahr) {
+      return fmt::format_to(kontext.out(), FMT_COMPILE(R"({{"hal":{},"horas":{},"jl":{}}})"), hal, horas, jl);
+    }
+    if (horas >= zaehlweise(Zaehlung::horas).erstesJahr) {
+      return fmt::format_to(kontext.out(), FMT_COMPILE(R"({{"horas":{},"jl":{}}})"), horas, jl);
+    }
+    if (jl >= zaehlweise(Zaehlung::jl).erstesJahr) {
+      return fmt::format_to(kontext.out(), FMT_COMPILE(R"({{"jl":{}}})"), jl);
+    }
+    return fmt::format_to(kontext.out(), FMT_COMPILE("{{}}"));
   }
 };
 
@@ -138,18 +180,21 @@ namespace {
 // The members of a day, without braces, into room made beforehand.
 void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch,
                  const std::optional<platform::Datum>& irdischBis) {
-  imRaum(ziel, raumFuerEinenTag, [&tag, &irdisch, &irdischBis](char* aus) {
+  // The last date is the first but on one day of four years: written once, copied then.
+  const auto irdischText = isoText(irdisch);
+  const auto irdischBisText = irdischBis == irdisch ? irdischText : isoText(irdischBis);
+  imRaum(ziel, raumFuerEinenTag, [&tag, &irdischText, &irdischBisText](char* aus) {
     return fmt::format_to(
         aus,
         FMT_COMPILE(R"("tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
                     R"("zeilen":["{}","{}","{}"],"irdisch":{},)"
                     R"("wochentag":"{}","monat":"{}","madaphase":"{}","zyklen":["{}","{}","{}","{}"],)"
-                    R"("feiertage":[{}],"irdisch_bis":{})"),
+                    R"("feiertage":[{}],"irdisch_bis":{},"zaehlungen":{})"),
         tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, calendar::aeraWort(tag.vor),
-        calendar::Datumszeile{tag}, calendar::Feiertagszeile{tag}, calendar::Zyklenzeile{tag}, JsonDatum{irdisch},
+        calendar::Datumszeile{tag}, calendar::Feiertagszeile{tag}, calendar::Zyklenzeile{tag}, JsonDatum{irdischText},
         calendar::wochentage.at(tag.wtag), calendar::monate.at(tag.mon), calendar::madaphasen.at(tag.phase),
         calendar::zyklus7.at(tag.wtag), calendar::zyklus6.at(tag.sechs), calendar::zyklus5.at(tag.gruppe),
-        calendar::madaphasen.at(tag.phase), JsonFeiertage{tag}, JsonDatum{irdischBis});
+        calendar::madaphasen.at(tag.phase), JsonFeiertage{tag}, JsonDatum{irdischBisText}, JsonZaehlungen{tag});
   });
 }
 
@@ -197,27 +242,46 @@ void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view fehler) {
                  JsonText{fehler});
 }
 
-void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
+namespace {
+
+// The earthly line of a day's text: its dates, or none and why.
+char* irdischeZeile(char* aus, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
   const calendar::TAdat& tag = gelesen.werte;
-  imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format](char* aus) {
+  if (gelesen.irdisch && kannZweiDatenHaben(tag)) {
+    const calendar::IrdischeTage tage = *calendar::irdischeTage(gelesen.nummer());
+    if (tage.erster != tage.letzter) {
+      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {} und {}\n"), platform::Kurzdatum{tage.erster, format},
+                            platform::Kurzdatum{tage.letzter, format});
+    }
+  }
+  if (gelesen.irdisch) {
+    return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*gelesen.irdisch, format});
+  }
+  return calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr
+             ? fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (nach dem Jahr 9999)\n"))
+             : fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
+}
+
+}  // namespace
+
+void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format,
+             std::optional<calendar::Zaehlung> zaehlung) {
+  const calendar::TAdat& tag = gelesen.werte;
+  imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format, zaehlung](char* aus) {
     aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
     if (calendar::hatFeiertag(tag)) {
       aus = fmt::format_to(aus, FMT_COMPILE("Feiertag:     {}\n"), calendar::Feiertagszeile{tag});
     }
     aus = fmt::format_to(aus, FMT_COMPILE("Zyklen:       {}\n"), calendar::Zyklenzeile{tag});
-    if (gelesen.irdisch && kannZweiDatenHaben(tag)) {
-      const calendar::IrdischeTage tage = *calendar::irdischeTage(gelesen.nummer());
-      if (tage.erster != tage.letzter) {
-        return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {} und {}\n"), platform::Kurzdatum{tage.erster, format},
-                              platform::Kurzdatum{tage.letzter, format});
-      }
+    aus = irdischeZeile(aus, gelesen, format);
+    if (!zaehlung) {
+      return aus;
     }
-    if (gelesen.irdisch) {
-      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*gelesen.irdisch, format});
+    // Before the count's first year the day has no year in it, and no line.
+    if (const auto jahr = calendar::jahrInZaehlung(tag.jahr, tag.vor, *zaehlung)) {
+      aus = fmt::format_to(aus, FMT_COMPILE("Zählung:      {} {}\n"), *jahr, calendar::zaehlweise(*zaehlung).name);
     }
-    return calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr
-               ? fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (nach dem Jahr 9999)\n"))
-               : fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
+    return aus;
   });
 }
 

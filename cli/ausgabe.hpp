@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/kalender.hpp"
+#include "calendar/zaehlung.hpp"
 #include "grammar/tag.hpp"
 #include "platform/kurzdatum.hpp"
 
@@ -13,7 +14,8 @@ namespace avdatum {
 
 // One JSON object on one line (with its line break): eingabe, the eight values, zeilen,
 // irdisch (the date as written, or the day's first), the names (wochentag, monat, madaphase,
-// zyklen, feiertage) and irdisch_bis, the day's last earthly date.
+// zyklen, feiertage), irdisch_bis, the day's last earthly date, and zaehlungen, its year in the
+// other counts that show it.
 void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag);
 
 // An input that named no day: {"eingabe":…,"fehler":…} on one line.
@@ -27,7 +29,9 @@ void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag);
 
 // For a person at a terminal: labelled lines, the holiday line only when there is one, the
 // day's earthly dates ("30.12.2008 und 31.12.2008" for the fifth Nameless Day of a leap
-// year), or "keines" and why.
-void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format);
+// year), or "keines" and why; with a count of years, the year in it ("Zählung: 40 Hal")
+// where the count shows it.
+void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format,
+             std::optional<calendar::Zaehlung> zaehlung = std::nullopt);
 
 }  // namespace avdatum

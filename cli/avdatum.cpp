@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/zaehlung.hpp"
 #include "cli/befehle.hpp"
 #include "cli/fehler.hpp"
 #include "cli/format.hpp"
@@ -31,6 +32,9 @@
 namespace {
 
 using avdatum::Fehler;
+
+// The words --zählung takes, for help and messages.
+constexpr std::string_view zaehlungswoerter = "hal, horas oder jl";
 using avdatum::Fehlerart;
 namespace befehle = avdatum::befehle;
 
@@ -74,7 +78,9 @@ class Befehlszeile {
   [[nodiscard]] const CLI::Option* findeOption(const std::string& name) const;
   [[nodiscard]] std::optional<Fehler> fremdesWort() const;
   [[nodiscard]] std::vector<befehle::Befehlsname> befehlsnamen() const;
-  [[nodiscard]] std::array<const Wertoption*, 3> wertoptionen() const { return {&format_, &farbe_, &anzahl_}; }
+  [[nodiscard]] std::array<const Wertoption*, 4> wertoptionen() const {
+    return {&format_, &zaehlung_, &farbe_, &anzahl_};
+  }
   // The option, added to a command, and what it expects.
   static void hinzufuegen(CLI::App& befehl, Wertoption& wert, const std::string& name, const std::string& text,
                           const std::string& typ, std::string_view erwartet);
@@ -85,6 +91,7 @@ class Befehlszeile {
   CLI::Option* json_ = nullptr;
   bool jsonGegeben_ = false;
   Wertoption format_;
+  Wertoption zaehlung_;
   Wertoption farbe_;
   Wertoption anzahl_;
   bool html_ = false;
@@ -96,6 +103,7 @@ class Befehlszeile {
   // The values read, once auswerten found no fault.
   std::optional<avdatum::Tagesformat> tagesformat_;
   avdatum::Farbwahl farbwahl_ = avdatum::Farbwahl::automatisch;
+  std::optional<calendar::Zaehlung> zaehlungWahl_;
   int tage_ = 1;
 };
 
@@ -121,6 +129,9 @@ Befehlszeile::Befehlszeile() {
   hinzufuegen(app_, format_, "--format", "jeden Tag in einer Zeile nach FORMAT schreiben", "FORMAT",
               "ein Format wie '%d. %B %Y' (avdatum --help nennt die Platzhalter)");
   format_.option->group(std::string(avdatum::tagesoptionen));
+  hinzufuegen(app_, zaehlung_, "--zählung,--zaehlung", "das Jahr auch in der Zählung hal, horas oder jl\nschreiben",
+              "ZÄHLUNG", zaehlungswoerter);
+  zaehlung_.option->group(std::string(avdatum::tagesoptionen));
   hinzufuegen(app_, farbe_, "--color", "heute hervorheben: auto (am Terminal, ohne\nNO_COLOR), always oder never",
               "WANN", avdatum::farbwoerter);
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
@@ -149,6 +160,7 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   avdatum::Wahl wahl;
   wahl.json = json();
   wahl.format = tagesformat_;
+  wahl.zaehlung = zaehlungWahl_;
   wahl.blatt = {.format = lauf.umgebung().format,
                 .heute = avdatum::farbig(farbwahl_, terminal)
                              ? std::optional(calendar::tagesnummer(lauf.umgebung().heute))
@@ -188,6 +200,14 @@ std::optional<Fehler> Befehlszeile::auswerten() {
       return falsch(farbe_);
     }
     farbwahl_ = *wahl;
+  }
+  if (zaehlung_.gegeben()) {
+    const auto* const gewaehlt =
+        std::ranges::find(calendar::zaehlweisen, zaehlung_.wert, &calendar::Zaehlweise::schluessel);
+    if (gewaehlt == calendar::zaehlweisen.end()) {
+      return falsch(zaehlung_);
+    }
+    zaehlungWahl_ = gewaehlt->art;
   }
   if (anzahl_.gegeben()) {
     try {

@@ -5,10 +5,25 @@
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
+#include "calendar/zaehlung.hpp"
 
 namespace avdatum {
 
 namespace {
+
+// The count of years a code writes the year in.
+std::optional<calendar::Zaehlung> zaehlungDes(char code) {
+  switch (code) {
+    case 'H':
+      return calendar::Zaehlung::hal;
+    case 'O':
+      return calendar::Zaehlung::horas;
+    case 'J':
+      return calendar::Zaehlung::jl;
+    default:
+      return std::nullopt;
+  }
+}
 
 constexpr bool istCode(char c) {
   return std::ranges::any_of(platzhalter, [c](const Platzhalter& p) { return p.code == c; });
@@ -71,6 +86,14 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag,
         break;
       case 'E':
         fmt::format_to(aus, "{}", calendar::aeraWort(t.vor));
+        break;
+      case 'H':
+      case 'O':
+      case 'J':
+        // empty before the count's first year
+        if (const auto jahr = calendar::jahrInZaehlung(t.jahr, t.vor, *zaehlungDes(stueck.code))) {
+          fmt::format_to(aus, "{}", *jahr);
+        }
         break;
       case 'F':
         fmt::format_to(aus, "{}", calendar::Feiertagszeile{t});

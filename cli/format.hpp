@@ -18,13 +18,16 @@ struct Platzhalter {
   char code;
   std::string_view bedeutung;
 };
-inline constexpr std::array<Platzhalter, 16> platzhalter{{
+inline constexpr std::array<Platzhalter, 19> platzhalter{{
     {'A', "Wochentag"},
     {'d', "Tag"},
     {'m', "Monat als Zahl (1-13)"},
     {'B', "Monat, wie in der Datumszeile"},
     {'Y', "Jahr"},
     {'E', "Ära (vor, nach)"},
+    {'H', "Jahr der Zählung Hal"},
+    {'O', "Jahr der Zählung Horas"},
+    {'J', "Jahr nach Jurgas Landung"},
     {'F', "Feiertag"},
     {'M', "Madaphase"},
     {'1', "Name im Siebenerzyklus"},

@@ -23,7 +23,8 @@ namespace avdatum {
 // What the command line chose for the answers.
 struct Wahl {
   bool json = false;
-  std::optional<Tagesformat> format;  // one line a day after it
+  std::optional<Tagesformat> format;           // one line a day after it
+  std::optional<calendar::Zaehlung> zaehlung;  // the year in another count, in the text of a day
   Blattumgebung blatt;
 };
 
@@ -95,7 +96,7 @@ inline void Lauf::beschreibe(const grammar::Tag& tag) {
     wahl_.format->schreiben(puffer(), tag, umgebung_.format);
   } else {
     trennen();
-    alsText(puffer(), tag, umgebung_.format);
+    alsText(puffer(), tag, umgebung_.format, wahl_.zaehlung);
   }
 }
 

@@ -46,7 +46,8 @@ constexpr std::string_view heiligabend =
     R"j("tag":28,"mon":11,"jahr":1033,"wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach",)j"
     R"j("zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall","","(Aves, Kor, Marbo, Kelch)"],)j"
     R"j("irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja","madaphase":"Kelch",)j"
-    R"j("zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24"})j";
+    R"j("zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24",)j"
+    R"j("zaehlungen":{"hal":40,"horas":2525,"jl":2660}})j";
 
 const std::string heiligabendIrdisch = std::string(R"j({"eingabe":"24.12.2010",)j") + std::string(heiligabend) + "\n";
 const std::string heiligabendAventurisch =
@@ -55,7 +56,8 @@ const std::string neujahr2008Json =
     R"j({"eingabe":"1 Praios 1031","tag":1,"mon":0,"jahr":1031,"wtag":4,"sechs":0,"gruppe":0,"phase":2,"vor":"nach",)j"
     R"j("zeilen":["Feuertag, 1. Praios 1031 nach Bosparans Fall","Sommersonnenwende","(Kor, Horas, Simia, Rad)"],)j"
     R"j("irdisch":"2008-01-01","wochentag":"Feuertag","monat":"Praios","madaphase":"Rad",)j"
-    R"j("zyklen":["Kor","Horas","Simia","Rad"],"feiertage":["Sommersonnenwende"],"irdisch_bis":"2008-01-01"})j"
+    R"j("zyklen":["Kor","Horas","Simia","Rad"],"feiertage":["Sommersonnenwende"],"irdisch_bis":"2008-01-01",)j"
+    R"j("zaehlungen":{"hal":38,"horas":2523,"jl":2658}})j"
     "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
              R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
              R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
-             R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null})j"
+             R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null,"zaehlungen":{"horas":515,"jl":650}})j"
              "\n",
              ""},
         // a day without an earthly date is answered, not refused
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"j("vor":"nach","zeilen":["Erdtag, 30. Rahja 9999 nach Bosparans Fall","Reinigungsfest",)j"
              R"j("(Simia, Marbo, Marbo, Rad)"],"irdisch":null,"wochentag":"Erdtag","monat":"Rahja",)j"
              R"j("madaphase":"Rad","zyklen":["Simia","Marbo","Marbo","Rad"],"feiertage":["Reinigungsfest"],)j"
-             R"j("irdisch_bis":null})j"
+             R"j("irdisch_bis":null,"zaehlungen":{"hal":9006,"horas":11491,"jl":11626}})j"
              "\n",
              ""},
         Fall{"FalscherTag",
@@ -369,8 +371,9 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             aufrufMeldung("'%Q' im Format ist kein Platzhalter. Die Platzhalter sind %A, %d, %m, %B, %Y, %E, %F, "
-                           "%M, %1, %2, %3, %D, %I, %n, %t und %%.")},
+             aufrufMeldung(
+                 "'%Q' im Format ist kein Platzhalter. Die Platzhalter sind %A, %d, %m, %B, %Y, %E, %H, %O, %J, %F, "
+                 "%M, %1, %2, %3, %D, %I, %n, %t und %%.")},
         Fall{"FormatImStapel",
              "C",
              {"-", "--format", "%I"},
@@ -660,7 +663,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, "
+             aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
+                           "--zaehlung, --color, -h, "
                            "--help und --version.")},
         Fall{"OptionVertippt",
              "C",
@@ -675,9 +679,9 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             aufrufMeldung(gekuerzt(langeOption) +
-                           " ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, --help "
-                           "und --version.")},
+             aufrufMeldung(gekuerzt(langeOption) + " ist keine Option von avdatum. Die Optionen sind --json, --format, "
+                                                   "--zählung, --zaehlung, --color, -h, --help "
+                                                   "und --version.")},
         Fall{"UnbekannterBefehl",
              "C",
              {"kalender", "1033"},
@@ -722,9 +726,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"--json", "--farbe"},
              "",
              2,
-             "{\"fehler\":\"'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, "
+             "{\"fehler\":\"'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
+             "--zaehlung, --color, -h, "
              "--help und --version.\"}\n",
-             aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --color, -h, "
+             aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
+                           "--zaehlung, --color, -h, "
                            "--help und --version.")},
         Fall{"JsonKeinSolcherTagMehr",
              "C",
@@ -735,5 +741,66 @@ INSTANTIATE_TEST_SUITE_P(
              "mehr.\"}\n",
              meldung("Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es keinen solchen Tag mehr.")}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Other counts of years: read wherever a year is, written on request, in JSON always.
+INSTANTIATE_TEST_SUITE_P(
+    Zaehlungen, Aufruf,
+    testing::Values(
+        Fall{"TagInHal", "C", {"--format", "%d. %B %Y", "28.", "Rahja", "17", "Hal"}, "", 0, "28. Rahja 1010\n", ""},
+        Fall{"SpanneInHorasUndJl",
+             "C",
+             {"spanne", "1. Praios 2525 Horas", "bis", "1. Praios 2661 nach Jurgas Landung"},
+             "",
+             0,
+             "365\n",
+             ""},
+        Fall{"ZaehlungImText",
+             "C",
+             {"--zählung", "hal", "24.12.2010"},
+             "",
+             0,
+             "Aventurisch:  Windstag, 28. Rahja 1033 nach Bosparans Fall\n"
+             "Zyklen:       (Aves, Kor, Marbo, Kelch)\n"
+             "Irdisch:      24.12.2010\n"
+             "Zählung:      40 Hal\n",
+             ""},
+        // before the count's first year the line is left out
+        Fall{"VorDemErstenJahr",
+             "C",
+             {"--zaehlung=hal", "1.", "Praios", "900"},
+             "",
+             0,
+             "Aventurisch:  Windstag, 1. Praios 900 nach Bosparans Fall\n"
+             "Feiertag:     Sommersonnenwende\n"
+             "Zyklen:       (Aves, Horas, Simia, Tote Mada)\n"
+             "Irdisch:      01.01.1877\n",
+             ""},
+        Fall{"Platzhalter",
+             "C",
+             {"--format", "%H|%O|%J", "-"},
+             "24.12.2010\n1 Praios 900\n1 Praios 1700 vor\n",
+             0,
+             "40|2525|2660\n|2392|2527\n||\n",
+             ""},
+        Fall{"FalscheZaehlung",
+             "C",
+             {"--zählung", "bf", "24.12.2010"},
+             "",
+             2,
+             "",
+             aufrufMeldung("'bf' ist kein Wert für --zählung: erwartet wird hal, horas oder jl.")},
+        Fall{"AusserhalbDerZaehlung",
+             "C",
+             {"1.", "Praios", "-1", "Hal"},
+             "",
+             1,
+             "",
+             "avdatum: Das Aventurische Jahr ist nicht korrekt! '-1 Hal' liegt nicht in den Jahren von 0 Hal (993 BF) "
+             "bis 9999 nach Bosparans Fall.\n"}),
+    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
 
 }  // namespace

@@ -68,9 +68,9 @@ Namen vereint(std::initializer_list<Namen> teile) {
 }
 
 const Namen tage{"heute", "gestern", "morgen"};
-const Namen aeren{"vor", "nach", "BF"};
+const Namen aeren{"vor", "nach", "BF", "Hal", "Horas", "nJL"};
 const Namen befehle{"monat", "jahr", "nächste", "naechste", "spanne"};
-const Namen optionen{"--json", "--format", "--color", "--help", "-h", "--version"};
+const Namen optionen{"--json", "--format", "--zählung", "--zaehlung", "--color", "--help", "-h", "--version"};
 
 // The months of both calendars: the Aventurian as the date line and the month list write
 // them and "Namenlose Tage", the earthly by their German names (each month's first).
@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"FormatWeiter", {"avdatum", "--format", "%d.%"}, platzhalter("%d.")},
                     Fall{"Farbe", {"avdatum", "monat", "--color", ""}, {"auto", "always", "never"}},
                     Fall{"FarbeNachGleich", {"avdatum", "--color", "=", "a"}, {"auto", "always"}},
-                    Fall{"NachFarbe", {"avdatum", "--color", "=", "never", ""}, vereint({befehle, tage})}),
+                    Fall{"NachFarbe", {"avdatum", "--color", "=", "never", ""}, vereint({befehle, tage})},
+                    Fall{"Zaehlung", {"avdatum", "--zählung", ""}, {"hal", "horas", "jl"}},
+                    Fall{"ZaehlungAnfang", {"avdatum", "24.12.2010", "--zaehlung", "ho"}, {"horas"}}),
     [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
 
 }  // namespace

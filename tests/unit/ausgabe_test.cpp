@@ -13,6 +13,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
+#include "calendar/zaehlung.hpp"
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
 #include "hilfen.hpp"
@@ -71,6 +72,12 @@ std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis)
     const auto tage = calendar::irdischeTage(ergebnis->nummer());
     objekt["irdisch_bis"] = datumOderNull(
         tage && ergebnis->irdisch ? std::optional(std::max(tage->letzter, *ergebnis->irdisch)) : std::nullopt);
+    objekt["zaehlungen"] = nlohmann::ordered_json::object();
+    for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+      if (const auto jahr = calendar::jahrInZaehlung(tag->jahr, tag->vor, z.art)) {
+        objekt["zaehlungen"][std::string(z.schluessel)] = *jahr;
+      }
+    }
   } else {
     objekt["fehler"] = grammar::meldung(ergebnis.fehler(), deutsch.format);
   }
@@ -169,9 +176,9 @@ nlohmann::ordered_json alsJson(std::string_view eingabe) {
   return nlohmann::ordered_json::parse(zeile);
 }
 
-const std::vector<std::string> alleSchluessel{"eingabe", "tag",       "mon",    "jahr",      "wtag",       "sechs",
-                                              "gruppe",  "phase",     "vor",    "zeilen",    "irdisch",    "wochentag",
-                                              "monat",   "madaphase", "zyklen", "feiertage", "irdisch_bis"};
+const std::vector<std::string> alleSchluessel{
+    "eingabe", "tag",     "mon",       "jahr",  "wtag",      "sechs",  "gruppe",    "phase",       "vor",
+    "zeilen",  "irdisch", "wochentag", "monat", "madaphase", "zyklen", "feiertage", "irdisch_bis", "zaehlungen"};
 
 TEST(Json, VollesObjekt) {
   const auto objekt = alsJson("24.12.2010");
@@ -179,7 +186,8 @@ TEST(Json, VollesObjekt) {
   EXPECT_EQ(objekt, nlohmann::ordered_json::parse(R"j({"eingabe":"24.12.2010","tag":28,"mon":11,"jahr":1033,
       "wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach","zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall",
       "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja",
-      "madaphase":"Kelch","zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24"})j"));
+      "madaphase":"Kelch","zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24",
+      "zaehlungen":{"hal":40,"horas":2525,"jl":2660}})j"));
 }
 
 // The names of month 12 as the date line writes them, a holiday text holding ", " as one
