@@ -15,7 +15,8 @@ complete it waits a moment, closes the window the way a window manager does
 The month sheet is measured in further starts of zorvekdatum, apart from those above so
 that its memory does not count in theirs: once the window is complete, Ctrl+M is typed
 into it through the XTEST extension, and the time runs from the key press to the sheet's
-first frame on the screen."""
+first frame on the screen: once without a campaign file, once with a file of 10,000 entries
+of every kind (bench/kampagne.py writes it), which the sheet reads as it opens."""
 
 import argparse
 import json
@@ -29,10 +30,13 @@ import time
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from kampagne import ANZAHL as KAMPAGNE_EINTRAEGE  # the campaign's benchmark, beside this file
+from kampagne import erzeugen as kampagne_erzeugen
+
 WURZEL = Path(__file__).resolve().parent.parent
 ZIEL_ZEIT = 1.2  # zorvekdatum within this many times the bare window
 ZIEL_SPEICHER = 1.1  # against the bare window with a line of text
-ZIEL_BLATT = 30  # ms from Ctrl+M to the month sheet's first frame
+ZIEL_BLATT = 30  # ms from Ctrl+M to the month sheet's first frame, with or without a campaign
 WARTEZEIT = 60  # seconds for one start to complete
 NACHLAUF = 0.3  # seconds the complete window stays before it is closed
 TEXTZEILE = "Eine Zeile Text, wie sie jedes Fenster mit Schrift zeigt."  # for the second reference
@@ -178,8 +182,14 @@ def innen(args):
     breite, hoehe, titel = fenster_der_form(ui)
     beobachter = Beobachter(beschreibungsbereich(ui, breite, hoehe))
     with tempfile.TemporaryDirectory() as laufzeit:
-        umgebung = {**os.environ, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": laufzeit}
+        # The window's setting and the campaign of this run, never the user's own.
+        umgebung = {**os.environ, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": laufzeit,
+                    "XDG_CONFIG_HOME": os.path.join(laufzeit, "config"),
+                    "XDG_DATA_HOME": os.path.join(laufzeit, "data"),
+                    "ZORVEK_KAMPAGNE": os.path.join(laufzeit, "keine.txt")}
         os.chmod(laufzeit, 0o700)
+        kampagne = Path(laufzeit) / "kampagne.txt"
+        kampagne.write_text(kampagne_erzeugen(), encoding="utf-8")
         leer = [str(args.build / "bench/leeres_fenster"), str(breite), str(hoehe), titel]
         x, y = beobachter.bereich[:2]
         programme = {
@@ -197,11 +207,13 @@ def innen(args):
                 werte = beobachter.start(befehl, breite, hoehe, mit_beschreibung, umgebung)
                 print(json.dumps({"name": name, **werte}), flush=True)
         befehl, mit_beschreibung = programme["zorvekdatum"]
-        for _ in range(args.runden):
-            blatt = {}
-            beobachter.start(befehl, breite, hoehe, mit_beschreibung, umgebung,
-                             fertig=lambda _pid, fenster: blatt.update(oeffnen=beobachter.monatsblatt_oeffnen(fenster)))
-            print(json.dumps({"name": "monatsblatt", **blatt}), flush=True)
+        blaetter = {"monatsblatt": umgebung, "monatsblatt_kampagne": {**umgebung, "ZORVEK_KAMPAGNE": str(kampagne)}}
+        for runde in range(args.runden):
+            for name, mit in blaetter.items():
+                blatt = {}
+                beobachter.start(befehl, breite, hoehe, mit_beschreibung, mit,
+                                 fertig=lambda _pid, fenster, b=blatt: b.update(oeffnen=beobachter.monatsblatt_oeffnen(fenster)))
+                print(json.dumps({"name": name, **blatt}), flush=True)
         if args.instruktionen:
             for name, (befehl, mit_beschreibung) in programme.items():
                 anzahl = instruktionen_bis_fertig(beobachter, befehl, breite, hoehe, mit_beschreibung, umgebung)
@@ -296,7 +308,10 @@ def zeilen_der_tabelle(e):
     ]
     if "monatsblatt" in e:
         zeilen.append((f"month sheet: Ctrl+M to its first frame, median of {n}",
-                       f"{e['monatsblatt']['oeffnen']:.1f} ms", "", "", f"under {ZIEL_BLATT} ms"))
+                       f"{e['monatsblatt']['oeffnen']:.1f} ms", "without a campaign file", "", f"under {ZIEL_BLATT} ms"))
+    if "monatsblatt_kampagne" in e:
+        zeilen.append(("", f"{e['monatsblatt_kampagne']['oeffnen']:.1f} ms",
+                       f"with a campaign of {KAMPAGNE_EINTRAEGE:,} entries", "", f"under {ZIEL_BLATT} ms"))
     if "instruktionen" in z:
         zeilen += [
             ("instructions from exec to the window complete (callgrind)", f"{z['instruktionen'] / 1e6:.1f} M",

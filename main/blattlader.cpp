@@ -24,8 +24,8 @@ TMonatsblattAnsicht* erzeugen(QWidget* eltern, TMonatsblattAnsicht::Rueckrufe ru
   if (vorgegebeneFabrik()) {
     return vorgegebeneFabrik()(eltern, std::move(rueckrufe));
   }
-  return modul::laden<TBlattmodul>(blattmodul(), {QStringLiteral("Das Monatsblatt kann nicht geöffnet werden"),
-                                                  QStringLiteral("Blattmodul")})
+  return modul::laden<TBlattmodul>(
+             blattmodul(), {QStringLiteral("Das Monatsblatt kann nicht geöffnet werden"), QStringLiteral("Blattmodul")})
       .monatsblatt(eltern, std::move(rueckrufe));
 }
 

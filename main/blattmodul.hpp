@@ -16,8 +16,8 @@ class TMonatsblattAnsicht {
   // What the sheet asks of the main window.
   struct Rueckrufe {
     std::function<void(calendar::Tagesnummer)> tagGewaehlt;  // Enter, a double click, "Press" on a day
-    std::function<void()> jahrDrucken;                        // the year it shows, on paper
-    std::function<void()> monatDrucken;                       // the month it shows, on paper
+    std::function<void()> jahrDrucken;                       // the year it shows, on paper
+    std::function<void()> monatDrucken;                      // the month it shows, on paper
   };
 
   TMonatsblattAnsicht() = default;

@@ -78,8 +78,7 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
       abTag_(new QLineEdit(kurz(tag))),
       bis_(new QCheckBox(QStringLiteral("&bis"))),
       bisTag_(new QLineEdit(kurz(tag))),
-      vorschau_(new QLabel),
-      ok_(nullptr) {
+      vorschau_(new QLabel) {
   setObjectName(QStringLiteral("ereignisdialog"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(eintrag != nullptr ? QStringLiteral("Ereignis ändern") : QStringLiteral("Ereignis hinzufügen"));
@@ -126,8 +125,9 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
   phase_->setObjectName(QStringLiteral("madaphase"));
   phase_->setAccessibleName(QStringLiteral("Madaphase"));
   for (const calendar::Phasenlegende& phase : calendar::phasenlegende) {
-    phase_->addItem(phase.beiname.empty() ? alsQString(phase.name)
-                                          : QStringLiteral("%1 (%2)").arg(alsQString(phase.name), alsQString(phase.beiname)));
+    phase_->addItem(phase.beiname.empty()
+                        ? alsQString(phase.name)
+                        : QStringLiteral("%1 (%2)").arg(alsQString(phase.name), alsQString(phase.beiname)));
   }
   phase_->setCurrentIndex(werte.phase);
   zeile(Wahl::phase, QStringLiteral("bei jedem Beginn der Ma&daphase"), "phase", phase_);
@@ -313,7 +313,8 @@ void TEreignisDialog::aktualisieren() {
     }
   }
   vorschau_->setText(zeile_ ? alsQString(*zeile_) : grund_);
-  vorschau_->setAccessibleDescription(zeile_ ? QString() : QStringLiteral("Noch nicht möglich"));
+  // Its name is fixed, so a screen reader reads the line (or why there is none) here.
+  vorschau_->setAccessibleDescription(vorschau_->text());
   ok_->setEnabled(zeile_.has_value());
 }
 

@@ -44,7 +44,16 @@ class TEreignisDialog : public QDialog {
 
  private:
   // The kinds, in the order the dialog offers them.
-  enum class Wahl : std::uint8_t { einmal, jaehrlich, monatlich, woechentlich, imMonat, letzterImMonat, phase, alleNTage };
+  enum class Wahl : std::uint8_t {
+    einmal,
+    jaehrlich,
+    monatlich,
+    woechentlich,
+    imMonat,
+    letzterImMonat,
+    phase,
+    alleNTage
+  };
 
   void wahlHinzufuegen(Wahl wahl, const QString& text, const char* name);
   void uebernehmen(const campaign::Eintrag& eintrag);
@@ -66,7 +75,7 @@ class TEreignisDialog : public QDialog {
   QCheckBox* bis_;
   QLineEdit* bisTag_;
   QLabel* vorschau_;
-  QPushButton* ok_;
+  QPushButton* ok_ = nullptr;
   std::optional<std::string> zeile_;
   QString grund_;
 };

@@ -195,11 +195,12 @@ void ThauptF::monatsblattZeigen() {
   if (!monatsblatt) {
     using platform::ui::abgesichert;
     monatsblatt.reset(blattlader::erzeugen(
-        this, {
-                  .tagGewaehlt = [this](calendar::Tagesnummer tag) { abgesichert([this, tag] { tagUebernehmen(tag); }); },
-                  .jahrDrucken = [this] { abgesichert([this] { jahrDrucken(); }); },
-                  .monatDrucken = [this] { abgesichert([this] { monatDrucken(); }); },
-              }));
+        this,
+        {
+            .tagGewaehlt = [this](calendar::Tagesnummer tag) { abgesichert([this, tag] { tagUebernehmen(tag); }); },
+            .jahrDrucken = [this] { abgesichert([this] { jahrDrucken(); }); },
+            .monatDrucken = [this] { abgesichert([this] { monatDrucken(); }); },
+        }));
   }
   monatsblatt->tagZeigen(beschriebenerTag());
   monatsblatt->oeffnen();

@@ -72,7 +72,7 @@ class ThauptF : public QWidget {
   QAction* kopierenA = nullptr;
   QAction* monatsblattA = nullptr;
   QAction* druckenA = nullptr;
-  QMenu* menue = nullptr;                      // the description's, built when first asked for
-  std::optional<calendar::TAdat> beschrieben;  // the day the description shows
+  QMenu* menue = nullptr;                            // the description's, built when first asked for
+  std::optional<calendar::TAdat> beschrieben;        // the day the description shows
   std::unique_ptr<TMonatsblattAnsicht> monatsblatt;  // from its module, when first asked for
 };

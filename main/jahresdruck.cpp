@@ -63,8 +63,12 @@ Tagesschrift tagesschrift(const QPainter& maler, double zelle) {
   // next day's number. A gap is two spaces of the numbers' font: narrower, programs that
   // read the page's text (pdftotext) take "3 ◐" for one word.
   const auto fuer = [&](double mass) {
-    Tagesschrift t{
-        druckschrift(zahlPunkte * mass), druckschrift(zahlPunkte * mass, true), druckschrift(zeichenPunkte * mass), 0, 0, 0};
+    Tagesschrift t{druckschrift(zahlPunkte * mass),
+                   druckschrift(zahlPunkte * mass, true),
+                   druckschrift(zeichenPunkte * mass),
+                   0,
+                   0,
+                   0};
     t.ziffern = breite(t.feiertag, QStringLiteral("30"));
     t.abstand = breite(t.zahl, QStringLiteral("  "));
     double zeichen = 0;
@@ -165,8 +169,9 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahresblatt& jahr) {
   }
   const QRectF legende(seite.left(), titel.bottom(), seite.width(), 6 * mm);
   maler.setFont(druckschrift(8));
-  maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
+  maler.drawText(
+      legende, Qt::AlignLeft | Qt::AlignVCenter,
+      QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
 
   const double luecke = 3 * mm;
   const double oben = legende.bottom() + 2 * mm;

@@ -15,7 +15,8 @@ namespace modul {
 namespace {
 
 [[noreturn]] void fehlschlag(const Zweck& zweck, const QString& grund) {
-  throw std::runtime_error(platform::ui::alsText(QStringLiteral("%1: das %2 %3").arg(zweck.wasNicht, zweck.name, grund)));
+  throw std::runtime_error(
+      platform::ui::alsText(QStringLiteral("%1: das %2 %3").arg(zweck.wasNicht, zweck.name, grund)));
 }
 
 }  // namespace

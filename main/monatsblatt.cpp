@@ -153,7 +153,8 @@ Zellmasse zellmasseErmitteln(const QFont& schrift) {
   const int breite = std::max(static_cast<int>(std::ceil(wort)) + 1, kopfbreite);
   qsizetype zeilen = 0;
   for (const QStringList& tag : tage) {
-    zeilen = std::max(zeilen, static_cast<qsizetype>(zelltext::imRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size()));
+    zeilen = std::max(zeilen,
+                      static_cast<qsizetype>(zelltext::imRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size()));
   }
   const QSize rand(zellrand.left() + zellrand.right(), zellrand.top() + zellrand.bottom());
   return {
@@ -304,10 +305,10 @@ QString kampagnenhinweis(const QString& lesefehler, const campaign::Kampagne& ka
   if (unlesbar.empty()) {
     return {};
   }
-  QStringList zeilen{unlesbar.size() == 1
-                         ? QStringLiteral("Eine Zeile der Kampagne ist unlesbar; sie bleibt, wie sie ist:")
-                         : QStringLiteral("%1 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:")
-                               .arg(unlesbar.size())};
+  QStringList zeilen{
+      unlesbar.size() == 1
+          ? QStringLiteral("Eine Zeile der Kampagne ist unlesbar; sie bleibt, wie sie ist:")
+          : QStringLiteral("%1 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:").arg(unlesbar.size())};
   for (std::size_t i = 0; i < std::min(genannt, unlesbar.size()); ++i) {
     zeilen << QStringLiteral("%1:%2: %3").arg(datei).arg(unlesbar[i].zeile).arg(alsQString(unlesbar[i].grund));
   }
@@ -504,8 +505,7 @@ void TTagesfeld::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TTagesfeld::contextMenuEvent(QContextMenuEvent* event) {
   // From the keyboard the menu opens over the cell, not where the mouse happens to be.
-  emit menueGewuenscht(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                    : mapToGlobal(rect().center()));
+  emit menueGewuenscht(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center()));
   event->accept();
 }
 
@@ -520,13 +520,12 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
       dateizeile_(new TEinzeiler),
       jahrZurueck_(
           blattknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
-      monatZurueck_(
-          blattknopf(QStringLiteral("‹ Monat"), QStringLiteral("Voriger Monat"), QStringLiteral("Bild auf"))),
+      monatZurueck_(blattknopf(QStringLiteral("‹ Monat"), QStringLiteral("Voriger Monat"), QStringLiteral("Bild auf"))),
       heute_(blattknopf(QStringLiteral("Heute"), QStringLiteral("Heute"), QStringLiteral("Alt+H"))),
-      kampagnentag_(blattknopf(QStringLiteral("Kampagnentag"), QStringLiteral("Kampagnentag"), QStringLiteral("Alt+K"))),
+      kampagnentag_(
+          blattknopf(QStringLiteral("Kampagnentag"), QStringLiteral("Kampagnentag"), QStringLiteral("Alt+K"))),
       monatVor_(blattknopf(QStringLiteral("Monat ›"), QStringLiteral("Nächster Monat"), QStringLiteral("Bild ab"))),
-      jahrVor_(
-          blattknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))) {
+      jahrVor_(blattknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))) {
   setObjectName(QStringLiteral("monatsblatt"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window still ends the program
   setFont(QFont(QStringLiteral("Tahoma"), 10));
@@ -585,12 +584,12 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   links->setSpacing(0);
   links->addWidget(legende);
   links->addWidget(dateizeile_);
-  auto* monatDrucken = blattknopf(QStringLiteral("Monat drucken…"), QStringLiteral("Monat drucken…"),
-                                  QStringLiteral("Strg+Umschalt+P"));
+  auto* monatDrucken =
+      blattknopf(QStringLiteral("Monat drucken…"), QStringLiteral("Monat drucken…"), QStringLiteral("Strg+Umschalt+P"));
   auto* jahrDrucken =
       blattknopf(QStringLiteral("Jahr drucken…"), QStringLiteral("Jahr drucken…"), QStringLiteral("Strg+P"));
-  auto* oeffnen = blattknopf(QStringLiteral("Kampagne öffnen…"), QStringLiteral("Kampagne öffnen…"),
-                             QStringLiteral("Strg+O"));
+  auto* oeffnen =
+      blattknopf(QStringLiteral("Kampagne öffnen…"), QStringLiteral("Kampagne öffnen…"), QStringLiteral("Strg+O"));
   auto* rechts = new QGridLayout;
   rechts->addWidget(monatDrucken, 0, 0);
   rechts->addWidget(jahrDrucken, 0, 1);
@@ -791,7 +790,8 @@ void TMonatsblatt::kampagneBeschriften() {
     ueber += k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
                                        : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
     if (k.tag()) {
-      ueber += QStringLiteral(", Kampagnentag %1").arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})));
+      ueber +=
+          QStringLiteral(", Kampagnentag %1").arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})));
     }
   }
   dateizeile_->textSetzen(ueber);
@@ -871,9 +871,7 @@ void TMonatsblatt::ereignisseZeigen(calendar::Tagesnummer tag) {
 
 void TMonatsblatt::zumKampagnentagMachen(calendar::Tagesnummer tag) { kampagne_->tagSetzen(tag); }
 
-void TMonatsblatt::tagKopieren(calendar::Tagesnummer tag) {
-  QGuiApplication::clipboard()->setText(tageszeile(tag));
-}
+void TMonatsblatt::tagKopieren(calendar::Tagesnummer tag) { QGuiApplication::clipboard()->setText(tageszeile(tag)); }
 
 void TMonatsblatt::fokusAuf(calendar::Tagesnummer tag) {
   if (feldVon(tag) == nullptr) {

@@ -34,8 +34,8 @@ class TTagesfeld : public QAbstractButton {
 
   // What a day's cell marks beside its text.
   struct Marken {
-    bool gezeigt = false;      // the day the main window describes: highlighted
-    bool heute = false;        // today: framed
+    bool gezeigt = false;       // the day the main window describes: highlighted
+    bool heute = false;         // today: framed
     bool kampagnentag = false;  // the campaign's day: a dashed frame
   };
 

@@ -121,8 +121,9 @@ void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat) {
 
   maler.setFont(s.legende);
   maler.setPen(Qt::black);
-  maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
+  maler.drawText(
+      legende, Qt::AlignLeft | Qt::AlignVCenter,
+      QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
 }
 
 void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) {

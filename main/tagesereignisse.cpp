@@ -82,7 +82,7 @@ void TTagesereignisse::fuellen() {
 const TTagesereignisse::Gezeigt* TTagesereignisse::ausgewaehlt() const {
   const int zeile = liste_->currentRow();
   return zeile >= 0 && zeile < static_cast<int>(gezeigt_.size()) ? &gezeigt_.at(static_cast<std::size_t>(zeile))
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 void TTagesereignisse::aendern() {

@@ -2,11 +2,13 @@
 """The built window program in a real X server, read and driven through the
 accessibility bus (AT-SPI) the way a screen reader sees it.
 
-    fenster_e2e.py ZORVEKDATUM AVDATUM
+    fenster_e2e.py ZORVEKDATUM AVDATUM KAMPAGNE_LESEN
 
 Starts Xvfb, a D-Bus session bus, the AT-SPI bus and the program, and stops all of
 them again whatever happens; fails when anything it started is still running then.
-AVDATUM, the command-line calendar, says which description today must show.
+AVDATUM, the command-line calendar, says which description today must show;
+KAMPAGNE_LESEN prints the campaign file as the campaign library reads it, to check the
+entry the window wrote into it.
 """
 
 import datetime
@@ -26,6 +28,8 @@ ANWENDUNG = "zorvekdatum"  # the application title: caption of the message boxes
 MONATE = ["Praios", "Rondra", "Efferd", "Travia", "Boron", "Hesinde", "Firun", "Tsa",
           "Phex", "Peraine", "Ingerimm", "Rahja", "Tage des Namenlosen"]
 MADAPHASEN = ["Tote Mada", "Kelch", "Rad", "Helm"]
+KAMPAGNE_ANFANG = "# Kampagne des Tests\n"  # the campaign file the run starts with
+EREIGNIS = "Drachenflug über Gareth"  # the event added through the sheet's dialog
 GESAMTZEIT = 150  # seconds for the whole run, below ctest's limit so that we clean up
 WARTEZEIT = 15  # seconds for any one thing to happen
 
@@ -284,7 +288,14 @@ def avdatum_zeilen(avdatum, datum, umgebung):
     return json.loads(antwort.stdout)
 
 
-def pruefen(programm, avdatum, prozesse, umgebung):
+def kampagne_lesen(leser, umgebung):
+    """The entries of the run's campaign file, as the campaign library reads them back."""
+    antwort = subprocess.run([leser, umgebung["ZORVEK_KAMPAGNE"]], env=umgebung, capture_output=True,
+                             text=True, timeout=10, check=True)
+    return antwort.stdout.splitlines()
+
+
+def pruefen(programm, avdatum, leser, prozesse, umgebung):
     import pyatspi  # pylint: disable=import-outside-toplevel  (needs the bus in the environment)
 
     pyatspi.setTimeout(5000, 15000)
@@ -428,7 +439,7 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     # accessible action is shown as the lower "Berechnen" shows it.
     if not tasten_an_fenster(umgebung["DISPLAY"], ["Control_L", "m"]):
         raise Fehlschlag("das X-Fenster mit dem Titel wurde nicht gefunden")
-    blatt_titel = "Monatsblatt – Tage des Namenlosen 1031 nach Bosparans Fall"
+    blatt_titel = "Monatsblatt – Tage des Namenlosen 1031 nach Bosparans Fall – kampagne.txt"
 
     def monatsblatt():
         for i in range(app.childCount):
@@ -449,7 +460,8 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     gleich("ausgewählter Tag", gewaehlt, [namenlos5.split("\r\n")[0]])
 
     # A page forward and back: the focus is announced once for each, on the day it moves to.
-    for taste, tag, titel in (("Next", "1. Praios 1032 BF", "Monatsblatt – Praios 1032 nach Bosparans Fall"),
+    for taste, tag, titel in (("Next", "1. Praios 1032 BF",
+                               "Monatsblatt – Praios 1032 nach Bosparans Fall – kampagne.txt"),
                               ("Prior", "1. Tag des Namenlosen 1031 BF", blatt_titel)):
         vorher = monatsblatt_titel_jetzt()
         angesagt = fokus.bei(lambda: tasten_an_fenster(anzeige, [taste], vorher))
@@ -477,6 +489,47 @@ def pruefen(programm, avdatum, prozesse, umgebung):
         blatt, lambda a: a is not None and a.name == dritter["zeilen"][0]))
     gleich("Beschreibung des Tages auf dem Blatt", tag3.description.replace(" (beginnt)", ""),
            f"{dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
+
+    # An event added from the keyboard: two days on from the first, Insert opens the dialog
+    # of a new event on that day; its text set, "Hinzufügen" pressed. The cell's
+    # description names it after the holiday, and the campaign library reads it from the file.
+    for _ in range(2):
+        tasten_an_fenster(anzeige, ["Right"], blatt_titel)
+    warte("der dritte Namenlose Tag hat den Fokus", lambda: tag3.getState().contains(pyatspi.STATE_FOCUSED))
+    tasten_an_fenster(anzeige, ["Insert"], blatt_titel)
+
+    def ereignisdialog():
+        for i in range(app.childCount):
+            kind = app.getChildAtIndex(i)
+            if kind is not None and kind.getRoleName() == "dialog" and kind.name == "Ereignis hinzufügen":
+                return kind
+        return None
+
+    dialog = warte("der Dialog „Ereignis hinzufügen“", ereignisdialog)
+
+    def im_dialog(rolle, name):
+        return warte(f"{rolle} {name!r} im Dialog", lambda: pyatspi.findDescendant(
+            dialog, lambda a: a is not None and a.getRoleName() == rolle and a.name == name))
+
+    textfeld = im_dialog("text", "Text des Ereignisses")
+    warte("das Textfeld hat den Fokus", lambda: textfeld.getState().contains(pyatspi.STATE_FOCUSED))
+    eintragen(textfeld, EREIGNIS)
+    einmal = im_dialog("radio button", "einmal, am 3. Tag des Namenlosen 1031 BF")
+    gleich("„einmal“ gewählt", einmal.getState().contains(pyatspi.STATE_CHECKED), True)
+    neue_zeile = f"3. Tag des Namenlosen 1031 BF: {EREIGNIS}"
+    vorschau = im_dialog("label", "Zeile in der Kampagne")
+    warte("der Dialog zeigt die Zeile", lambda: vorschau.description == neue_zeile)
+    gleich("Zeile im Dialog", vorschau.description, neue_zeile)
+    druecken(im_dialog("push button", "Hinzufügen"))
+    warte("der Dialog schließt", lambda: ereignisdialog() is None)
+    mit_ereignis = f"{dritter['zeilen'][1]}\n{EREIGNIS}\nMadaphase: {MADAPHASEN[dritter['phase']]}"
+    warte("das Ereignis in der Beschreibung des Tages",
+          lambda: tag3.description.replace(" (beginnt)", "") == mit_ereignis)
+    gleich("Beschreibung des Tages mit dem Ereignis", tag3.description.replace(" (beginnt)", ""), mit_ereignis)
+    with open(umgebung["ZORVEK_KAMPAGNE"], encoding="utf-8") as datei:
+        gleich("Kampagnendatei nach dem Hinzufügen", datei.read(), KAMPAGNE_ANFANG + neue_zeile + "\n")
+    gleich("Einträge, wie die Kampagnenbibliothek sie liest", kampagne_lesen(leser, umgebung), [f"2\t{neue_zeile}"])
+
     aktion = tag3.queryAction()
     namen = [aktion.getName(i) for i in range(aktion.nActions)]
     print(f"ok: Aktionen des Tages: {namen}")
@@ -501,10 +554,10 @@ def abbrechen(signum, _frame):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    programm, avdatum = (os.path.abspath(p) for p in sys.argv[1:])
+    programm, avdatum, leser = (os.path.abspath(p) for p in sys.argv[1:])
     signal.signal(signal.SIGALRM, abbrechen)
     signal.signal(signal.SIGTERM, abbrechen)
     signal.signal(signal.SIGINT, abbrechen)
@@ -517,6 +570,12 @@ def main():
     name, wert = MARKE.split("=", 1)
     # The German short date format, whatever the machine's locale.
     umgebung.update({name: wert, "XDG_RUNTIME_DIR": laufzeit, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+    # The campaign and the window's setting of this run, never the user's own.
+    kampagne = os.path.join(laufzeit, "kampagne.txt")
+    with open(kampagne, "w", encoding="utf-8") as datei:
+        datei.write(KAMPAGNE_ANFANG)
+    umgebung.update({"ZORVEK_KAMPAGNE": kampagne, "XDG_CONFIG_HOME": os.path.join(laufzeit, "config"),
+                     "XDG_DATA_HOME": os.path.join(laufzeit, "data")})
     als_sammelstelle()
     protokolle = os.path.join(laufzeit, "protokolle")
     os.mkdir(protokolle)
@@ -532,7 +591,7 @@ def main():
         prozesse.starten(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"])
         warte("der Accessibility-Bus", a11y_bus_bereit)
         print(f"ok: Xvfb auf {umgebung['DISPLAY']}, Sitzungsbus und Accessibility-Bus laufen")
-        pruefen(programm, avdatum, prozesse, umgebung)
+        pruefen(programm, avdatum, leser, prozesse, umgebung)
         ergebnis = 0
     except Fehlschlag as fehler:
         print(f"FEHLER: {fehler}", file=sys.stderr)

@@ -7,8 +7,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>

@@ -305,7 +305,8 @@ class AnsichtenTest : public QObject {
     avdatum::jahrAlsHtml(html, modell, platform::deutschesFormat);
     const auto htmlMonate = ausDemHtml(fmt::to_string(html));
     QCOMPARE(htmlMonate.size(), modell.monate.size());
-    TMonatsblatt fenster(nullptr);
+    const QTemporaryDir ordner;  // a campaign not there: no events
+    TMonatsblatt fenster(nullptr, {}, platform::ui::alsPfad(ordner.filePath(QStringLiteral("kampagne.txt"))));
     std::multiset<std::string> spannenDesModells;
 
     for (const calendar::Monatsblatt& monat : modell.monate) {

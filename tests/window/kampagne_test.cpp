@@ -2,6 +2,8 @@
 // cells, its file watched and changed through the sheet's dialogs and menu, the file it
 // remembers, its notice of unreadable lines, its prints.
 
+#include "campaign/kampagne.hpp"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,9 +28,8 @@
 #include "blatthilfen.hpp"
 #include "calendar/kalender.hpp"
 #include "campaign/datei.hpp"
-#include "campaign/kampagne.hpp"
-#include "grammar/tag.hpp"
 #include "campaign/kurztag.hpp"
+#include "grammar/tag.hpp"
 #include "main/beschriftung.hpp"
 #include "main/blattlader.hpp"
 #include "main/druck.hpp"
@@ -40,10 +41,10 @@
 #include "platform/ui/anwendung.hpp"
 #include "platform/ui/qtext.hpp"
 
+using bedienung::klicken;
 using blatthilfen::datumszeile;
 using blatthilfen::Probe;
 using blatthilfen::titel;
-using bedienung::klicken;
 using campaign::Art;
 using campaign::Regel;
 
@@ -89,7 +90,8 @@ QMenu* menueOeffnen(TTagesfeld* feld, const QString& weise) {
 // The menu's entry of that text chosen by the keyboard.
 bool menuepunkt(QMenu* menue, const QString& text) {
   const auto aktionen = menue->actions();
-  const auto aktion = std::find_if(aktionen.begin(), aktionen.end(), [&text](const QAction* a) { return a->text() == text; });
+  const auto aktion =
+      std::find_if(aktionen.begin(), aktionen.end(), [&text](const QAction* a) { return a->text() == text; });
   if (aktion == aktionen.end() || !(*aktion)->isEnabled()) {
     return false;
   }
@@ -207,30 +209,51 @@ class KampagneTest : public QObject {
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<Regel>("regel");
     const calendar::Tagesnummer rahja28 = tag("28. Rahja 1033");
-    QTest::newRow("einmal") << "einmal" << "" << 0 << "" << ""
+    QTest::newRow("einmal") << "einmal"
+                            << "" << 0 << ""
+                            << ""
                             << "28. Rahja 1033 BF: Fest" << Regel{.art = Art::einmal, .nummer = rahja28};
-    QTest::newRow("jedes Jahr") << "jaehrlich" << "" << 0 << "" << ""
+    QTest::newRow("jedes Jahr") << "jaehrlich"
+                                << "" << 0 << ""
+                                << ""
                                 << "28. Rahja: Fest" << Regel{.art = Art::jaehrlich, .tag = 28, .mon = 11};
-    QTest::newRow("jeden Monat") << "monatlich" << "" << 0 << "" << ""
+    QTest::newRow("jeden Monat") << "monatlich"
+                                 << "" << 0 << ""
+                                 << ""
                                  << "jeden 28.: Fest" << Regel{.art = Art::monatlich, .tag = 28};
-    QTest::newRow("jede Woche") << "woechentlich" << "" << 0 << "" << ""
+    QTest::newRow("jede Woche") << "woechentlich"
+                                << "" << 0 << ""
+                                << ""
                                 << "Windstag: Fest" << Regel{.art = Art::woechentlich, .wtag = 6};
     QTest::newRow("vierter Wochentag im Monat")
-        << "imMonat" << "" << 0 << "" << "" << "vierter Windstag im Rahja: Fest"
-        << Regel{.art = Art::wochentagImMonat, .mon = 11, .wtag = 6, .nte = 4};
+        << "imMonat"
+        << "" << 0 << ""
+        << ""
+        << "vierter Windstag im Rahja: Fest" << Regel{.art = Art::wochentagImMonat, .mon = 11, .wtag = 6, .nte = 4};
     QTest::newRow("letzter Wochentag im Monat")
-        << "letzterImMonat" << "" << 0 << "" << "" << "letzter Windstag im Rahja: Fest"
+        << "letzterImMonat"
+        << "" << 0 << ""
+        << ""
+        << "letzter Windstag im Rahja: Fest"
         << Regel{.art = Art::wochentagImMonat, .mon = 11, .wtag = 6, .nte = campaign::letzte};
-    QTest::newRow("Madaphase") << "phase" << "Rad (Vollmond)" << 0 << "" << ""
+    QTest::newRow("Madaphase") << "phase"
+                               << "Rad (Vollmond)" << 0 << ""
+                               << ""
                                << "Rad: Fest" << Regel{.art = Art::phase, .phase = 2};
-    QTest::newRow("alle N Tage") << "alleNTage" << "" << 10 << "" << ""
+    QTest::newRow("alle N Tage") << "alleNTage"
+                                 << "" << 10 << ""
+                                 << ""
                                  << "alle 10 Tage ab 28. Rahja 1033 BF: Fest"
                                  << Regel{.art = Art::alleNTage, .schritt = 10, .ab = rahja28};
     QTest::newRow("jede Woche, ab und bis")
-        << "woechentlich" << "" << 0 << "1. Praios 1034" << "24.12.2011"
+        << "woechentlich"
+        << "" << 0 << "1. Praios 1034"
+        << "24.12.2011"
         << "Windstag ab 1. Praios 1034 BF bis 28. Rahja 1034 BF: Fest"
         << Regel{.art = Art::woechentlich, .wtag = 6, .ab = tag("1. Praios 1034"), .bis = tag("28. Rahja 1034")};
-    QTest::newRow("Madaphase bis") << "phase" << "Tote Mada (Neumond)" << 0 << "" << "1. Praios 1040"
+    QTest::newRow("Madaphase bis") << "phase"
+                                   << "Tote Mada (Neumond)" << 0 << ""
+                                   << "1. Praios 1040"
                                    << "Tote Mada bis 1. Praios 1040 BF: Fest"
                                    << Regel{.art = Art::phase, .phase = 0, .bis = tag("1. Praios 1040")};
   }
@@ -272,6 +295,7 @@ class KampagneTest : public QObject {
       }
     }
     QCOMPARE(dialog->findChild<QLabel*>("zeile")->text(), zeile);
+    QCOMPARE(dialog->findChild<QLabel*>("zeile")->accessibleDescription(), zeile);  // what a screen reader reads
     QPushButton* hinzufuegen = knopfMitText(dialog, QStringLiteral("Hinzufügen"));
     QVERIFY(hinzufuegen && hinzufuegen->isEnabled());
     klicken(hinzufuegen);
@@ -295,11 +319,18 @@ class KampagneTest : public QObject {
     QTest::addColumn<QString>("ab");
     QTest::addColumn<QString>("bis");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("ohne Text") << "   " << "" << "" << "Es fehlt noch der Text des Ereignisses.";
-    QTest::newRow("bis vor ab") << "Wache" << "1. Praios 1034" << "1. Rahja 1033"
+    QTest::newRow("ohne Text") << "   "
+                               << ""
+                               << ""
+                               << "Es fehlt noch der Text des Ereignisses.";
+    QTest::newRow("bis vor ab") << "Wache"
+                                << "1. Praios 1034"
+                                << "1. Rahja 1033"
                                 << "Der Tag nach 'bis' liegt vor dem Tag nach 'ab'.";
     QTest::newRow("kein Tag nach ab")
-        << "Wache" << "1. Rahjo 1034" << ""
+        << "Wache"
+        << "1. Rahjo 1034"
+        << ""
         << "Der Tag nach „ab“: Der Aventurische Monat ist nicht korrekt! 'Rahjo' ist kein Monat; gemeint ist wohl "
            "Rahja.";
   }
@@ -323,6 +354,7 @@ class KampagneTest : public QObject {
     }
     QCOMPARE(dialog->grund(), grund);
     QCOMPARE(dialog->findChild<QLabel*>("zeile")->text(), grund);
+    QCOMPARE(dialog->findChild<QLabel*>("zeile")->accessibleDescription(), grund);
     QVERIFY(!knopfMitText(dialog, QStringLiteral("Hinzufügen"))->isEnabled());
     QTest::keyClick(dialog, Qt::Key_Return);
     QVERIFY(dialog->isVisible());
@@ -455,8 +487,9 @@ class KampagneTest : public QObject {
     const QStringList zeilen = hinweis->text().split('\n');
     QCOMPARE(zeilen.size(), 3);
     QCOMPARE(zeilen.at(0), QStringLiteral("2 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:"));
-    QCOMPARE(zeilen.at(1),
-             QStringLiteral("kampagne.txt:2: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."));
+    QCOMPARE(
+        zeilen.at(1),
+        QStringLiteral("kampagne.txt:2: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."));
     QVERIFY(zeilen.at(2).startsWith(QStringLiteral("kampagne.txt:4: In 'Wasauchimmer ohne Doppelpunkt' fehlt")));
     QCOMPARE(hinweis->accessibleName(), QStringLiteral("Hinweis zur Kampagne"));
     QCOMPARE(hinweis->accessibleDescription(), hinweis->text());
@@ -535,7 +568,8 @@ class KampagneTest : public QObject {
   void tagesmenueWirkt() {
     TMonatsblatt* blatt = oeffnen("# Gareth\n\nRad: Werwolfnacht\n");
     QVERIFY(blatt);
-    QVERIFY(menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Maus")), QStringLiteral("Zum Kampagnentag machen")));
+    QVERIFY(
+        menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Maus")), QStringLiteral("Zum Kampagnentag machen")));
     QCOMPARE(probe->kampagneLesen(), QByteArray("# Gareth\nKampagnentag: 28. Rahja 1033 BF\n\nRad: Werwolfnacht\n"));
     QVERIFY(feld(blatt, 28)->kampagnentag());
     QVERIFY(feld(blatt, 28)->accessibleDescription().endsWith(QStringLiteral("\nKampagnentag")));
@@ -659,7 +693,8 @@ class KampagneTest : public QObject {
     QCOMPARE(gemerkt.value("Kampagne/Datei").toString(), andere);
     const auto zeilen = blatt->findChildren<QLabel*>();
     QVERIFY(std::any_of(zeilen.begin(), zeilen.end(), [&andere](const QLabel* l) {
-      return l->accessibleName() == QStringLiteral("Kampagne: %1, 1 Eintrag, Kampagnentag 1. Praios 1040 BF").arg(andere);
+      return l->accessibleName() ==
+             QStringLiteral("Kampagne: %1, 1 Eintrag, Kampagnentag 1. Praios 1040 BF").arg(andere);
     }));
 
     // A new window: without $ZORVEK_KAMPAGNE the file chosen last, with it that file.
@@ -683,8 +718,9 @@ class KampagneTest : public QObject {
     QVERIFY(blatt);
     const auto zeilen = blatt->findChildren<QLabel*>();
     QVERIFY(std::any_of(zeilen.begin(), zeilen.end(), [this](const QLabel* l) {
-      return l->accessibleName() == QStringLiteral("Kampagne: %1 (noch leer: die Datei entsteht mit dem ersten Eintrag)")
-                                        .arg(probe->kampagnendatei());
+      return l->accessibleName() ==
+             QStringLiteral("Kampagne: %1 (noch leer: die Datei entsteht mit dem ersten Eintrag)")
+                 .arg(probe->kampagnendatei());
     }));
     QVERIFY(!Probe::knopf(blatt, QStringLiteral("Kampagnentag"))->isEnabled());
     QVERIFY(!blatt->findChild<QLabel*>("kampagnenhinweis")->isVisible());
@@ -705,9 +741,8 @@ class KampagneTest : public QObject {
       QTest::keyClick(blatt->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(weg, (QStringList{"Voriges Jahr", "Voriger Monat", "Heute", "Kampagnentag", "Nächster Monat",
-                               "Nächstes Jahr", "Windstag, 28. Rahja 1033 nach Bosparans Fall",
-                               "Hinweis zur Kampagne", "Monat drucken…", "Jahr drucken…", "Kampagne öffnen…",
-                               "Voriges Jahr"}));
+                               "Nächstes Jahr", "Windstag, 28. Rahja 1033 nach Bosparans Fall", "Hinweis zur Kampagne",
+                               "Monat drucken…", "Jahr drucken…", "Kampagne öffnen…", "Voriges Jahr"}));
     for (QPushButton* k : blatt->findChildren<QPushButton*>()) {
       QVERIFY2(!k->accessibleName().isEmpty() && !k->toolTip().isEmpty(), qPrintable(k->text()));
       QCOMPARE(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name), k->accessibleName());
@@ -799,7 +834,7 @@ int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);
   platform::ui::tahomaBereitstellen();
   druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
-  blattlader::fabrikVorgeben(&monatsblattErzeugen);               // the sheet linked into the tests
+  blattlader::fabrikVorgeben(&monatsblattErzeugen);              // the sheet linked into the tests
   KampagneTest test;
   return QTest::qExec(&test, argc, argv);
 }

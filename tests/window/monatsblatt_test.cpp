@@ -23,10 +23,10 @@
 
 #include "bedienung.hpp"
 #include "blatthilfen.hpp"
-#include "main/blattlader.hpp"
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
+#include "main/blattlader.hpp"
 #include "main/druck.hpp"
 #include "main/jahresdruck.hpp"
 #include "platform/datum.hpp"
@@ -35,13 +35,13 @@
 
 using bedienung::eintippen;
 using bedienung::klicken;
-using calendar::Aera;
 using blatthilfen::datumszeile;
-using blatthilfen::druckdialogBei;
 using blatthilfen::Druckauftrag;
+using blatthilfen::druckdialogBei;
 using blatthilfen::seitengroesse;
 using blatthilfen::seitenImPdf;
 using blatthilfen::titel;
+using calendar::Aera;
 using platform::ui::alsQString;
 
 Q_DECLARE_METATYPE(calendar::Aera)
@@ -905,7 +905,7 @@ int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);
   platform::ui::tahomaBereitstellen();
   druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
-  blattlader::fabrikVorgeben(&monatsblattErzeugen);               // the sheet linked into the tests
+  blattlader::fabrikVorgeben(&monatsblattErzeugen);              // the sheet linked into the tests
   MonatsblattTest test;
   return QTest::qExec(&test, argc, argv);
 }
