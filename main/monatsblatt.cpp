@@ -843,8 +843,8 @@ void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo) {
         {QStringLiteral("Tag kopieren"), &TMonatsblatt::tagKopieren},
     }};
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
-      const auto [text, wirkung] = eintraege.at(i);
-      menueaktionen_.at(i) = menue_->addAction(text);
+      const auto wirkung = eintraege.at(i).second;
+      menueaktionen_.at(i) = menue_->addAction(eintraege.at(i).first);
       connect(menueaktionen_.at(i), &QAction::triggered, this,
               [this, wirkung] { abgesichert([this, wirkung] { (this->*wirkung)(menuetag_); }); });
     }
@@ -871,6 +871,8 @@ void TMonatsblatt::ereignisseZeigen(calendar::Tagesnummer tag) {
 
 void TMonatsblatt::zumKampagnentagMachen(calendar::Tagesnummer tag) { kampagne_->tagSetzen(tag); }
 
+// A member as the menu's other actions are, so that the menu calls each alike.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void TMonatsblatt::tagKopieren(calendar::Tagesnummer tag) { QGuiApplication::clipboard()->setText(tageszeile(tag)); }
 
 void TMonatsblatt::fokusAuf(calendar::Tagesnummer tag) {
@@ -924,8 +926,8 @@ bool TMonatsblatt::fokusImGitter() const {
 }
 
 calendar::Tagesnummer TMonatsblatt::fokustag() const {
-  if (fokusImGitter()) {
-    return static_cast<const TTagesfeld*>(focusWidget())->nummer();
+  if (const auto* feld = qobject_cast<const TTagesfeld*>(focusWidget()); feld != nullptr && fokusImGitter()) {
+    return feld->nummer();
   }
   const auto* einstieg = std::find_if(felder_.begin(), felder_.end(), [](const TTagesfeld* feld) {
     return !feld->isHidden() && feld->focusPolicy() == Qt::StrongFocus;

@@ -28,23 +28,36 @@ void umbrechen(const QString& text, qsizetype quelle, const QFont& schrift, qrea
 
 std::vector<Zeile> imRaum(const QStringList& texte, const QFont& schrift, qreal breite, qreal hoehe,
                           const QPaintDevice* geraet) {
-  std::vector<Zeile> alle;
-  for (qsizetype i = 0; i < texte.size(); ++i) {
-    umbrechen(texte.at(i), i, schrift, breite, geraet, alle);
-  }
   const QFontMetricsF masse = geraet != nullptr ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift);
   const auto platz = static_cast<std::size_t>(std::max(0.0, std::floor(hoehe / masse.lineSpacing())));
+  if (platz == 0) {
+    return {};
+  }
+  // The texts are laid out only as far as the cell shows them: a day may carry hundreds of
+  // events, and each text laid out costs a QTextLayout.
+  std::vector<Zeile> alle;
+  qsizetype naechster = 0;
+  const auto weiter = [&] {
+    if (naechster >= texte.size()) {
+      return false;
+    }
+    umbrechen(texte.at(naechster), naechster, schrift, breite, geraet, alle);
+    ++naechster;
+    return true;
+  };
+  while (alle.size() <= platz && weiter()) {
+  }
   if (alle.size() <= platz) {
     return alle;
   }
+  // The last line shown holds the start of the rest, cut with "…": of the rest, only as
+  // much as reaches past the line's width.
   std::vector<Zeile> gezeigt(alle.begin(), alle.begin() + static_cast<std::ptrdiff_t>(platz));
-  if (!gezeigt.empty()) {
-    QStringList rest;
-    for (std::size_t i = platz - 1; i < alle.size(); ++i) {
-      rest << alle[i].text;
-    }
-    gezeigt.back().text = masse.elidedText(rest.join(' '), Qt::ElideRight, breite);
+  QString rest = gezeigt.back().text;
+  for (std::size_t i = platz; masse.horizontalAdvance(rest) <= breite && (i < alle.size() || weiter()); ++i) {
+    rest += ' ' + alle[i].text;
   }
+  gezeigt.back().text = masse.elidedText(rest, Qt::ElideRight, breite);
   return gezeigt;
 }
 
