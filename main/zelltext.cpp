@@ -10,8 +10,14 @@ namespace zelltext {
 
 namespace {
 
-void umbrechen(const QString& text, qsizetype quelle, const QFont& schrift, qreal breite, const QPaintDevice* geraet,
-               std::vector<Zeile>& aus) {
+void umbrechen(const QString& text, qsizetype quelle, const QFont& schrift, const QFontMetricsF& masse, qreal breite,
+               const QPaintDevice* geraet, std::vector<Zeile>& aus) {
+  // Most texts of a cell are short: one that fits its line is only measured. A QTextLayout
+  // for each took a third of a busy month's first paint.
+  if (!text.contains(QChar::LineSeparator) && masse.horizontalAdvance(text) <= breite) {
+    aus.push_back({text.trimmed(), quelle});
+    return;
+  }
   QTextLayout satz(text, schrift, geraet);
   QTextOption art;
   art.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -41,7 +47,7 @@ std::vector<Zeile> imRaum(const QStringList& texte, const QFont& schrift, qreal 
     if (naechster >= texte.size()) {
       return false;
     }
-    umbrechen(texte.at(naechster), naechster, schrift, breite, geraet, alle);
+    umbrechen(texte.at(naechster), naechster, schrift, masse, breite, geraet, alle);
     ++naechster;
     return true;
   };

@@ -137,19 +137,21 @@ class Probe {
     QFile datei(kampagnendatei());
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
   }
-  // The campaign file written as another program writes it: a new file renamed over the old.
-  void kampagneSchreiben(const QByteArray& bytes) const {
+  // The campaign file written as another program writes it: a new file renamed over the
+  // old. False where it could not be written.
+  [[nodiscard]] bool kampagneSchreiben(const QByteArray& bytes) const {
     const QString neu = kampagnendatei() + QStringLiteral(".neu");
     QFile datei(neu);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      datei.write(bytes);
-      datei.close();
-      std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(kampagnendatei()).constData());
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(bytes) != bytes.size() ||
+        !datei.flush()) {
+      return false;
     }
+    datei.close();
+    return std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(kampagnendatei()).constData()) == 0;
   }
 
   // The main window shown, describing 24.12.2010, 28 Rahja 1033.
-  bool zeigen() {
+  [[nodiscard]] bool zeigen() const {
     f->hauptF.show();
     if (!QTest::qWaitForWindowActive(&f->hauptF)) {
       return false;
@@ -160,7 +162,7 @@ class Probe {
   }
 
   // The main window describes the chosen day, as the lower "Berechnen" does.
-  void beschreiben(int tagPos, int mon, int jahr, calendar::Aera aera) {
+  void beschreiben(int tagPos, int mon, int jahr, calendar::Aera aera) const {
     f->hauptF.updateCB(jahr, mon, tagPos, calendar::aeraWort(aera));
     bedienung::klicken(f->berechnen2B);
   }
@@ -229,8 +231,10 @@ class Probe {
     }
   }
 
-  std::unique_ptr<bedienung::Meldungsfalle> falle = std::make_unique<bedienung::Meldungsfalle>();
-  std::unique_ptr<bedienung::Fenster> f;
+  // The message boxes caught, and the main window (a new one replaces it: a new start).
+  [[nodiscard]] bedienung::Meldungsfalle& falle() const { return *falle_; }
+  [[nodiscard]] bedienung::Fenster& fenster() const { return *f; }
+  void neuesFenster() { f = std::make_unique<bedienung::Fenster>(); }
 
  private:
   void anlegen() {
@@ -240,6 +244,8 @@ class Probe {
   }
 
   QTemporaryDir ordner_;
+  std::unique_ptr<bedienung::Meldungsfalle> falle_ = std::make_unique<bedienung::Meldungsfalle>();
+  std::unique_ptr<bedienung::Fenster> f;
 };
 
 }  // namespace blatthilfen

@@ -128,8 +128,8 @@ class KampagneTest : public QObject {
 
   // The sheet of 28 Rahja 1033 over the campaign of those bytes (none: no file).
   TMonatsblatt* oeffnen(const QByteArray& kampagne = {}) {
-    if (!kampagne.isEmpty()) {
-      probe->kampagneSchreiben(kampagne);
+    if (!kampagne.isEmpty() && !probe->kampagneSchreiben(kampagne)) {
+      return nullptr;
     }
     return probe->zeigen() ? probe->strgM() : nullptr;
   }
@@ -176,7 +176,7 @@ class KampagneTest : public QObject {
     QVERIFY(std::any_of(beschriftungen.begin(), beschriftungen.end(), [](const QLabel* l) {
       return l->text().contains(QStringLiteral("Gestrichelt: der Kampagnentag"));
     }));
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // More events than a cell holds: the last line it shows ends in "…", its description
@@ -309,7 +309,7 @@ class KampagneTest : public QObject {
     // The sheet shows it at once where it falls on the day.
     const bool amTag = !campaign::vorkommen(k, tag("28. Rahja 1033"), tag("28. Rahja 1033")).empty();
     QCOMPARE(feld(blatt, 28)->ereignisse().contains(QStringLiteral("Fest")), amTag);
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // What would not be a readable entry cannot be written: the dialog says why, and the
@@ -408,7 +408,7 @@ class KampagneTest : public QObject {
     QCOMPARE(eintraege->count(), 1);
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alriks Geburtstag"});
     QCOMPARE(feld(blatt, 7)->ereignisse(), QStringList());
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // A line changed elsewhere while the list showed it is not overwritten: the change is
@@ -424,8 +424,8 @@ class KampagneTest : public QObject {
     const campaign::Kampagnendatei datei(platform::ui::alsPfad(probe->kampagnendatei()), grammar::Umgebung::jetzt());
     QVERIFY(datei.ersetzen(1, "28. Rahja: Alriks Tsatag, verschoben").ok());
     klicken(liste->findChild<QPushButton*>("entfernen"));
-    QCOMPARE(probe->falle->meldungen().size(), std::size_t{1});
-    QCOMPARE(probe->falle->meldungen().front().text,
+    QCOMPARE(probe->falle().meldungen().size(), std::size_t{1});
+    QCOMPARE(probe->falle().meldungen().front().text,
              QStringLiteral("Zeile 1 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag, "
                             "verschoben'."));
     QCOMPARE(probe->kampagneLesen(), QByteArray("28. Rahja: Alriks Tsatag, verschoben\n"));
@@ -440,7 +440,7 @@ class KampagneTest : public QObject {
     QVERIFY(blatt);
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList());
 
-    probe->kampagneSchreiben("Rad: Werwolfnacht\n28. Rahja: umbenannt\n");
+    QVERIFY(probe->kampagneSchreiben("Rad: Werwolfnacht\n28. Rahja: umbenannt\n"));
     QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList{"umbenannt"}, sekunde);
 
     {
@@ -458,7 +458,7 @@ class KampagneTest : public QObject {
     QVERIFY(QFile::remove(probe->kampagnendatei()));
     QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList(), sekunde);
     QVERIFY(!feld(blatt, 27)->kampagnentag());
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // A campaign whose folder is not there yet: its first change, made elsewhere, shows too.
@@ -493,7 +493,7 @@ class KampagneTest : public QObject {
     QVERIFY(zeilen.at(2).startsWith(QStringLiteral("kampagne.txt:4: In 'Wasauchimmer ohne Doppelpunkt' fehlt")));
     QCOMPARE(hinweis->accessibleName(), QStringLiteral("Hinweis zur Kampagne"));
     QCOMPARE(hinweis->accessibleDescription(), hinweis->text());
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
 
     TEreignisDialog* dialog = neuesEreignis(blatt, 28);
     QVERIFY(dialog);
@@ -511,7 +511,7 @@ class KampagneTest : public QObject {
     QCOMPARE(hinweis->text().split('\n').size(), 3);
 
     // Mended elsewhere, the notice goes.
-    probe->kampagneSchreiben("28. Rahja: Alriks Tsatag\n");
+    QVERIFY(probe->kampagneSchreiben("28. Rahja: Alriks Tsatag\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!hinweis->isVisible(), sekunde);
   }
 
@@ -611,7 +611,7 @@ class KampagneTest : public QObject {
     QFETCH(QString, zeile);
     QVERIFY(probe->zeigen());
     probe->beschreiben(tagPos, mon, jahr, aera);
-    probe->falle->vergessen();
+    probe->falle().vergessen();
     TMonatsblatt* blatt = probe->strgM();
     QVERIFY(blatt);
     TTagesfeld* fokus = Probe::gezeigtesFeld(blatt);
@@ -620,11 +620,11 @@ class KampagneTest : public QObject {
     QTest::keyClick(fokus, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), zeile);
     QTest::keyClick(fokus, Qt::Key_Insert);
-    TEreignisDialog* dialog = offenerDialog<TEreignisDialog>(blatt);
+    auto* dialog = offenerDialog<TEreignisDialog>(blatt);
     QVERIFY(dialog);
     QVERIFY(dialog->findChild<QRadioButton*>("einmal")->text().endsWith(
         platform::ui::alsQString(fmt::format("{}", campaign::Kurztag{fokus->nummer()}))));
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // "Heute" and "Kampagnentag", by click and by their Alt keys: the month of that day, the
@@ -655,7 +655,7 @@ class KampagneTest : public QObject {
     QVERIFY(blatt->windowTitle().startsWith(QStringLiteral("Monatsblatt – ") +
                                             beschriftung::monatstitel(calendar::monatsblattVon(ziel))));
 
-    probe->kampagneSchreiben("Rad: ohne Kampagnentag\n");
+    QVERIFY(probe->kampagneSchreiben("Rad: ohne Kampagnentag\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!Probe::knopf(blatt, QStringLiteral("Kampagnentag"))->isEnabled(), sekunde);
   }
 
@@ -698,17 +698,17 @@ class KampagneTest : public QObject {
     }));
 
     // A new window: without $ZORVEK_KAMPAGNE the file chosen last, with it that file.
-    probe->f = std::make_unique<bedienung::Fenster>();
+    probe->neuesFenster();
     qunsetenv("ZORVEK_KAMPAGNE");
     TMonatsblatt* wieder = oeffnen();
     QVERIFY(wieder);
     QCOMPARE(platform::ui::alsQPfad(wieder->kampagne().pfad()), andere);
-    probe->f = std::make_unique<bedienung::Fenster>();
+    probe->neuesFenster();
     qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(probe->kampagnendatei()));
     TMonatsblatt* fuerDenLauf = oeffnen();
     QVERIFY(fuerDenLauf);
     QCOMPARE(platform::ui::alsQPfad(fuerDenLauf->kampagne().pfad()), probe->kampagnendatei());
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // A campaign not there yet: the line beneath the legend says so, and nothing is created
@@ -787,7 +787,7 @@ class KampagneTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8(soll)), qPrintable(QString::fromUtf8(soll) + "\n" + text));
     }
     QCOMPARE(text.count(QStringLiteral("Markt in Gareth")), 4);  // the month's four Windstage
-    QVERIFY(probe->falle->meldungen().empty());
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // Printed, the Nameless Days and a day with more events than its cell holds still fit

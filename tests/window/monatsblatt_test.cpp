@@ -91,8 +91,8 @@ class MonatsblattTest : public QObject {
  private slots:
   void init() {
     probe = std::make_unique<blatthilfen::Probe>();
-    falle = probe->falle.get();
-    f = probe->f.get();
+    falle = &probe->falle();
+    f = &probe->fenster();
     QVERIFY(f->vollstaendig());
   }
 
