@@ -48,20 +48,16 @@ Gelesen<Tag> irdischLesen(std::string_view text, const Umgebung& umgebung) {
   }
 }
 
-// "24. Dezember 2010", "24 Dez. 2010", "24. Dezember": read as the German short date of its
-// numbers, so that the year follows the same rules.
+// "24. Dezember 2010", "24 Dez. 2010", "24. Dezember": the year as a short date's year is
+// read (two digits within a hundred years around this year; none: this year).
 Gelesen<Tag> irdischMitMonatsnamen(const Worte& w, int monat, const Umgebung& umgebung) {
   const auto tag = teile::tageszahl(w[0]);
-  const bool mitJahr = w.size() == 3;
-  if (!tag || w.size() > 3 || (mitJahr && !teile::istZahl(w[2]))) {
+  const auto jahr = w.size() == 3 ? platform::vollesJahr(w[2], umgebung.diesesJahr) : umgebung.diesesJahr;
+  const auto datum = tag && jahr && w.size() <= 3 ? platform::datumAus(*jahr, monat, *tag) : std::nullopt;
+  if (!datum) {
     return fehlerVon(Fehlerart::keinDatum, teile::wortText(w));
   }
-  const std::string kurz = fmt::format("{}.{}.{}", *tag, monat, mitJahr ? w[2] : "");
-  try {
-    return irdischerTag(platform::textZuDatum(kurz, platform::deutschesFormat, umgebung.diesesJahr));
-  } catch (const platform::EConvertError&) {
-    return fehlerVon(Fehlerart::keinDatum, teile::wortText(w));
-  }
+  return irdischerTag(*datum);
 }
 
 // ---- Aventurian days ---------------------------------------------------------------------

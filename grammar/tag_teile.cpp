@@ -48,13 +48,18 @@ std::string verbunden(std::span<const std::string_view> w) { return fmt::format(
 
 }  // namespace
 
-AventurischeTeile zerlegen(std::span<const std::string_view> w) {
+AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
   AventurischeTeile teile;
-  teile.tag = w.front();
-  const auto jahr = std::find_if(w.begin() + std::min<std::ptrdiff_t>(2, std::ssize(w)), w.end(), istZahlartig);
+  const std::size_t monat = mitTag ? 1 : 0;  // where the month's words begin
+  if (mitTag) {
+    teile.tag = w.front();
+  }
+  const auto jahr =
+      std::find_if(w.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(monat) + 1, std::ssize(w)), w.end(),
+                   istZahlartig);
   if (jahr != w.end()) {
     const auto j = static_cast<std::size_t>(jahr - w.begin());
-    teile.monat = verbunden(w.subspan(1, j - 1));
+    teile.monat = verbunden(w.subspan(monat, j - monat));
     teile.jahr = w[j];
     std::size_t danach = j + 1;
     if (const auto aera = aeraAb(w, danach)) {
@@ -70,10 +75,10 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w) {
     teile.zaehlung = aera->zaehlung;
     w = w.first(w.size() - aera->anzahl);
   }
-  const std::string alle = verbunden(w.subspan(1));
-  if (w.size() >= 3 && !monatAusName(alle).ok()) {
+  const std::string alle = verbunden(w.subspan(monat));
+  if (w.size() >= monat + 2 && !monatAusName(alle).ok()) {
     teile.jahr = w.back();
-    teile.monat = verbunden(w.subspan(1, w.size() - 2));
+    teile.monat = verbunden(w.subspan(monat, w.size() - monat - 1));
   } else {
     teile.monat = alle;
   }

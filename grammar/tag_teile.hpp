@@ -36,7 +36,8 @@ void tagUndMonatTrennen(Worte& w);
 
 // TAG MONAT JAHR [ÄRA], as written: the year is the first number after the month (or,
 // where none is, the last word unless the words after the day all name a month); the
-// era follows it or ends the words; what follows the era is left over.
+// era follows it or ends the words; what follows the era is left over. Without the day
+// (mitTag false), MONAT JAHR [ÄRA] of a month.
 struct AventurischeTeile {
   std::string_view tag;
   std::string monat;                     // the month's words, joined by single blanks
@@ -45,7 +46,7 @@ struct AventurischeTeile {
   std::optional<calendar::Zaehlung> zaehlung;  // the year written in another count
   std::string_view rest;                       // words left over, as typed
 };
-AventurischeTeile zerlegen(std::span<const std::string_view> w);
+AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag = true);
 
 // A year number with its era, as the calendar counts it.
 struct Jahreszahl {

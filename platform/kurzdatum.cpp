@@ -2,6 +2,7 @@
 
 #include <fmt/compile.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -16,6 +17,16 @@
 namespace platform {
 
 namespace {
+
+// A one- or two-digit year is the year ending in those digits within the hundred years
+// beginning fifty years before this year; longer years are taken as written.
+int vollesJahrAus(std::size_t ziffern, int wert, int diesesJahr) {
+  if (ziffern > 2) {
+    return wert;
+  }
+  const int anfang = diesesJahr - 50;
+  return anfang + (((wert - anfang) % 100) + 100) % 100;
+}
 
 bool istCLocale(std::string_view name) {
   return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
@@ -99,15 +110,7 @@ std::size_t teileLesen(std::string_view text, char trenner, std::array<Teil, 3>&
   return anzahl;
 }
 
-// A one- or two-digit year is the year ending in those digits within the hundred years
-// beginning fifty years before this year; longer years are taken as written.
-int vollesJahr(const Teil& jahr, int diesesJahr) {
-  if (jahr.ziffern.size() > 2) {
-    return jahr.wert;
-  }
-  const int anfang = diesesJahr - 50;
-  return anfang + (((jahr.wert - anfang) % 100) + 100) % 100;
-}
+int vollesJahr(const Teil& jahr, int diesesJahr) { return vollesJahrAus(jahr.ziffern.size(), jahr.wert, diesesJahr); }
 
 // The value of the digits text[von..von + anzahl), or -1 when one of them is no digit.
 constexpr int ziffernwert(std::string_view text, std::size_t von, std::size_t anzahl) {
@@ -268,6 +271,15 @@ detail::KurzdatumText detail::kurzdatumText(Datum datum, const KurzDatumFormat& 
   }
   text.laenge = static_cast<std::size_t>(ende - text.zeichen.data());
   return text;
+}
+
+std::optional<int> vollesJahr(std::string_view ziffern, int diesesJahr) {
+  if (ziffern.empty() || !std::ranges::all_of(ziffern, istZiffer)) {
+    return std::nullopt;
+  }
+  std::array<Teil, 3> teile{};
+  teileLesen(ziffern, '.', teile);  // one part: its value, saturated
+  return vollesJahr(teile[0], diesesJahr);
 }
 
 std::string datumZuText(Datum datum, const KurzDatumFormat& format) {

@@ -37,6 +37,12 @@ std::string datumsLocaleDesBenutzers();
 // The user's format, read once from the environment.
 const KurzDatumFormat& benutzerFormat();
 
+// The year of a year written in digits, as the short date parser takes it: a year of three
+// or more digits literally, of one or two digits the year ending in them within the hundred
+// years starting fifty years before this year (a very long run of digits stays far outside
+// every year). None for a text that is not digits alone.
+std::optional<int> vollesJahr(std::string_view ziffern, int diesesJahr);
+
 // The short date text of a date; a year outside 1..9999 is written as it is (0000, 10000).
 std::string datumZuText(Datum datum, const KurzDatumFormat& format = benutzerFormat());
 

@@ -118,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         Blattfall{"Rahja 1033", datum(2010, 11, 27), ""}, Blattfall{"rahja 1033 BF", datum(2010, 11, 27), ""},
         Blattfall{"Tage des Namenlosen 1031", datum(2008, 12, 26), ""},
         Blattfall{"24.12.2010", datum(2010, 11, 27), ""}, Blattfall{"28. Rahja 1033", datum(2010, 11, 27), ""},
-        Blattfall{"Dezember 2010", datum(2010, 11, 27), ""},
+        Blattfall{"Dezember 2010", datum(2010, 11, 27), ""}, Blattfall{"dez. 10", datum(2010, 11, 27), ""},
+        Blattfall{"Mai", datum(2026, 5, 1), ""},
+        Blattfall{"Dezember 2010 foo", std::nullopt,
+                  "'foo' ist überzählig: erwartet wird MONAT JAHR [ÄRA] wie Rahja 1033 BF, oder ein Tag."},
+        Blattfall{"Rahja 40 Hal", datum(2010, 11, 27), ""},
         Blattfall{"13 1033", std::nullopt,
                   "Der Aventurische Monat ist nicht korrekt! '13' ist kein Monat. Die Monate sind Praios, Rondra, "
                   "Efferd, Travia, Boron, Hesinde, Firun, Tsa, Phex, Peraine, Ingerimm, Rahja, Tage des Namenlosen."},
