@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calendar/zaehlung.hpp"
+#include "campaign/ort.hpp"
 #include "cli/befehle.hpp"
 #include "cli/fehler.hpp"
 #include "cli/format.hpp"
@@ -28,7 +29,6 @@
 #include "grammar/umgebung.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
-#include "campaign/ort.hpp"
 #include "platform/zahl.hpp"
 #include "zorvek/version.hpp"
 
@@ -196,7 +196,7 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
                 .breite = terminal.breite};
   lauf.waehlen(std::move(wahl));
   lauf.kampagneLesen(campaign::kampagnenpfad(kampagne_.gegeben() ? std::optional<std::filesystem::path>(kampagne_.wert)
-                                                                   : std::nullopt));
+                                                                 : std::nullopt));
   if (monat_->parsed()) {
     befehle::monat(lauf, worte_);
   } else if (jahr_->parsed()) {

@@ -20,27 +20,28 @@ const Befehlstext ereignisText{
     .name = "ereignis",
     .form = "neu \"WANN: TEXT\" | liste | weg NUMMER",
     .kurz = "die Einträge der Kampagnendatei: einer mehr,\nalle, einer weniger",
-    .lang = "Ändert die Kampagnendatei (--kampagne) und sonst nichts an ihr:\n"
-            "\n"
-            "  neu \"WANN: TEXT\"  prüft die Zeile, hängt sie an und nennt sie mit ihrer Nummer\n"
-            "  liste             nennt jeden Eintrag mit der Nummer seiner Zeile\n"
-            "  weg NUMMER        entfernt den Eintrag in dieser Zeile (eine andere Zeile wird\n"
-            "                    abgewiesen); die Zeilen darunter rücken um eins auf\n"
-            "\n"
-            "WANN ist einer dieser Tage, TEXT beliebig:\n"
-            "  28. Rahja 1033 BF, 2010-12-24    einmal (ein Tag mit seinem Jahr)\n"
-            "  28. Rahja                        jedes Jahr an diesem Tag\n"
-            "  jeden 15.                        jeden Monat, der diesen Tag hat\n"
-            "  Windstag                         jede Woche\n"
-            "  erster Erdtag im Rondra          jedes Jahr: erster bis fünfter, letzter\n"
-            "  Rad, vollmond, neumond           jeder Beginn dieser Madaphase\n"
-            "  alle 10 Tage ab 1. Praios 1040   dieser Tag und jeder zehnte danach\n"
-            "Hinter einem wiederkehrenden WANN begrenzen ab TAG und bis TAG (beide\n"
-            "einschließlich). Ein kurzes Datum liest die Datei als TT.MM.JJJJ.\n"
-            "\n"
-            "Beispiele:\n"
-            "  avdatum ereignis neu \"28. Rahja: Alriks Tsatag\"\n"
-            "  avdatum ereignis weg 4\n",
+    .lang =
+        "Ändert die Kampagnendatei (--kampagne) und sonst nichts an ihr:\n"
+        "\n"
+        "  neu \"WANN: TEXT\"  prüft die Zeile, hängt sie an und nennt sie mit ihrer Nummer\n"
+        "  liste             nennt jeden Eintrag mit der Nummer seiner Zeile\n"
+        "  weg NUMMER        entfernt den Eintrag in dieser Zeile (eine andere Zeile wird\n"
+        "                    abgewiesen); die Zeilen darunter rücken um eins auf\n"
+        "\n"
+        "WANN ist einer dieser Tage, TEXT beliebig:\n"
+        "  28. Rahja 1033 BF, 2010-12-24    einmal (ein Tag mit seinem Jahr)\n"
+        "  28. Rahja                        jedes Jahr an diesem Tag\n"
+        "  jeden 15.                        jeden Monat, der diesen Tag hat\n"
+        "  Windstag                         jede Woche\n"
+        "  erster Erdtag im Rondra          jedes Jahr: erster bis fünfter, letzter\n"
+        "  Rad, vollmond, neumond           jeder Beginn dieser Madaphase\n"
+        "  alle 10 Tage ab 1. Praios 1040   dieser Tag und jeder zehnte danach\n"
+        "Hinter einem wiederkehrenden WANN begrenzen ab TAG und bis TAG (beide\n"
+        "einschließlich). Ein kurzes Datum liest die Datei als TT.MM.JJJJ.\n"
+        "\n"
+        "Beispiele:\n"
+        "  avdatum ereignis neu \"28. Rahja: Alriks Tsatag\"\n"
+        "  avdatum ereignis weg 4\n",
     .schreibtTage = false};
 
 namespace {
@@ -94,15 +95,13 @@ void liste(Lauf& lauf, const Worte& worte) {
   const auto& eintraege = lauf.kampagne().eintraege();
   const std::size_t breite = eintraege.empty() ? 0 : ziffern(eintraege.back().zeile);
   for (const campaign::Eintrag& e : eintraege) {
-    eintragZeigen(lauf, e.zeile, lauf.kampagne().text().zeilen()[static_cast<std::size_t>(e.zeile - 1)].inhalt,
-                  breite);
+    eintragZeigen(lauf, e.zeile, lauf.kampagne().text().zeilen()[static_cast<std::size_t>(e.zeile - 1)].inhalt, breite);
   }
 }
 
 void weg(Lauf& lauf, const Worte& worte) {
   if (worte.size() > 1) {
-    lauf.scheitere(Fehler(Fehlerart::ueberzaehlig, verbunden({worte.begin() + 1, worte.end()}),
-                          "ereignis weg NUMMER"));
+    lauf.scheitere(Fehler(Fehlerart::ueberzaehlig, verbunden({worte.begin() + 1, worte.end()}), "ereignis weg NUMMER"));
     return;
   }
   const std::optional<int> nummer = worte.empty() ? std::nullopt : zeilennummer(worte.front());

@@ -15,20 +15,20 @@
 
 namespace avdatum::befehle {
 
-const Befehlstext ereignisseText{
-    .name = "ereignisse",
-    .form = "[AB]",
-    .kurz = "die Ereignisse, Feiertage und Madaphasen der\nnächsten Tage",
-    .lang = "Tag für Tag ab AB (ohne Angabe: ab dem Kampagnentag, ohne ihn ab heute) für\n"
-            "TAGE Tage (-n, ohne Angabe 7) die Ereignisse der Kampagne, die Feiertage (*)\n"
-            "und den Beginn einer Madaphase, je eine Zeile mit dem Tag davor und einem\n"
-            "Tabulator, wie calendar(1) sie schreibt; Tage ohne sie fehlen. Mit --json je\n"
-            "aufgeführtem Tag ein Objekt. AB ist ein TAG, wie ihn avdatum --help beschreibt.\n"
-            "\n"
-            "Beispiele:\n"
-            "  avdatum ereignisse\n"
-            "  avdatum ereignisse 1. Praios 1040 -n 365 | grep Markt\n",
-    .schreibtTage = false};
+const Befehlstext ereignisseText{.name = "ereignisse",
+                                 .form = "[AB]",
+                                 .kurz = "die Ereignisse, Feiertage und Madaphasen der\nnächsten Tage",
+                                 .lang =
+                                     "Tag für Tag ab AB (ohne Angabe: ab dem Kampagnentag, ohne ihn ab heute) für\n"
+                                     "TAGE Tage (-n, ohne Angabe 7) die Ereignisse der Kampagne, die Feiertage (*)\n"
+                                     "und den Beginn einer Madaphase, je eine Zeile mit dem Tag davor und einem\n"
+                                     "Tabulator, wie calendar(1) sie schreibt; Tage ohne sie fehlen. Mit --json je\n"
+                                     "aufgeführtem Tag ein Objekt. AB ist ein TAG, wie ihn avdatum --help beschreibt.\n"
+                                     "\n"
+                                     "Beispiele:\n"
+                                     "  avdatum ereignisse\n"
+                                     "  avdatum ereignisse 1. Praios 1040 -n 365 | grep Markt\n",
+                                 .schreibtTage = false};
 
 namespace {
 
@@ -81,7 +81,8 @@ void ereignisse(Lauf& lauf, const Worte& worte, int tage) {
     ab = tag->nummer();
   }
   // long: so many days from a day near the end may pass the range of an int
-  agenda(lauf, ab, static_cast<calendar::Tagesnummer>(std::min<long>(static_cast<long>(ab) + tage - 1, calendar::letzterTag)));
+  agenda(lauf, ab,
+         static_cast<calendar::Tagesnummer>(std::min<long>(static_cast<long>(ab) + tage - 1, calendar::letzterTag)));
 }
 
 }  // namespace avdatum::befehle

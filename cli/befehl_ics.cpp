@@ -27,23 +27,23 @@
 
 namespace avdatum::befehle {
 
-const Befehlstext icsText{
-    .name = "ics",
-    .form = "[JAHR [ÄRA] | AB BIS | AB bis BIS]",
-    .kurz = "ein Jahr oder die Tage von AB bis BIS als\niCalendar-Datei für Kalenderprogramme",
-    .lang = "Schreibt iCalendar (RFC 5545) für die Kalenderprogramme der Spieler: jedes\n"
-            "Ereignis der Kampagne an jedem seiner Tage, jeden Feiertag und jeden Beginn\n"
-            "einer Madaphase als ganztägigen Termin an seinem irdischen Tag, die\n"
-            "Aventurische Datumszeile in der Beschreibung. Ohne Angabe das Jahr des\n"
-            "Kampagnentages (ohne ihn dieses Jahr). Tage ohne irdisches Datum fehlen. Ein\n"
-            "Termin behält seine UID über jede Ausfuhr: sie folgt aus WANN und TEXT seines\n"
-            "Eintrags und dem Tag, nicht aus der Nummer seiner Zeile.\n"
-            "\n"
-            "Beispiele:\n"
-            "  avdatum ics > kampagne.ics\n"
-            "  avdatum ics 1040 --ohne-mada > 1040.ics\n"
-            "  avdatum ics 1. Praios 1040 bis 30. Rondra 1040 --ohne-feiertage\n",
-    .schreibtTage = false};
+const Befehlstext icsText{.name = "ics",
+                          .form = "[JAHR [ÄRA] | AB BIS | AB bis BIS]",
+                          .kurz = "ein Jahr oder die Tage von AB bis BIS als\niCalendar-Datei für Kalenderprogramme",
+                          .lang =
+                              "Schreibt iCalendar (RFC 5545) für die Kalenderprogramme der Spieler: jedes\n"
+                              "Ereignis der Kampagne an jedem seiner Tage, jeden Feiertag und jeden Beginn\n"
+                              "einer Madaphase als ganztägigen Termin an seinem irdischen Tag, die\n"
+                              "Aventurische Datumszeile in der Beschreibung. Ohne Angabe das Jahr des\n"
+                              "Kampagnentages (ohne ihn dieses Jahr). Tage ohne irdisches Datum fehlen. Ein\n"
+                              "Termin behält seine UID über jede Ausfuhr: sie folgt aus WANN und TEXT seines\n"
+                              "Eintrags und dem Tag, nicht aus der Nummer seiner Zeile.\n"
+                              "\n"
+                              "Beispiele:\n"
+                              "  avdatum ics > kampagne.ics\n"
+                              "  avdatum ics 1040 --ohne-mada > 1040.ics\n"
+                              "  avdatum ics 1. Praios 1040 bis 30. Rondra 1040 --ohne-feiertage\n",
+                          .schreibtTage = false};
 
 namespace {
 
@@ -91,15 +91,14 @@ void anhaengen(fmt::memory_buffer& ziel, icalcomponent* komponente) {
 class Kalenderdatei {
  public:
   explicit Kalenderdatei(fmt::memory_buffer& ziel)
-      : ziel_(ziel),
-        stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
+      : ziel_(ziel), stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
 
   // VERSION, PRODID and the calendar's name, from libical's own calendar; its end waits.
   void anfang() {
     const Komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(kalender.get(),
-                               icalproperty_new_prodid(fmt::format("-//Zorvek//avdatum {}//DE", zorvek::version).c_str()));
+    icalcomponent_add_property(
+        kalender.get(), icalproperty_new_prodid(fmt::format("-//Zorvek//avdatum {}//DE", zorvek::version).c_str()));
     icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
     icalproperty* name = icalproperty_new_x("Aventurischer Kalender");
     icalproperty_set_x_name(name, "X-WR-CALNAME");
@@ -123,7 +122,8 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
     icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
     icalcomponent_add_property(t, icalproperty_new_summary(zusammenfassung.c_str()));
-    icalcomponent_add_property(t, icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
+    icalcomponent_add_property(t,
+                               icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
     icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     anhaengen(ziel_, t);
@@ -142,7 +142,8 @@ struct Spanne {
 };
 
 Spanne jahresspanne(int jahr, calendar::Aera aera) {
-  const calendar::Tagesnummer erster = calendar::tagesnummer(calendar::TAdat{.tag = 1, .mon = 0, .jahr = jahr, .vor = aera});
+  const calendar::Tagesnummer erster =
+      calendar::tagesnummer(calendar::TAdat{.tag = 1, .mon = 0, .jahr = jahr, .vor = aera});
   return {erster, erster + calendar::tageJeJahr - 1};
 }
 
@@ -207,8 +208,8 @@ void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt) {
                 }
               }
               if (inhalt.mada && tag.phasenbeginn) {
-                datei.termin(fmt::format("madaphase\n{}\n{}", calendar::madaphasen.at(tag.tag.phase), iso),
-                             "Madaphase", phasenbeginn(tag.tag.phase), tag);
+                datei.termin(fmt::format("madaphase\n{}\n{}", calendar::madaphasen.at(tag.tag.phase), iso), "Madaphase",
+                             phasenbeginn(tag.tag.phase), tag);
               }
             });
   datei.schluss();

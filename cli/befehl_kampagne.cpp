@@ -16,34 +16,34 @@
 
 namespace avdatum::befehle {
 
-const Befehlstext kampagneText{
-    .name = "kampagne",
-    .form = "[TAG]",
-    .kurz = "den Kampagnentag beschreiben, mit TAG setzen",
-    .lang = "Ohne TAG beschreibt es den Kampagnentag, den die Kampagnendatei (--kampagne)\n"
-            "setzt; mit TAG setzt es ihn in die Zeile Kampagnentag: der Datei (oder legt sie\n"
-            "nach den Kommentaren am Anfang an) und beschreibt ihn. Der Kampagnentag ist der\n"
-            "Tag, den avdatum, monat, jahr, nächste, ereignisse und ics nehmen, wo kein Tag\n"
-            "angegeben ist; heute bleibt der irdische heutige Tag.\n"
-            "\n"
-            "Beispiele:\n"
-            "  avdatum kampagne 3. Rondra 1040 BF\n"
-            "  avdatum kampagne --json\n",
-    .schreibtTage = true};
+const Befehlstext kampagneText{.name = "kampagne",
+                               .form = "[TAG]",
+                               .kurz = "den Kampagnentag beschreiben, mit TAG setzen",
+                               .lang =
+                                   "Ohne TAG beschreibt es den Kampagnentag, den die Kampagnendatei (--kampagne)\n"
+                                   "setzt; mit TAG setzt es ihn in die Zeile Kampagnentag: der Datei (oder legt sie\n"
+                                   "nach den Kommentaren am Anfang an) und beschreibt ihn. Der Kampagnentag ist der\n"
+                                   "Tag, den avdatum, monat, jahr, nächste, ereignisse und ics nehmen, wo kein Tag\n"
+                                   "angegeben ist; heute bleibt der irdische heutige Tag.\n"
+                                   "\n"
+                                   "Beispiele:\n"
+                                   "  avdatum kampagne 3. Rondra 1040 BF\n"
+                                   "  avdatum kampagne --json\n",
+                               .schreibtTage = true};
 
-const Befehlstext weiterText{
-    .name = "weiter",
-    .form = "[N]",
-    .kurz = "den Kampagnentag N Tage weiter-, mit -N\nzurückrücken",
-    .lang = "Rückt den Kampagnentag N Tage weiter (ohne Angabe einen, mit -N zurück, ohne\n"
-            "--) und nennt ihn; darunter, wie avdatum ereignisse, was auf die Tage fiel, über\n"
-            "die er rückte, bis zu ihm selbst. Mit --json zuerst der neue Kampagnentag als\n"
-            "Antwort, dann je aufgeführtem Tag ein Objekt.\n"
-            "\n"
-            "Beispiele:\n"
-            "  avdatum weiter 3\n"
-            "  avdatum weiter -3\n",
-    .schreibtTage = false};
+const Befehlstext weiterText{.name = "weiter",
+                             .form = "[N]",
+                             .kurz = "den Kampagnentag N Tage weiter-, mit -N\nzurückrücken",
+                             .lang =
+                                 "Rückt den Kampagnentag N Tage weiter (ohne Angabe einen, mit -N zurück, ohne\n"
+                                 "--) und nennt ihn; darunter, wie avdatum ereignisse, was auf die Tage fiel, über\n"
+                                 "die er rückte, bis zu ihm selbst. Mit --json zuerst der neue Kampagnentag als\n"
+                                 "Antwort, dann je aufgeführtem Tag ein Objekt.\n"
+                                 "\n"
+                                 "Beispiele:\n"
+                                 "  avdatum weiter 3\n"
+                                 "  avdatum weiter -3\n",
+                             .schreibtTage = false};
 
 void kampagne(Lauf& lauf, const Worte& worte) {
   if (worte.empty()) {
@@ -82,8 +82,7 @@ void weiter(Lauf& lauf, const Worte& worte) {
       return;
     }
   }
-  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel =
-      lauf.kampagnendatei().tagVerschieben(tage);
+  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
   if (!wechsel.ok()) {
     lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, wechsel.fehler().grund));
     return;

@@ -16,30 +16,31 @@
 
 namespace avdatum::befehle {
 
-const Befehlstext naechsteText{.name = "nächste",
-                               .form = "WAS [AB]",
-                               .kurz = "die nächsten Tage mit einer Madaphase, einem\nFeiertag, Wochentag oder Ereignis",
-                               .lang =
-                                   "Die nächsten N Tage nach AB, an denen WAS geschieht; ohne AB nach dem\n"
-                                   "Kampagnentag (oder nach heute), AB selbst zählt nicht. Auch naechste.\n"
-                                   "\n"
-                                   "  Tote Mada, Kelch, Rad, Helm  der Beginn einer Madaphase\n"
-                                   "  neumond, vollmond            der Beginn von Tote Mada und von Rad\n"
-                                   "  feiertag                     irgendein Feiertag\n"
-                                   "  Praiosfest, Tag des Schwurs  ein Feiertag, auch sein eindeutiger Anfang\n"
-                                   "  Praiostag, Windstag          ein Wochentag\n"
-                                   "  ereignis                     irgendein Ereignis der Kampagne\n"
-                                   "  [ereignis] TEXT              ein Ereignis, dessen Text mit den Wörtern\n"
-                                   "                               von TEXT beginnt (nur eines); ohne ereignis\n"
-                                   "                               nur, wo die Wörter nichts anderes nennen\n"
-                                   "Groß- und Kleinschreibung zählt nicht. AB ist ein TAG, wie ihn avdatum --help\n"
-                                   "beschreibt.\n"
-                                   "\n"
-                                   "Beispiele:\n"
-                                   "  avdatum nächste vollmond -n 3\n"
-                                   "  avdatum nächste Praiosfest 24.12.2010 --format '%A, %d. %B %Y'\n"
-                                   "  avdatum nächste Alriks Tsatag\n",
-                               .schreibtTage = true};
+const Befehlstext naechsteText{
+    .name = "nächste",
+    .form = "WAS [AB]",
+    .kurz = "die nächsten Tage mit einer Madaphase, einem\nFeiertag, Wochentag oder Ereignis",
+    .lang =
+        "Die nächsten N Tage nach AB, an denen WAS geschieht; ohne AB nach dem\n"
+        "Kampagnentag (oder nach heute), AB selbst zählt nicht. Auch naechste.\n"
+        "\n"
+        "  Tote Mada, Kelch, Rad, Helm  der Beginn einer Madaphase\n"
+        "  neumond, vollmond            der Beginn von Tote Mada und von Rad\n"
+        "  feiertag                     irgendein Feiertag\n"
+        "  Praiosfest, Tag des Schwurs  ein Feiertag, auch sein eindeutiger Anfang\n"
+        "  Praiostag, Windstag          ein Wochentag\n"
+        "  ereignis                     irgendein Ereignis der Kampagne\n"
+        "  [ereignis] TEXT              ein Ereignis, dessen Text mit den Wörtern\n"
+        "                               von TEXT beginnt (nur eines); ohne ereignis\n"
+        "                               nur, wo die Wörter nichts anderes nennen\n"
+        "Groß- und Kleinschreibung zählt nicht. AB ist ein TAG, wie ihn avdatum --help\n"
+        "beschreibt.\n"
+        "\n"
+        "Beispiele:\n"
+        "  avdatum nächste vollmond -n 3\n"
+        "  avdatum nächste Praiosfest 24.12.2010 --format '%A, %d. %B %Y'\n"
+        "  avdatum nächste Alriks Tsatag\n",
+    .schreibtTage = true};
 
 namespace {
 

@@ -118,8 +118,7 @@ void legende(fmt::memory_buffer& ziel, Gezeigt gezeigt) {
 void ereignisliste(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) {
   for (const calendar::Kalendertag& tag : monat.tage) {
     for (const std::string& ereignis : tag.ereignisse) {
-      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage,
-                     ereignis);
+      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage, ereignis);
     }
   }
 }

@@ -15,9 +15,9 @@ namespace avdatum {
 // What a text sheet needs beyond its days.
 struct Blattumgebung {
   platform::KurzDatumFormat format = platform::deutschesFormat;
-  std::optional<calendar::Tagesnummer> heute;        // shown in reverse video, when set
-  std::optional<calendar::Tagesnummer> kampagnentag; // marked, where the campaign sets one
-  int breite = 80;                                   // columns of the terminal
+  std::optional<calendar::Tagesnummer> heute;         // shown in reverse video, when set
+  std::optional<calendar::Tagesnummer> kampagnentag;  // marked, where the campaign sets one
+  int breite = 80;                                    // columns of the terminal
 };
 
 // What a sheet shows beyond phases and holidays, for its legend: a day with events, the

@@ -38,15 +38,15 @@ enum class Fehlerart : std::uint8_t {
   keineTagzahl,       // wort: what weiter was given instead of a whole number of days
   ueberzaehlig,       // wort: the words left over; zweites: the command's form
   // The run; exit status 1.
-  zeileZuLang,          // zahl: the most bytes a line may have
-  eingabeUnlesbar,      // zahl: the errno of the read
-  ausgabeUnschreibbar,  // zahl: the errno of the write
-  keineTageMehr,        // zahl: the days found before the calendar ended
-  kampagneUnlesbar,     // wort: why the campaign file cannot be read
-  kampagneUnveraendert, // wort: why a change of the campaign file was refused or failed
-  keinKampagnentag,     // wort: the campaign file, which sets no campaign day
-  ereignisMehrdeutig,   // wort: the beginning; namen: the events' texts it begins
-  keinEreignis,         // wort: the words after "ereignis", with which no event's text begins
+  zeileZuLang,           // zahl: the most bytes a line may have
+  eingabeUnlesbar,       // zahl: the errno of the read
+  ausgabeUnschreibbar,   // zahl: the errno of the write
+  keineTageMehr,         // zahl: the days found before the calendar ended
+  kampagneUnlesbar,      // wort: why the campaign file cannot be read
+  kampagneUnveraendert,  // wort: why a change of the campaign file was refused or failed
+  keinKampagnentag,      // wort: the campaign file, which sets no campaign day
+  ereignisMehrdeutig,    // wort: the beginning; namen: the events' texts it begins
+  keinEreignis,          // wort: the words after "ereignis", with which no event's text begins
 };
 
 struct Fehler {

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <iterator>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calendar/tabellen.hpp"
 #include "cli/blatt.hpp"
@@ -90,7 +90,8 @@ li.ereignis { font-style: italic; }
 using Ausgang = fmt::appender;
 
 void legende(Ausgang aus, Gezeigt gezeigt) {
-  fmt::format_to(aus, R"(<div class="legende">{} &nbsp; <b>fett</b>: Feiertag{}{}</div>)"
+  fmt::format_to(aus,
+                 R"(<div class="legende">{} &nbsp; <b>fett</b>: Feiertag{}{}</div>)"
                  "\n",
                  Html{fmt::format("{}", calendar::Phasenlegendentext{"\u00a0 "})},
                  gezeigt.ereignisse ? " &nbsp; <u>unterstrichen</u>: Ereignis" : "",
@@ -100,8 +101,9 @@ void legende(Ausgang aus, Gezeigt gezeigt) {
 // A day's cell: the classes of its holidays, its events and the campaign's day.
 void tageszelle(Ausgang aus, const calendar::Kalendertag& tag, const Blattumgebung& umgebung) {
   std::string klassen;
-  for (const auto& [hat, klasse] : {std::pair{!tag.feiertage.empty(), "fest"}, std::pair{!tag.ereignisse.empty(), "ereignis"},
-                                    std::pair{umgebung.kampagnentag == tag.nummer, "kampagnentag"}}) {
+  for (const auto& [hat, klasse] :
+       {std::pair{!tag.feiertage.empty(), "fest"}, std::pair{!tag.ereignisse.empty(), "ereignis"},
+        std::pair{umgebung.kampagnentag == tag.nummer, "kampagnentag"}}) {
     if (hat) {
       klassen += klassen.empty() ? klasse : fmt::format(" {}", klasse);
     }

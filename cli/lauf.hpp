@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/datei.hpp"
+#include "campaign/kampagne.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/blatt.hpp"
 #include "cli/fehler.hpp"
 #include "cli/format.hpp"
 #include "cli/schreiber.hpp"
 #include "cli/zeilenleser.hpp"
-#include "campaign/datei.hpp"
-#include "campaign/kampagne.hpp"
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/umgebung.hpp"
@@ -52,7 +52,9 @@ class Lauf {
   void kampagneLesen(std::filesystem::path pfad);
   [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
   // The file, for the commands that change it.
-  [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const { return campaign::Kampagnendatei(kampagnenpfad_, umgebung_); }
+  [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
+    return campaign::Kampagnendatei(kampagnenpfad_, umgebung_);
+  }
   [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }
   // The day a command takes where none is given: the campaign's day, else today.
   [[nodiscard]] calendar::Tagesnummer standardtag() const;

@@ -94,9 +94,10 @@ std::string meldung(const Fehler& f) {
     case Fehlerart::suchwortFehlt:
       return "nächste braucht, was gesucht wird: avdatum nächste WAS [AB], etwa avdatum nächste vollmond.";
     case Fehlerart::zweiTageFehlen:
-      return fmt::format("{0} braucht zwei Tage: avdatum {0} A B, oder A bis B, wenn ein Tag aus mehreren Wörtern "
-                         "besteht (etwa avdatum {0} 28. Rahja 1031 bis 2009-01-01).",
-                         f.befehl);
+      return fmt::format(
+          "{0} braucht zwei Tage: avdatum {0} A B, oder A bis B, wenn ein Tag aus mehreren Wörtern "
+          "besteht (etwa avdatum {0} 28. Rahja 1031 bis 2009-01-01).",
+          f.befehl);
     case Fehlerart::mehrAlsZweiTage:
       return fmt::format("'{}' ist überzählig: {} braucht zwei Tage, A B oder A bis B.", zitat(f.wort), f.befehl);
     case Fehlerart::unverstanden:
@@ -104,19 +105,22 @@ std::string meldung(const Fehler& f) {
     case Fehlerart::nichtFuer:
       return fmt::format("{} gilt nicht für {}.", f.wort, f.befehl);
     case Fehlerart::aufgabeFehlt:
-      return fmt::format("{}ereignis braucht, was zu tun ist: avdatum ereignis neu \"WANN: TEXT\", avdatum ereignis "
-                         "liste oder avdatum ereignis weg NUMMER.",
-                         f.wort.empty() ? "" : fmt::format("'{}' ist keine Aufgabe von ereignis. ", zitat(f.wort)));
+      return fmt::format(
+          "{}ereignis braucht, was zu tun ist: avdatum ereignis neu \"WANN: TEXT\", avdatum ereignis "
+          "liste oder avdatum ereignis weg NUMMER.",
+          f.wort.empty() ? "" : fmt::format("'{}' ist keine Aufgabe von ereignis. ", zitat(f.wort)));
     case Fehlerart::eintragFehlt:
       return "ereignis neu braucht die Zeile des Eintrags, etwa avdatum ereignis neu \"28. Rahja: Alriks Tsatag\".";
     case Fehlerart::keineZeilennummer:
-      return fmt::format("{}ereignis weg braucht die Nummer der Zeile, die avdatum ereignis liste nennt: avdatum "
-                         "ereignis weg NUMMER.",
-                         f.wort.empty() ? "" : fmt::format("'{}' ist keine Nummer einer Zeile. ", zitat(f.wort)));
+      return fmt::format(
+          "{}ereignis weg braucht die Nummer der Zeile, die avdatum ereignis liste nennt: avdatum "
+          "ereignis weg NUMMER.",
+          f.wort.empty() ? "" : fmt::format("'{}' ist keine Nummer einer Zeile. ", zitat(f.wort)));
     case Fehlerart::keineTagzahl:
-      return fmt::format("'{}' ist keine ganze Zahl: avdatum weiter N rückt den Kampagnentag N Tage weiter, "
-                         "avdatum weiter -N zurück.",
-                         zitat(f.wort));
+      return fmt::format(
+          "'{}' ist keine ganze Zahl: avdatum weiter N rückt den Kampagnentag N Tage weiter, "
+          "avdatum weiter -N zurück.",
+          zitat(f.wort));
     case Fehlerart::ueberzaehlig:
       return fmt::format("'{}' ist überzählig: avdatum {}.", zitat(f.wort), f.zweites);
     case Fehlerart::zeileZuLang:

@@ -220,9 +220,9 @@ TEST(Vorkommen, TagesverzeichnisInJederReihenfolge) {
   EXPECT_TRUE(texte.empty());
 
   EXPECT_EQ(campaign::texteMitAnfang(k, "SOLD"), (std::vector<std::string_view>{"Sold"}));
-  EXPECT_EQ(campaign::texteMitAnfang(k, ""), (std::vector<std::string_view>{"Einmal", "Sold", "Tsatag", "Wache",
-                                                                           "Turnier", "Werwolfnacht", "Bote",
-                                                                           "Heiligabend"}));
+  EXPECT_EQ(campaign::texteMitAnfang(k, ""),
+            (std::vector<std::string_view>{"Einmal", "Sold", "Tsatag", "Wache", "Turnier", "Werwolfnacht", "Bote",
+                                           "Heiligabend"}));
   EXPECT_TRUE(campaign::texteMitAnfang(k, "Sol").empty());
 }
 

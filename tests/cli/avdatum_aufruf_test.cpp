@@ -79,18 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
              heiligabendAventurisch,
              ""},
         Fall{"AventurischInEinem", "C", {"--json", "28. Rahja 1033"}, "", 0, heiligabendAventurisch, ""},
-        Fall{"VorDemJahrEins",
-             "C",
-             {"--json", "1", "Praios", "978", "vor"},
-             "",
-             0,
-             R"j({"eingabe":"1 Praios 978 vor","tag":1,"mon":0,"jahr":978,"wtag":5,"sechs":0,"gruppe":0,"phase":0,)j"
-             R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
-             R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
-             R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
-             R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null,"zaehlungen":{"horas":515,"jl":650},"ereignisse":[]})j"
-             "\n",
-             ""},
+        Fall{
+            "VorDemJahrEins",
+            "C",
+            {"--json", "1", "Praios", "978", "vor"},
+            "",
+            0,
+            R"j({"eingabe":"1 Praios 978 vor","tag":1,"mon":0,"jahr":978,"wtag":5,"sechs":0,"gruppe":0,"phase":0,)j"
+            R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
+            R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
+            R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
+            R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null,"zaehlungen":{"horas":515,"jl":650},"ereignisse":[]})j"
+            "\n",
+            ""},
         // a day without an earthly date is answered, not refused
         Fall{"UeberDasJahr9999",
              "de_DE.UTF-8",
@@ -373,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              aufrufMeldung(
                  "'%Q' im Format ist kein Platzhalter. Die Platzhalter sind %A, %d, %m, %B, %Y, %E, %H, %O, %J, %F, "
-                 "%M, %1, %2, %3, %D, %I, %n, %t und %%.")},
+                 "%V, %M, %1, %2, %3, %D, %I, %n, %t und %%.")},
         Fall{"FormatImStapel",
              "C",
              {"-", "--format", "%I"},

@@ -42,18 +42,17 @@ std::vector<std::string> zeilenVon(const std::string& text) {
 
 // The help of avdatum and of each command, in German and within 80 columns.
 TEST(Hilfe, InAchtzigSpalten) {
-  for (const std::vector<std::string>& aufruf : std::vector<std::vector<std::string>>{
-           {"--help"},
-           {"-h"},
-           {"monat", "--help"},
-           {"jahr", "-h"},
-           {"nächste", "--help"},
-           {"spanne", "--help"},
-           {"ereignisse", "--help"},
-           {"ereignis", "--help"},
-           {"kampagne", "--help"},
-           {"weiter", "--help"},
-           {"ics", "--help"}}) {
+  for (const std::vector<std::string>& aufruf : std::vector<std::vector<std::string>>{{"--help"},
+                                                                                      {"-h"},
+                                                                                      {"monat", "--help"},
+                                                                                      {"jahr", "-h"},
+                                                                                      {"nächste", "--help"},
+                                                                                      {"spanne", "--help"},
+                                                                                      {"ereignisse", "--help"},
+                                                                                      {"ereignis", "--help"},
+                                                                                      {"kampagne", "--help"},
+                                                                                      {"weiter", "--help"},
+                                                                                      {"ics", "--help"}}) {
     const starten::Ergebnis hilfe = starte("C", aufruf);
     EXPECT_EQ(hilfe.status, 0) << aufruf.front();
     EXPECT_EQ(hilfe.fehler, "");
@@ -124,8 +123,8 @@ TEST(Schreibfehler, GrundUndExitStatus) {
 TEST(Schreibfehler, StapelHoertAuf) {
   const std::string fehlerPfad = testing::TempDir() + "avdatum_stapel_" + std::to_string(getpid());
   const std::string befehl = "yes 24.12.2010 | env -i LC_ALL=C HOME=" + starten::inAnfuehrung(starten::ohneKampagne()) +
-                             " timeout 60 " + starten::inAnfuehrung(AVDATUM_PFAD) +
-                             " - >/dev/full 2>" + starten::inAnfuehrung(fehlerPfad);
+                             " timeout 60 " + starten::inAnfuehrung(AVDATUM_PFAD) + " - >/dev/full 2>" +
+                             starten::inAnfuehrung(fehlerPfad);
   // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the test's own command line, every word quoted; one thread
   const int status = std::system(befehl.c_str());
   EXPECT_EQ(starten::exitStatus(status), 1);
