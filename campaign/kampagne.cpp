@@ -103,8 +103,10 @@ class Verzeichnis {
     if (t.phasenbeginn) {
       dazu(phase_.at(static_cast<std::size_t>(t.phase)), immer);
     }
-    for (const Kandidat& k : std::ranges::equal_range(einmal_, t.nummer, {}, &Kandidat::wert)) {
-      aus.push_back(k.eintrag);
+    // The single days are sorted by day: those of this one follow the first not before it.
+    const auto erster = std::ranges::lower_bound(einmal_, t.nummer, {}, &Kandidat::wert);
+    for (auto k = erster; k != einmal_.end() && k->wert == t.nummer; ++k) {
+      aus.push_back(k->eintrag);
     }
     for (const Alle& a : alleN_) {
       if (t.nummer >= a.erster && t.nummer <= a.bis && (t.nummer - a.erster) % a.schritt == 0) {

@@ -594,6 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"LangesArgument", "C", {langesWort}, "", 1, "", meldung(gekuerzt(langesWort) + datumErwartet)},
         // the values of options
         Fall{"AnzahlNull", "C", {"nächste", "vollmond", "-n", "0"}, "", 2, "", aufrufMeldung("'0'" + ganzeZahlAbEins)},
+        Fall{"AgendaNullTage", "C", {"ereignisse", "-n", "0"}, "", 2, "", aufrufMeldung("'0'" + ganzeZahlAbEins)},
         Fall{"AnzahlKeineGanzeZahl",
              "C",
              {"nächste", "vollmond", "-n", "1.5"},
