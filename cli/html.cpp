@@ -1,5 +1,6 @@
 // The year as one printable HTML page: inline CSS only, no scripts, fonts or images.
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <array>
@@ -144,7 +145,9 @@ void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const Blattumg
   }
   for (const calendar::Kalendertag& tag : monat.tage) {
     for (const std::string& ereignis : tag.ereignisse) {
-      fmt::format_to(aus, R"(<li class="ereignis"><span class="tage">{}.</span> {}</li>)", tag.tag.tag, Html{ereignis});
+      // Compiled: a busy campaign writes tens of thousands of these into one year.
+      fmt::format_to(aus, FMT_COMPILE(R"(<li class="ereignis"><span class="tage">{}.</span> {}</li>)"), tag.tag.tag,
+                     Html{ereignis});
     }
   }
   fmt::format_to(aus, "</ul></section>\n");
