@@ -54,7 +54,7 @@ class Ordner {
 
   // The file of that name in the folder, with the text.
   [[nodiscard]] std::string datei(const std::string& name, std::string_view text) const {
-    const std::string pfad = pfad_ + "/" + name;
+    std::string pfad = pfad_ + "/" + name;
     std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
     std::ofstream(pfad, std::ios::binary) << text;
     return pfad;
@@ -392,17 +392,17 @@ TEST(Kampagne, DateiVonOptionUmgebungUndXdg) {
   const std::string umgebung = mitTag("umgebung.txt", "1. Praios 1002");
   mitTag("xdg/zorvek/kampagne.txt", "1. Praios 1003");
   mitTag("home/.local/share/zorvek/kampagne.txt", "1. Praios 1004");
-  const std::string zorvek = "ZORVEK_KAMPAGNE=" + starten::inAnfuehrung(umgebung);
-  const std::string xdg = "XDG_DATA_HOME=" + starten::inAnfuehrung(ordner.pfad() + "/xdg");
   const std::string home = "HOME=" + starten::inAnfuehrung(ordner.pfad() + "/home");
+  const std::string xdg = "XDG_DATA_HOME=" + starten::inAnfuehrung(ordner.pfad() + "/xdg") + " " + home;
+  const std::string zorvek = "ZORVEK_KAMPAGNE=" + starten::inAnfuehrung(umgebung) + " " + xdg;
   struct Wahl {
     std::vector<std::string> argumente;
     std::string umgebung;
     std::string jahr;
   };
-  for (const Wahl& w : std::vector<Wahl>{{{"--kampagne", option}, zorvek + " " + xdg + " " + home, "1001"},
-                                         {{}, zorvek + " " + xdg + " " + home, "1002"},
-                                         {{}, "ZORVEK_KAMPAGNE= " + xdg + " " + home, "1003"},
+  for (const Wahl& w : std::vector<Wahl>{{{"--kampagne", option}, zorvek, "1001"},
+                                         {{}, zorvek, "1002"},
+                                         {{}, "ZORVEK_KAMPAGNE= " + xdg, "1003"},
                                          {{}, home, "1004"},
                                          // a relative XDG_DATA_HOME counts as unset
                                          {{}, "XDG_DATA_HOME=xdg " + home, "1004"}}) {
