@@ -20,7 +20,8 @@ using Ereignistexte = std::span<const std::string_view>;
 // irdisch (the date as written, or the day's first), the names (wochentag, monat, madaphase,
 // zyklen, feiertage), irdisch_bis, the day's last earthly date, zaehlungen, its year in the
 // other counts that show it, and ereignisse, the texts of its campaign events.
-void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag, Ereignistexte ereignisse);
+void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag,
+             Ereignistexte ereignisse = {});
 
 // An input that named no day: {"eingabe":…,"fehler":…} on one line.
 void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler);
@@ -42,6 +43,6 @@ void jsonText(fmt::memory_buffer& ziel, std::string_view text);
 // year), or "keines" and why; with a count of years, the year in it ("Zählung: 40 Hal")
 // where the count shows it; a line "Ereignis:" for each of its campaign events.
 void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format,
-             std::optional<calendar::Zaehlung> zaehlung, Ereignistexte ereignisse);
+             std::optional<calendar::Zaehlung> zaehlung = std::nullopt, Ereignistexte ereignisse = {});
 
 }  // namespace avdatum
