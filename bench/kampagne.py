@@ -66,7 +66,7 @@ def erzeugen(anzahl=ANZAHL, saat=1040):
     return "\n".join(zeilen) + "\n"
 
 
-def _median_ms(befehl, runden):
+def median_ms(befehl, runden):
     zeiten = []
     for _ in range(runden):
         anfang = time.perf_counter()
@@ -81,8 +81,8 @@ def messen(build, runden=RUNDEN):
         datei = Path(ordner) / "kampagne.txt"
         datei.write_text(erzeugen(), encoding="utf-8")
         agenda = build / "bench/kampagne_agenda"
-        ergebnis = {"prozess": _median_ms([str(agenda), str(datei), str(JAHR)], runden)}
-        ergebnis["leer"] = _median_ms([str(agenda), str(Path(ordner) / "keine.txt"), str(JAHR)], runden)
+        ergebnis = {"prozess": median_ms([str(agenda), str(datei), str(JAHR)], runden)}
+        ergebnis["leer"] = median_ms([str(agenda), str(Path(ordner) / "keine.txt"), str(JAHR)], runden)
         aus = Path(ordner) / "bench.json"
         subprocess.run([str(build / "bench/kampagne_bench"), str(datei), "--benchmark_repetitions=3",
                         "--benchmark_report_aggregates_only=true", f"--benchmark_out={aus}",

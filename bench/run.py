@@ -11,7 +11,8 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import batch  # noqa: E402  (beside this file)
+import avdatum_kampagne  # noqa: E402  (beside this file)
+import batch  # noqa: E402
 import kampagne  # noqa: E402
 import start  # noqa: E402
 
@@ -78,8 +79,14 @@ def kampagnenteil(build, _args):
     return kampagne.zeilen_der_tabelle(kampagne.messen(build))
 
 
+def avdatum_kampagnenteil(build, args):
+    """avdatum's agenda and HTML year over 10,000 entries, and the JSON batch with the file."""
+    return avdatum_kampagne.zeilen_der_tabelle(avdatum_kampagne.messen(build, not args.ohne_instruktionen))
+
+
 # The parts in the order of the table.
-TEILE = {"core": kern, "batch": stapel, "campaign": kampagnenteil, "start": fensterstart}
+TEILE = {"core": kern, "batch": stapel, "campaign": kampagnenteil, "avdatum-campaign": avdatum_kampagnenteil,
+         "start": fensterstart}
 
 
 def tabelle(zeilen):

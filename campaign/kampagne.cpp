@@ -36,10 +36,13 @@ void verteilen(std::vector<Vorkommen>::const_iterator& v, std::vector<Vorkommen>
   }
 }
 
+}  // namespace
+
 // The entries whose limits meet a span, sorted by what a day must have for them: the day
 // of the year, of the month, the weekday, the month and weekday, the phase begun; the
-// single days in order; every N days with their next day. A day then asks only the lists
-// its own values point to, and costs about as much as it has occurrences.
+// single days in order; every N days with their first day in the span. A day then asks
+// only the lists its own values point to, and costs about as much as it has candidates,
+// whatever the order the days are asked in.
 class Verzeichnis {
  public:
   Verzeichnis(const std::vector<Eintrag>& eintraege, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
@@ -79,12 +82,10 @@ class Verzeichnis {
     }
     // Sorted by day, stable: one day's entries stay in file order.
     std::ranges::stable_sort(einmal_, {}, &Kandidat::wert);
-    naechsterEinmal_ = einmal_.begin();
   }
 
-  // The indices of the entries on the day, in file order. Days are asked one after the
-  // other, from the span's first.
-  void amTag(const Tagesmerkmale& t, std::vector<std::uint32_t>& aus) {
+  // The indices of the entries on the day, in file order.
+  void amTag(const Tagesmerkmale& t, std::vector<std::uint32_t>& aus) const {
     aus.clear();
     const auto dazu = [&aus, &t](const std::vector<Kandidat>& liste, auto passt) {
       for (const Kandidat& k : liste) {
@@ -102,15 +103,14 @@ class Verzeichnis {
     if (t.phasenbeginn) {
       dazu(phase_.at(static_cast<std::size_t>(t.phase)), immer);
     }
-    for (; naechsterEinmal_ != einmal_.end() && naechsterEinmal_->wert <= t.nummer; ++naechsterEinmal_) {
-      if (naechsterEinmal_->wert == t.nummer) {
-        aus.push_back(naechsterEinmal_->eintrag);
-      }
+    // The single days are sorted by day: those of this one follow the first not before it.
+    const auto erster = std::ranges::lower_bound(einmal_, t.nummer, {}, &Kandidat::wert);
+    for (auto k = erster; k != einmal_.end() && k->wert == t.nummer; ++k) {
+      aus.push_back(k->eintrag);
     }
-    for (Alle& a : alleN_) {
-      if (a.naechster == t.nummer && t.nummer <= a.bis) {
+    for (const Alle& a : alleN_) {
+      if (t.nummer >= a.erster && t.nummer <= a.bis && (t.nummer - a.erster) % a.schritt == 0) {
         aus.push_back(a.eintrag);
-        a.naechster += a.schritt;
       }
     }
     std::ranges::sort(aus);
@@ -128,7 +128,7 @@ class Verzeichnis {
     std::uint32_t eintrag;
   };
   struct Alle {
-    long naechster;  // long: the step after the last may pass the calendar's end
+    calendar::Tagesnummer erster;  // the first day in the span
     calendar::Tagesnummer bis;
     int schritt;
     std::uint32_t eintrag;
@@ -139,12 +139,8 @@ class Verzeichnis {
   std::array<std::vector<Kandidat>, calendar::monate.size() * calendar::wochentage.size()> imMonat_;
   std::array<std::vector<Kandidat>, calendar::madaphasen.size()> phase_;
   std::vector<Kandidat> einmal_;
-  // What the walk through the days has reached.
-  std::vector<Kandidat>::const_iterator naechsterEinmal_;
   std::vector<Alle> alleN_;
 };
-
-}  // namespace
 
 Kampagne::Kampagne(std::string_view bytes, const grammar::Umgebung& umgebung) : text_(bytes) {
   arten_.reserve(text_.zeilen().size());
@@ -231,6 +227,34 @@ std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer 
     amErsten.push_back({*tag, e.zeile, e.text});
   }
   return amErsten;
+}
+
+std::vector<std::string_view> texteMitAnfang(const Kampagne& kampagne, std::string_view textanfang) {
+  const std::vector<std::string_view> anfang = grammar::worte::woerter(textanfang);
+  std::vector<std::string_view> texte;
+  for (const Eintrag& e : kampagne.eintraege()) {
+    if (beginntMitWorten(e.text, anfang) && std::ranges::find(texte, e.text) == texte.end()) {
+      texte.emplace_back(e.text);
+    }
+  }
+  return texte;
+}
+
+Tagesverzeichnis::Tagesverzeichnis(const Kampagne& kampagne)
+    : kampagne_(kampagne),
+      verzeichnis_(std::make_unique<Verzeichnis>(kampagne.eintraege(), calendar::ersterTag, calendar::letzterTag)) {}
+
+Tagesverzeichnis::~Tagesverzeichnis() = default;
+
+void Tagesverzeichnis::texte(calendar::Tagesnummer tag, std::vector<std::string_view>& aus) {
+  aus.clear();
+  if (tag < calendar::ersterTag || tag > calendar::letzterTag) {
+    return;
+  }
+  verzeichnis_->amTag(merkmale(tag), indizes_);
+  for (const std::uint32_t i : indizes_) {
+    aus.emplace_back(kampagne_.eintraege()[i].text);
+  }
 }
 
 void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,33 @@ void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, cal
 // order; with a text's beginning, only entries whose text begins with those words (in any
 // case). Empty when no such day comes.
 std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view textanfang = {});
+
+// The distinct texts of the entries that begin with those words (in any case), in file
+// order: what a text's beginning may stand for.
+std::vector<std::string_view> texteMitAnfang(const Kampagne& kampagne, std::string_view textanfang);
+
+class Verzeichnis;
+
+// The texts of the entries on any day, the days asked in any order (a batch's, say): built
+// once, each day then costs about as much as it has candidates, not a walk through all
+// entries. It refers to the campaign, which must outlive it.
+class Tagesverzeichnis {
+ public:
+  explicit Tagesverzeichnis(const Kampagne& kampagne);
+  ~Tagesverzeichnis();
+  Tagesverzeichnis(const Tagesverzeichnis&) = delete;
+  Tagesverzeichnis& operator=(const Tagesverzeichnis&) = delete;
+  Tagesverzeichnis(Tagesverzeichnis&&) = delete;
+  Tagesverzeichnis& operator=(Tagesverzeichnis&&) = delete;
+
+  // The texts of the day's entries, in file order, into aus (emptied first).
+  void texte(calendar::Tagesnummer tag, std::vector<std::string_view>& aus);
+
+ private:
+  const Kampagne& kampagne_;
+  std::unique_ptr<Verzeichnis> verzeichnis_;
+  std::vector<std::uint32_t> indizes_;
+};
 
 // Each day of the sheet gets the texts of its entries, in file order.
 void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat);

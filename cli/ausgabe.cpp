@@ -177,7 +177,8 @@ namespace avdatum {
 
 namespace {
 
-// The members of a day, without braces, into room made beforehand.
+// The members of a day, without braces, into room made beforehand; the list of events is
+// opened, for the caller to fill and close: a day without events costs only its "]".
 void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch,
                  const std::optional<platform::Datum>& irdischBis) {
   // The last date is the first but on one day of four years: written once, copied then.
@@ -189,7 +190,7 @@ void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std
         FMT_COMPILE(R"("tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
                     R"("zeilen":["{}","{}","{}"],"irdisch":{},)"
                     R"("wochentag":"{}","monat":"{}","madaphase":"{}","zyklen":["{}","{}","{}","{}"],)"
-                    R"("feiertage":[{}],"irdisch_bis":{},"zaehlungen":{})"),
+                    R"("feiertage":[{}],"irdisch_bis":{},"zaehlungen":{},"ereignisse":[)"),
         tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, calendar::aeraWort(tag.vor),
         calendar::Datumszeile{tag}, calendar::Feiertagszeile{tag}, calendar::Zyklenzeile{tag}, JsonDatum{irdischText},
         calendar::wochentage.at(tag.wtag), calendar::monate.at(tag.mon), calendar::madaphasen.at(tag.phase),
@@ -213,19 +214,35 @@ std::optional<platform::Datum> letztesDatum(const grammar::Tag& tag) {
   return tag.irdisch;
 }
 
+// The texts as JSON strings, separated by commas: views or the strings of a sheet's day.
+template <typename Texte>
+void textliste(fmt::memory_buffer& ziel, const Texte& texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}"), i == 0 ? "" : ",", JsonText{texte[i]});
+  }
+}
+
 }  // namespace
+
+void jsonText(fmt::memory_buffer& ziel, std::string_view text) {
+  fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}"), JsonText{text});
+}
+
+void jsonListe(fmt::memory_buffer& ziel, std::span<const std::string_view> texte) { textliste(ziel, texte); }
 
 void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag) {
   ziel.push_back('{');
   tagesfelder(ziel, tag.tag, tag.irdisch ? std::optional(tag.irdisch->erster) : std::nullopt,
               tag.irdisch ? std::optional(tag.irdisch->letzter) : std::nullopt);
-  ziel.push_back('}');
+  textliste(ziel, tag.ereignisse);
+  ziel.append(std::string_view("]}"));
 }
 
-void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag) {
+void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag, Ereignistexte ereignisse) {
   fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"({{"eingabe":{},)"), JsonText{eingabe});
   tagesfelder(ziel, tag.werte, tag.irdisch, letztesDatum(tag));
-  fmt::format_to(fmt::appender(ziel), FMT_COMPILE("}}\n"));
+  jsonListe(ziel, ereignisse);
+  ziel.append(std::string_view("]}\n"));
 }
 
 void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler) {
@@ -265,7 +282,7 @@ char* irdischeZeile(char* aus, const grammar::Tag& gelesen, const platform::Kurz
 }  // namespace
 
 void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format,
-             std::optional<calendar::Zaehlung> zaehlung) {
+             std::optional<calendar::Zaehlung> zaehlung, Ereignistexte ereignisse) {
   const calendar::TAdat& tag = gelesen.werte;
   imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format, zaehlung](char* aus) {
     aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
@@ -283,6 +300,10 @@ void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platfo
     }
     return aus;
   });
+  // Outside the room made beforehand: an event's text may be of any length.
+  for (const std::string_view ereignis : ereignisse) {
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("Ereignis:     {}\n"), ereignis);
+  }
 }
 
 }  // namespace avdatum

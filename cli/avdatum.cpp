@@ -9,14 +9,17 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/zaehlung.hpp"
+#include "campaign/ort.hpp"
 #include "cli/befehle.hpp"
 #include "cli/fehler.hpp"
 #include "cli/format.hpp"
@@ -35,6 +38,8 @@ using avdatum::Fehler;
 
 // The words --zählung takes, for help and messages.
 constexpr std::string_view zaehlungswoerter = "hal, horas oder jl";
+// What -n takes, for nächste and ereignisse alike.
+constexpr std::string_view ganzeZahlAbEins = "eine ganze Zahl ab 1, etwa -n 3";
 using avdatum::Fehlerart;
 namespace befehle = avdatum::befehle;
 
@@ -78,8 +83,8 @@ class Befehlszeile {
   [[nodiscard]] const CLI::Option* findeOption(const std::string& name) const;
   [[nodiscard]] std::optional<Fehler> fremdesWort() const;
   [[nodiscard]] std::vector<befehle::Befehlsname> befehlsnamen() const;
-  [[nodiscard]] std::array<const Wertoption*, 4> wertoptionen() const {
-    return {&format_, &zaehlung_, &farbe_, &anzahl_};
+  [[nodiscard]] std::array<const Wertoption*, 6> wertoptionen() const {
+    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_};
   }
   // The option, added to a command, and what it expects.
   static void hinzufuegen(CLI::App& befehl, Wertoption& wert, const std::string& name, const std::string& text,
@@ -93,18 +98,29 @@ class Befehlszeile {
   Wertoption format_;
   Wertoption zaehlung_;
   Wertoption farbe_;
+  Wertoption kampagne_;
   Wertoption anzahl_;
+  Wertoption agendatage_;
   bool html_ = false;
+  bool ohneEreignisse_ = false;
+  bool ohneFeiertage_ = false;
+  bool ohneMada_ = false;
   CLI::App* monat_ = nullptr;
   CLI::App* jahr_ = nullptr;
   CLI::App* naechste_ = nullptr;
   CLI::App* spanne_ = nullptr;
+  CLI::App* ereignisse_ = nullptr;
+  CLI::App* ereignis_ = nullptr;
+  CLI::App* kampagnenbefehl_ = nullptr;
+  CLI::App* weiter_ = nullptr;
+  CLI::App* ics_ = nullptr;
 
   // The values read, once auswerten found no fault.
   std::optional<avdatum::Tagesformat> tagesformat_;
   avdatum::Farbwahl farbwahl_ = avdatum::Farbwahl::automatisch;
   std::optional<calendar::Zaehlung> zaehlungWahl_;
   int tage_ = 1;
+  int agendaTage_ = 7;
 };
 
 void Befehlszeile::hinzufuegen(CLI::App& befehl, Wertoption& wert, const std::string& name, const std::string& text,
@@ -134,6 +150,9 @@ Befehlszeile::Befehlszeile() {
   zaehlung_.option->group(std::string(avdatum::tagesoptionen));
   hinzufuegen(app_, farbe_, "--color", "heute hervorheben: auto (am Terminal, ohne\nNO_COLOR), always oder never",
               "WANN", avdatum::farbwoerter);
+  hinzufuegen(app_, kampagne_, "--kampagne",
+              "die Kampagne aus DATEI (sonst $ZORVEK_KAMPAGNE,\nsonst ~/.local/share/zorvek/kampagne.txt)", "DATEI",
+              "der Pfad der Kampagnendatei");
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
   app_.set_version_flag("--version", fmt::format("avdatum {}", zorvek::version), "die Version zeigen");
   app_.add_option("worte", worte_);
@@ -143,9 +162,17 @@ Befehlszeile::Befehlszeile() {
   jahr_ = befehl(befehle::jahrText);
   jahr_->add_flag("--html", html_, "eine druckbare HTML-Seite schreiben (A4 quer)");
   naechste_ = befehl(befehle::naechsteText)->alias("naechste");
-  hinzufuegen(*naechste_, anzahl_, "-n", "so viele Tage suchen (ohne Angabe: 1)", "N",
-              "eine ganze Zahl ab 1, etwa -n 3");
+  hinzufuegen(*naechste_, anzahl_, "-n", "so viele Tage suchen (ohne Angabe: 1)", "N", ganzeZahlAbEins);
   spanne_ = befehl(befehle::spanneText);
+  ereignisse_ = befehl(befehle::ereignisseText);
+  hinzufuegen(*ereignisse_, agendatage_, "-n", "so viele Tage zeigen (ohne Angabe: 7)", "TAGE", ganzeZahlAbEins);
+  ereignis_ = befehl(befehle::ereignisText);
+  kampagnenbefehl_ = befehl(befehle::kampagneText);
+  weiter_ = befehl(befehle::weiterText);
+  ics_ = befehl(befehle::icsText);
+  ics_->add_flag("--ohne-ereignisse", ohneEreignisse_, "ohne die Ereignisse der Kampagne");
+  ics_->add_flag("--ohne-feiertage", ohneFeiertage_, "ohne die Feiertage");
+  ics_->add_flag("--ohne-mada", ohneMada_, "ohne die Madaphasen");
   // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
 }
 
@@ -165,8 +192,11 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
                 .heute = avdatum::farbig(farbwahl_, terminal)
                              ? std::optional(calendar::tagesnummer(lauf.umgebung().heute))
                              : std::nullopt,
+                .kampagnentag = std::nullopt,
                 .breite = terminal.breite};
   lauf.waehlen(std::move(wahl));
+  lauf.kampagneLesen(campaign::kampagnenpfad(kampagne_.gegeben() ? std::optional<std::filesystem::path>(kampagne_.wert)
+                                                                 : std::nullopt));
   if (monat_->parsed()) {
     befehle::monat(lauf, worte_);
   } else if (jahr_->parsed()) {
@@ -175,6 +205,16 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
     befehle::naechste(lauf, worte_, tage_);
   } else if (spanne_->parsed()) {
     befehle::spanne(lauf, worte_);
+  } else if (ereignisse_->parsed()) {
+    befehle::ereignisse(lauf, worte_, agendaTage_);
+  } else if (ereignis_->parsed()) {
+    befehle::ereignis(lauf, worte_);
+  } else if (kampagnenbefehl_->parsed()) {
+    befehle::kampagne(lauf, worte_);
+  } else if (weiter_->parsed()) {
+    befehle::weiter(lauf, worte_);
+  } else if (ics_->parsed()) {
+    befehle::ics(lauf, worte_, {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_});
   } else {
     befehle::tag(lauf, worte_, befehlsnamen());
   }
@@ -209,14 +249,22 @@ std::optional<Fehler> Befehlszeile::auswerten() {
     }
     zaehlungWahl_ = gewaehlt->art;
   }
-  if (anzahl_.gegeben()) {
+  // A whole number from 1 for -n, or none.
+  const auto abEins = [](const Wertoption& wert) -> std::optional<int> {
     try {
-      tage_ = platform::textZuInt(anzahl_.wert);
+      const int zahl = platform::textZuInt(wert.wert);
+      return zahl >= 1 ? std::optional(zahl) : std::nullopt;
     } catch (const platform::EConvertError&) {
-      tage_ = 0;
+      return std::nullopt;
     }
-    if (tage_ < 1) {
-      return falsch(anzahl_);
+  };
+  for (auto [wert, ziel] : {std::pair{&anzahl_, &tage_}, std::pair{&agendatage_, &agendaTage_}}) {
+    if (wert->gegeben()) {
+      const std::optional<int> zahl = abEins(*wert);
+      if (!zahl) {
+        return falsch(*wert);
+      }
+      *ziel = *zahl;
     }
   }
   const bool format = format_.gegeben();
@@ -233,6 +281,11 @@ std::optional<Fehler> Befehlszeile::auswerten() {
   }
   if (json() && (html_ || format)) {
     return Fehler(Fehlerart::schliessenAus, html_ ? "--html" : "--format", "--json");
+  }
+  if (json() && ics_->parsed()) {
+    Fehler fehler(Fehlerart::nichtFuer, "--json");
+    fehler.befehl = "ics, das iCalendar schreibt";
+    return fehler;
   }
   if (format && gewaehlt() != nullptr && !hilfeformat_->textVon(*gewaehlt()).schreibtTage) {
     Fehler fehler(Fehlerart::formatNurFuerTage);
@@ -271,8 +324,14 @@ std::optional<Fehler> Befehlszeile::fremdesWort() const {
   }
   const std::string& wort = fremd.front();
   const std::string name = wort.substr(0, wort.find('='));
-  // An option of a command is taken after the command's name only.
-  for (const CLI::App* befehl : app_.get_subcommands({})) {
+  // An option of a command is taken after the command's name only; of the commands that
+  // have it, the one chosen is named first.
+  std::vector<const CLI::App*> befehle = app_.get_subcommands({});
+  if (const CLI::App* offen = gewaehlt()) {
+    std::erase(befehle, offen);
+    befehle.insert(befehle.begin(), offen);
+  }
+  for (const CLI::App* befehl : befehle) {
     const CLI::Option* option = befehl->get_option_no_throw(name);
     if (option != nullptr && option != befehl->get_help_ptr()) {
       const befehle::Befehlstext& text = hilfeformat_->textVon(*befehl);

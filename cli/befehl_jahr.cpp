@@ -11,8 +11,9 @@ const Befehlstext jahrText{.name = "jahr",
                            .kurz = "die dreizehn Monate eines Jahres",
                            .lang =
                                "Die dreizehn Monate eines Aventurischen Jahres, nebeneinander, so viele die\n"
-                               "Breite des Terminals zulässt (höchstens drei), darunter die Feiertage des\n"
-                               "Jahres. Ohne Angabe ist es dieses Jahr.\n"
+                               "Breite des Terminals zulässt (höchstens drei), darunter die Feiertage und die\n"
+                               "Ereignisse der Kampagne. Ohne Angabe ist es das Jahr des Kampagnentages, ohne\n"
+                               "ihn dieses Jahr.\n"
                                "\n"
                                "  JAHR [ÄRA]        ein Jahr von 1 bis 9999, etwa 1033, 1033 BF oder 5 vor\n"
                                "  -                 je Zeile der Standardeingabe ein Jahr\n"
@@ -24,9 +25,10 @@ const Befehlstext jahrText{.name = "jahr",
 
 void jahr(Lauf& lauf, const Worte& worte, bool html) {
   const auto zeige = [&lauf, html](const grammar::Jahreszahl& zahl) {
-    const calendar::Jahresblatt blatt = calendar::jahresblatt(zahl.jahr, zahl.aera);
+    calendar::Jahresblatt blatt = calendar::jahresblatt(zahl.jahr, zahl.aera);
+    lauf.eintragen(blatt);
     if (html) {
-      jahrAlsHtml(lauf.puffer(), blatt, lauf.umgebung().format);
+      jahrAlsHtml(lauf.puffer(), blatt, lauf.blatt());
     } else if (lauf.json()) {
       jahrAlsJson(lauf.puffer(), blatt);
     } else {
@@ -35,8 +37,8 @@ void jahr(Lauf& lauf, const Worte& worte, bool html) {
     }
     lauf.beantwortet();
   };
-  const calendar::TAdat heute = calendar::aventurisch(lauf.umgebung().heute);
-  beantworte(lauf, worte, grammar::Jahreszahl{heute.jahr, heute.vor}, grammar::jahrLesen, zeige);
+  const calendar::TAdat standard = calendar::tagAusNummer(lauf.standardtag());
+  beantworte(lauf, worte, grammar::Jahreszahl{standard.jahr, standard.vor}, grammar::jahrLesen, zeige);
 }
 
 }  // namespace avdatum::befehle

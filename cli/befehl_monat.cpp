@@ -8,11 +8,12 @@ namespace avdatum::befehle {
 
 const Befehlstext monatText{.name = "monat",
                             .form = "[MONAT JAHR | TAG | -]",
-                            .kurz = "das Monatsblatt (ohne Angabe: dieser Monat)",
+                            .kurz = "das Monatsblatt (ohne Angabe: der Monat des\nKampagnentages oder dieser)",
                             .lang =
                                 "Das Blatt eines Aventurischen Monats: seine Wochen, das Zeichen der Madaphase,\n"
-                                "die an einem Tag beginnt, die Feiertage und die irdischen Daten. Ohne Angabe\n"
-                                "ist es der heutige Monat; heute ist am Terminal hervorgehoben (--color).\n"
+                                "die an einem Tag beginnt, die Feiertage, die Ereignisse der Kampagne und die\n"
+                                "irdischen Daten. Ohne Angabe ist es der Monat des Kampagnentages (◂), ohne\n"
+                                "ihn der heutige; heute ist am Terminal hervorgehoben (--color).\n"
                                 "\n"
                                 "  MONAT JAHR [ÄRA]  ein Monat wie Rahja 1033 BF, Tage des Namenlosen 1031\n"
                                 "                    (auch Namenlose Tage) oder ein irdischer wie Dezember\n"
@@ -27,7 +28,8 @@ const Befehlstext monatText{.name = "monat",
 
 void monat(Lauf& lauf, const Worte& worte) {
   const auto zeige = [&lauf](calendar::Tagesnummer tag) {
-    const calendar::Monatsblatt blatt = calendar::monatsblattVon(tag);
+    calendar::Monatsblatt blatt = calendar::monatsblattVon(tag);
+    lauf.eintragen(blatt);
     if (lauf.json()) {
       monatAlsJson(lauf.puffer(), blatt);
     } else {
@@ -37,7 +39,7 @@ void monat(Lauf& lauf, const Worte& worte) {
     lauf.beantwortet();
   };
   const auto lies = [&lauf](std::string_view eingabe) { return grammar::monatLesen(eingabe, lauf.umgebung()); };
-  beantworte(lauf, worte, calendar::tagesnummer(lauf.umgebung().heute), lies, zeige);
+  beantworte(lauf, worte, lauf.standardtag(), lies, zeige);
 }
 
 }  // namespace avdatum::befehle

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "cli/befehle.hpp"
 #include "grammar/tag.hpp"
 
@@ -24,45 +22,16 @@ const Befehlstext spanneText{.name = "spanne",
                                  "  avdatum spanne \"28. Rahja 1031\" 2009-01-01\n",
                              .schreibtTage = false};
 
-namespace {
-
-// More than two words without bis, of which the first two are days: the rest is left over.
-bool ueberzaehlig(const Lauf& lauf, const Worte& worte) {
-  return worte.size() > 2 && grammar::tagLesen(worte[0], lauf.umgebung()).ok() &&
-         grammar::tagLesen(worte[1], lauf.umgebung()).ok();
-}
-
-}  // namespace
-
 void spanne(Lauf& lauf, const Worte& worte) {
-  Worte a;
-  Worte b;
-  const auto bis = std::find(worte.begin(), worte.end(), "bis");
-  if (bis != worte.end()) {
-    a.assign(worte.begin(), bis);
-    b.assign(bis + 1, worte.end());
-  } else if (worte.size() == 2) {
-    a = {worte[0]};
-    b = {worte[1]};
-  }
-  if (a.empty() || b.empty()) {
-    lauf.scheitere(ueberzaehlig(lauf, worte)
-                       ? Fehler(Fehlerart::mehrAlsZweiTage, verbunden({worte.begin() + 2, worte.end()}))
-                       : Fehler(Fehlerart::zweiTageFehlen));
+  const std::optional<ZweiTage> tage = zweiTage(lauf, worte, spanneText.name);
+  if (!tage) {
     return;
   }
-  const std::string textA = verbunden(a);
-  const std::string textB = verbunden(b);
-  const grammar::Gelesen<grammar::Tag> tagA = grammar::tagLesen(textA, lauf.umgebung());
-  const grammar::Gelesen<grammar::Tag> tagB = grammar::tagLesen(textB, lauf.umgebung());
-  if (!tagA.ok()) {
-    lauf.scheitere(textA, tagA.fehler());
-  } else if (!tagB.ok()) {
-    lauf.scheitere(textB, tagB.fehler());
-  } else if (lauf.json()) {
-    fmt::format_to(fmt::appender(lauf.puffer()), "{{\"tage\":{}}}\n", grammar::tageZwischen(*tagA, *tagB));
+  const int zwischen = grammar::tageZwischen(tage->a, tage->b);
+  if (lauf.json()) {
+    fmt::format_to(fmt::appender(lauf.puffer()), "{{\"tage\":{}}}\n", zwischen);
   } else {
-    fmt::format_to(fmt::appender(lauf.puffer()), "{}\n", grammar::tageZwischen(*tagA, *tagB));
+    fmt::format_to(fmt::appender(lauf.puffer()), "{}\n", zwischen);
   }
 }
 

@@ -16,9 +16,10 @@ const Befehlstext tagText{.name = "avdatum",
                           .kurz = "",
                           .lang =
                               "avdatum rechnet zwischen dem irdischen und dem Aventurischen Kalender und\n"
-                              "beschreibt einen Tag: ohne Angabe den heutigen, sonst den TAG der Wörter; mit -\n"
-                              "je Zeile der Standardeingabe einen (leere Zeilen und Zeilen mit # am Anfang\n"
-                              "zählen nicht, Zeilen über 4096 Bytes werden abgewiesen).\n"
+                              "beschreibt einen Tag: ohne Angabe den Kampagnentag (oder den heutigen), sonst\n"
+                              "den TAG der Wörter; mit - je Zeile der Standardeingabe einen (leere Zeilen und\n"
+                              "Zeilen mit # am Anfang zählen nicht, Zeilen über 4096 Bytes werden abgewiesen).\n"
+                              "Die Ereignisse der Kampagne stehen bei ihrem Tag.\n"
                               "\n"
                               "Ein TAG ist:\n"
                               "  24.12.2010, 2010-12-24        ein irdisches Datum im eigenen kurzen Format\n"
@@ -83,6 +84,10 @@ void tag(Lauf& lauf, const Worte& worte, std::span<const Befehlsname> befehle) {
   if (istStapel(worte)) {
     lauf.stapel(
         [&lauf](std::string_view eingabe) { lauf.antworte(eingabe, grammar::tagLesen(eingabe, lauf.umgebung())); });
+    return;
+  }
+  if (worte.empty() && lauf.kampagne().tag()) {
+    antworteMitTag(lauf, lauf.kampagne().tag()->nummer);
     return;
   }
   if (worte.empty()) {

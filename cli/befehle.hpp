@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/kalender.hpp"
+#include "campaign/kampagne.hpp"
 #include "cli/lauf.hpp"
 #include "grammar/worte.hpp"
 
@@ -48,6 +52,75 @@ void naechste(Lauf& lauf, const Worte& worte, int anzahl);
 // The days from one day to another.
 extern const Befehlstext spanneText;
 void spanne(Lauf& lauf, const Worte& worte);
+
+// The agenda: the events, holidays and moon phases of so many days from the words' day (none:
+// the campaign's day, else today).
+extern const Befehlstext ereignisseText;
+void ereignisse(Lauf& lauf, const Worte& worte, int tage);
+
+// The entries of the campaign file: neu (one more), liste, weg (one less).
+extern const Befehlstext ereignisText;
+void ereignis(Lauf& lauf, const Worte& worte);
+
+// The campaign's day described, or set to the words' day.
+extern const Befehlstext kampagneText;
+void kampagne(Lauf& lauf, const Worte& worte);
+
+// The campaign's day moved on (or back) by the words' number of days, and what fell on the
+// days passed.
+extern const Befehlstext weiterText;
+void weiter(Lauf& lauf, const Worte& worte);
+
+// What to write into the iCalendar file.
+struct Icsinhalt {
+  bool ereignisse = true;
+  bool feiertage = true;
+  bool mada = true;
+};
+
+// A year (none: the campaign's, else this one) or the days from one day to another as
+// iCalendar, for the players' calendar programs.
+extern const Befehlstext icsText;
+void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt);
+
+// The days von..bis (within the calendar's ends) one by one while the run can write, each
+// as mit(calendar::Kalendertag, its occurrences of the campaign's entries in file order,
+// none where mitEreignissen is false); the run writes out a full block after each.
+template <typename Mit>
+void tageweise(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis, bool mitEreignissen, Mit mit) {
+  von = std::max(von, calendar::ersterTag);
+  bis = std::min(bis, calendar::letzterTag);
+  const std::vector<campaign::Vorkommen> alle = mitEreignissen && !lauf.kampagne().eintraege().empty() && von <= bis
+                                                    ? campaign::vorkommen(lauf.kampagne(), von, bis)
+                                                    : std::vector<campaign::Vorkommen>();
+  auto v = alle.begin();
+  for (calendar::Tagesnummer n = von; n <= bis && lauf.weiter(); ++n) {
+    const auto tagesende = std::find_if(v, alle.end(), [n](const campaign::Vorkommen& w) { return w.tag != n; });
+    mit(calendar::kalendertag(n), std::span<const campaign::Vorkommen>(v, tagesende));
+    v = tagesende;
+    lauf.beantwortet();
+  }
+}
+
+// The begin of a moon phase as the agenda and the calendar file name it: "● Rad (Vollmond)".
+std::string phasenbeginn(int phase);
+
+// The days von..bis in the manner of calendar(1): a line for each of a day's events, its
+// holidays and the moon phase that begins on it, with --json a day object for each day
+// listed; days with none of them are left out.
+void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis);
+
+// Two days, as spanne and ics take them: "A B", or "A bis B" where a day has several
+// words. The faults are reported to the run, naming the command; none then.
+struct ZweiTage {
+  grammar::Tag a;
+  grammar::Tag b;
+};
+std::optional<ZweiTage> zweiTage(Lauf& lauf, const Worte& worte, std::string_view befehl);
+
+// The day as an answer, its input written as the campaign file writes a day:
+// "3. Rondra 1040 BF".
+void antworteMitTag(Lauf& lauf, calendar::Tagesnummer tag);
 
 // The words joined by single blanks, as a day's text.
 std::string verbunden(const Worte& worte);

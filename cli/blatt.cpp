@@ -13,9 +13,12 @@ namespace avdatum {
 namespace {
 
 constexpr std::string_view feiertagszeichen = "*";
+constexpr std::string_view ereigniszeichen = "+";
+constexpr std::string_view beidesZeichen = "#";  // a holiday and an event
+constexpr std::string_view kampagnentagszeichen = "◂";
 constexpr std::string_view umkehren = "\x1b[7m";
 constexpr std::string_view zuruecksetzen = "\x1b[27m";
-constexpr int zellenbreite = 5;       // two digits, the phase mark, the holiday mark, a blank
+constexpr int zellenbreite = 5;       // two digits, the phase mark, the day's mark, a blank
 constexpr int luecke = 2;             // between months side by side
 constexpr int spaltenbreiteTage = 8;  // "1.–7.   " before a holiday's text
 constexpr std::string_view ohneIrdischesDatum = "ohne irdisches Datum";
@@ -63,8 +66,20 @@ Zeile wochenkopf() {
   return zeileAus(std::string(text.substr(0, static_cast<std::size_t>(monatsbreite))));
 }
 
+// The mark after a day's phase: the campaign's day, else its holidays, its events, or both
+// (the sheet lists them below).
+std::string_view tageszeichen(const calendar::Kalendertag& tag, const Blattumgebung& umgebung) {
+  if (umgebung.kampagnentag == tag.nummer) {
+    return kampagnentagszeichen;
+  }
+  if (tag.ereignisse.empty()) {
+    return tag.feiertage.empty() ? " " : feiertagszeichen;
+  }
+  return tag.feiertage.empty() ? ereigniszeichen : beidesZeichen;
+}
+
 // The weeks of a month, a cell for each weekday: the day's number, the sign of a moon phase
-// that begins on it, the holiday mark; today in reverse video.
+// that begins on it, the day's mark; today in reverse video.
 std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
   std::vector<Zeile> zeilen;
   for (const calendar::Woche& woche : monat.wochen) {
@@ -78,7 +93,7 @@ std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebun
       const bool heute = umgebung.heute == tag.nummer;
       fmt::format_to(std::back_inserter(text), "{}{:>2}{}{}{} ", heute ? umkehren : "", tag.tag.tag,
                      heute ? zuruecksetzen : "", tag.phasenbeginn ? calendar::madaphasenZeichen.at(tag.tag.phase) : " ",
-                     tag.feiertage.empty() ? " " : feiertagszeichen);
+                     tageszeichen(tag, umgebung));
     }
     text.pop_back();  // no blank after the last weekday
     zeilen.push_back({std::move(text), monatsbreite});
@@ -86,8 +101,26 @@ std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebun
   return zeilen;
 }
 
-void legende(fmt::memory_buffer& ziel) {
+// The signs of the phases and the holiday mark; below them those of the campaign, where the
+// sheet shows them.
+void legende(fmt::memory_buffer& ziel, Gezeigt gezeigt) {
   fmt::format_to(fmt::appender(ziel), "{}  {} Feiertag\n", calendar::Phasenlegendentext{"  "}, feiertagszeichen);
+  if (gezeigt.ereignisse) {
+    fmt::format_to(fmt::appender(ziel), "{} Ereignis  {} Feiertag und Ereignis{}", ereigniszeichen, beidesZeichen,
+                   gezeigt.kampagnentag ? "  " : "\n");
+  }
+  if (gezeigt.kampagnentag) {
+    fmt::format_to(fmt::appender(ziel), "{} Kampagnentag\n", kampagnentagszeichen);
+  }
+}
+
+// A month's events, a line each, in the column of its holidays' texts.
+void ereignisliste(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) {
+  for (const calendar::Kalendertag& tag : monat.tage) {
+    for (const std::string& ereignis : tag.ereignisse) {
+      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage, ereignis);
+    }
+  }
 }
 
 // A line without its trailing blanks.
@@ -148,13 +181,29 @@ void monatsobjekt(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) 
 
 }  // namespace
 
+Gezeigt gezeigtIn(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
+  return {std::ranges::any_of(monat.tage, [](const calendar::Kalendertag& t) { return !t.ereignisse.empty(); }),
+          umgebung.kampagnentag && monat.tagMit(*umgebung.kampagnentag) != nullptr};
+}
+
+Gezeigt gezeigtIn(const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
+  Gezeigt gezeigt;
+  for (const calendar::Monatsblatt& monat : jahr.monate) {
+    const Gezeigt imMonat = gezeigtIn(monat, umgebung);
+    gezeigt.ereignisse = gezeigt.ereignisse || imMonat.ereignisse;
+    gezeigt.kampagnentag = gezeigt.kampagnentag || imMonat.kampagnentag;
+  }
+  return gezeigt;
+}
+
 void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
   fmt::format_to(fmt::appender(ziel), "{}\n({})\n\n", calendar::Monatstitel{monat},
                  irdischeSpanne(monat, umgebung.format));
   schreiben(ziel, {wochenkopf()});
   schreiben(ziel, raster(monat, umgebung));
   ziel.push_back('\n');
-  legende(ziel);
+  const Gezeigt gezeigt = gezeigtIn(monat, umgebung);
+  legende(ziel, gezeigt);
   if (!monat.feiertage.empty()) {
     fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
     for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
@@ -162,6 +211,10 @@ void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, 
       auffuellen(tage, spaltenbreiteTage);
       fmt::format_to(fmt::appender(ziel), "  {}{}\n", tage.text, spanne.text);
     }
+  }
+  if (gezeigt.ereignisse) {
+    fmt::format_to(fmt::appender(ziel), "\nEreignisse:\n");
+    ereignisliste(ziel, monat);
   }
 }
 
@@ -181,12 +234,24 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
     nebeneinander(ziel, std::move(bloecke));
   }
   ziel.push_back('\n');
-  legende(ziel);
+  const Gezeigt gezeigt = gezeigtIn(jahr, umgebung);
+  legende(ziel, gezeigt);
   fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
   for (const calendar::Monatsblatt& monat : jahr.monate) {
     for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
       fmt::format_to(fmt::appender(ziel), "  {} {}: {}\n", calendar::Spannentage{spanne},
                      calendar::monate.at(monat.mon), spanne.text);
+    }
+  }
+  if (!gezeigt.ereignisse) {
+    return;
+  }
+  fmt::format_to(fmt::appender(ziel), "\nEreignisse:\n");
+  for (const calendar::Monatsblatt& monat : jahr.monate) {
+    for (const calendar::Kalendertag& tag : monat.tage) {
+      for (const std::string& ereignis : tag.ereignisse) {
+        fmt::format_to(fmt::appender(ziel), "  {}. {}: {}\n", tag.tag.tag, calendar::monate.at(monat.mon), ereignis);
+      }
     }
   }
 }

@@ -15,19 +15,29 @@ namespace avdatum {
 // What a text sheet needs beyond its days.
 struct Blattumgebung {
   platform::KurzDatumFormat format = platform::deutschesFormat;
-  std::optional<calendar::Tagesnummer> heute;  // shown in reverse video, when set
-  int breite = 80;                             // columns of the terminal
+  std::optional<calendar::Tagesnummer> heute;         // shown in reverse video, when set
+  std::optional<calendar::Tagesnummer> kampagnentag;  // marked, where the campaign sets one
+  int breite = 80;                                    // columns of the terminal
 };
+
+// What a sheet shows beyond phases and holidays, for its legend: a day with events, the
+// campaign's day.
+struct Gezeigt {
+  bool ereignisse = false;
+  bool kampagnentag = false;
+};
+Gezeigt gezeigtIn(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung);
+Gezeigt gezeigtIn(const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung);
 
 // The columns a month takes in a text sheet.
 inline constexpr int monatsbreite = 34;
 
-// A month: its title with the earthly span, the weekday header, the grid, the legend and
-// the holidays below.
+// A month: its title with the earthly span, the weekday header, the grid, the legend, the
+// holidays and the campaign's events below.
 void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung);
 
 // A year: its heading, the thirteen months side by side as far as the width allows (at
-// most three), the legend and the year's holidays.
+// most three), the legend, the year's holidays and its events.
 void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung);
 
 // {"monat":…,"jahr":…,"vor":…,"tage":[…]} and {"jahr":…,"vor":…,"monate":[…]}, each on one
@@ -35,8 +45,9 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
 void monatAlsJson(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat);
 void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr);
 
-// One printable, self-contained HTML page of the year.
-void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const platform::KurzDatumFormat& format);
+// One printable, self-contained HTML page of the year, its events and the campaign's day
+// marked where the sheet holds them.
+void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung);
 
 // "24.11.2010 – 23.12.2010": a month's earthly span.
 struct Irdischespanne {

@@ -28,14 +28,25 @@ enum class Fehlerart : std::uint8_t {
   befehlVertippt,     // wort; namen: the command it is a typo of
   monatOhneBefehl,    // wort: the words, which name a month, not a day
   suchwortFehlt,      // nächste without what to look for
-  zweiTageFehlen,     // spanne without two days
-  mehrAlsZweiTage,    // wort: the words after the two days of spanne
+  zweiTageFehlen,     // befehl: spanne or ics, without two days
+  mehrAlsZweiTage,    // wort: the words after the two days; befehl: spanne or ics
   unverstanden,       // wort: the command line, which the parser refused for no reason above
+  nichtFuer,          // wort: the option; befehl: the command it does not apply to
+  aufgabeFehlt,       // wort: the word after ereignis, which is none of neu, liste, weg (may be empty)
+  eintragFehlt,       // ereignis neu without its line
+  keineZeilennummer,  // wort: what ereignis weg was given instead of a line's number
+  keineTagzahl,       // wort: what weiter was given instead of a whole number of days
+  ueberzaehlig,       // wort: the words left over; zweites: the command's form
   // The run; exit status 1.
-  zeileZuLang,          // zahl: the most bytes a line may have
-  eingabeUnlesbar,      // zahl: the errno of the read
-  ausgabeUnschreibbar,  // zahl: the errno of the write
-  keineTageMehr,        // zahl: the days found before the calendar ended
+  zeileZuLang,           // zahl: the most bytes a line may have
+  eingabeUnlesbar,       // zahl: the errno of the read
+  ausgabeUnschreibbar,   // zahl: the errno of the write
+  keineTageMehr,         // zahl: the days found before the calendar ended
+  kampagneUnlesbar,      // wort: why the campaign file cannot be read
+  kampagneUnveraendert,  // wort: why a change of the campaign file was refused or failed
+  keinKampagnentag,      // wort: the campaign file, which sets no campaign day
+  ereignisMehrdeutig,    // wort: the beginning; namen: the events' texts it begins
+  keinEreignis,          // wort: the words after "ereignis", with which no event's text begins
 };
 
 struct Fehler {

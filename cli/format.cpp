@@ -1,5 +1,7 @@
 #include "cli/format.hpp"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -60,8 +62,8 @@ Tagesformat::Gelesen Tagesformat::lesen(std::string_view text) {
   return {std::move(format), {}};
 }
 
-void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag,
-                            const platform::KurzDatumFormat& format) const {
+void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format,
+                            std::span<const std::string_view> ereignisse) const {
   const calendar::TAdat& t = tag.werte;
   const auto aus = fmt::appender(ziel);
   for (const Stueck& stueck : stuecke_) {
@@ -97,6 +99,9 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag,
         break;
       case 'F':
         fmt::format_to(aus, "{}", calendar::Feiertagszeile{t});
+        break;
+      case 'V':
+        fmt::format_to(aus, "{}", fmt::join(ereignisse, ", "));
         break;
       case '1':
         fmt::format_to(aus, "{}", calendar::zyklus7.at(t.wtag));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ struct Platzhalter {
   char code;
   std::string_view bedeutung;
 };
-inline constexpr std::array<Platzhalter, 19> platzhalter{{
+inline constexpr std::array<Platzhalter, 20> platzhalter{{
     {'A', "Wochentag"},
     {'d', "Tag"},
     {'m', "Monat als Zahl (1-13)"},
@@ -29,6 +30,7 @@ inline constexpr std::array<Platzhalter, 19> platzhalter{{
     {'O', "Jahr der Zählung Horas"},
     {'J', "Jahr nach Jurgas Landung"},
     {'F', "Feiertag"},
+    {'V', "Ereignisse der Kampagne"},
     {'M', "Madaphase"},
     {'1', "Name im Siebenerzyklus"},
     {'2', "Name im Sechserzyklus"},
@@ -47,8 +49,9 @@ class Tagesformat {
   struct Gelesen;
   static Gelesen lesen(std::string_view text);
 
-  // The day's line with its line break.
-  void schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format) const;
+  // The day's line with its line break; %V writes the texts of its events, joined by ", ".
+  void schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format,
+                 std::span<const std::string_view> ereignisse) const;
 
  private:
   // Text of the source as it stands (kept as offsets, so that copies stay valid), or one

@@ -22,8 +22,9 @@ constexpr std::string_view optionenText =
     "Sie dürfen vor und nach den Wörtern stehen, die eines Befehls (-n, --html)\n"
     "hinter seinem Namen; -- beendet sie.\n";
 constexpr std::string_view exitText =
-    "Exit-Status: 0 alles beantwortet, 1 eine Eingabe nennt keinen Tag oder die\n"
-    "Ausgabe scheiterte, 2 falscher Aufruf.\n";
+    "Exit-Status: 0 alles beantwortet, 1 eine Eingabe nennt keinen Tag, die Ausgabe\n"
+    "scheiterte oder die Kampagnendatei ließ sich nicht lesen oder ändern (dann ist\n"
+    "sie unverändert), 2 falscher Aufruf.\n";
 
 void einruecken(std::string& aus, std::size_t breite, std::size_t bis) {
   aus.append(bis > breite ? bis - breite : 0, ' ');

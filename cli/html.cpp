@@ -1,11 +1,13 @@
 // The year as one printable HTML page: inline CSS only, no scripts, fonts or images.
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calendar/tabellen.hpp"
 #include "cli/blatt.hpp"
@@ -76,28 +78,44 @@ table { border-collapse: collapse; width: 100%; }
 th { font-weight: normal; color: #555; font-size: 8pt; }
 td { text-align: right; padding: 0.4mm 1mm; height: 6mm; width: calc(100% / 7); white-space: nowrap; }
 td.fest { font-weight: bold; background: #eee; }
+td.ereignis { text-decoration: underline; }
+td.kampagnentag, .legende .kampagnentag { outline: 0.5mm solid #000; outline-offset: -0.5mm; }
 .phase { display: inline-block; width: 1.2em; text-align: left; }
 ul { list-style: none; margin: 1mm 0 0 0; padding: 0; font-size: 7.5pt; }
 li .tage { display: inline-block; min-width: 3.2em; }
+li.ereignis { font-style: italic; }
 @media screen { body { max-width: 297mm; margin: auto; } .seite { margin-bottom: 8mm; } }
 </style>
 )";
 
 using Ausgang = fmt::appender;
 
-void legende(Ausgang aus) {
+void legende(Ausgang aus, Gezeigt gezeigt) {
   fmt::format_to(aus,
-                 R"(<div class="legende">{} &nbsp; <b>fett</b>: Feiertag</div>)"
+                 R"(<div class="legende">{} &nbsp; <b>fett</b>: Feiertag{}{}</div>)"
                  "\n",
-                 Html{fmt::format("{}", calendar::Phasenlegendentext{"\u00a0 "})});
+                 Html{fmt::format("{}", calendar::Phasenlegendentext{"\u00a0 "})},
+                 gezeigt.ereignisse ? " &nbsp; <u>unterstrichen</u>: Ereignis" : "",
+                 gezeigt.kampagnentag ? R"( &nbsp; <span class="kampagnentag">umrandet</span>: Kampagnentag)" : "");
 }
 
-void tageszelle(Ausgang aus, const calendar::Kalendertag& tag) {
-  fmt::format_to(aus, R"(<td{}><span class="phase">{}</span>{}</td>)", tag.feiertage.empty() ? "" : R"( class="fest")",
+// A day's cell: the classes of its holidays, its events and the campaign's day.
+void tageszelle(Ausgang aus, const calendar::Kalendertag& tag, const Blattumgebung& umgebung) {
+  std::string klassen;
+  for (const auto& [hat, klasse] :
+       {std::pair{!tag.feiertage.empty(), "fest"}, std::pair{!tag.ereignisse.empty(), "ereignis"},
+        std::pair{umgebung.kampagnentag == tag.nummer, "kampagnentag"}}) {
+    if (hat) {
+      klassen += klassen.empty() ? klasse : fmt::format(" {}", klasse);
+    }
+  }
+  fmt::format_to(aus, R"(<td{}><span class="phase">{}</span>{}</td>)",
+                 klassen.empty() ? std::string() : fmt::format(R"( class="{}")", klassen),
                  Html{tag.phasenbeginn ? calendar::madaphasenZeichen.at(tag.tag.phase) : ""}, tag.tag.tag);
 }
 
-void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const platform::KurzDatumFormat& format) {
+void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
+  const platform::KurzDatumFormat& format = umgebung.format;
   fmt::format_to(aus, R"(<section class="monat"><h2>{}</h2>)", Html{monat.name()});
   if (monat.irdisch) {
     fmt::format_to(aus, R"(<p class="irdisch">{}</p>)", Irdischespanne{*monat.irdisch, format});
@@ -113,7 +131,7 @@ void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const platform
     fmt::format_to(aus, "<tr>");
     for (const std::optional<std::size_t>& platz : woche) {
       if (platz) {
-        tageszelle(aus, monat.tage[*platz]);
+        tageszelle(aus, monat.tage[*platz], umgebung);
       } else {
         fmt::format_to(aus, "<td></td>");
       }
@@ -125,13 +143,21 @@ void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const platform
     fmt::format_to(aus, R"(<li><span class="tage">{}</span> {}</li>)",
                    Html{fmt::format("{}", calendar::Spannentage{spanne})}, Html{spanne.text});
   }
+  for (const calendar::Kalendertag& tag : monat.tage) {
+    for (const std::string& ereignis : tag.ereignisse) {
+      // Compiled: a busy campaign writes tens of thousands of these into one year.
+      fmt::format_to(aus, FMT_COMPILE(R"(<li class="ereignis"><span class="tage">{}.</span> {}</li>)"), tag.tag.tag,
+                     Html{ereignis});
+    }
+  }
   fmt::format_to(aus, "</ul></section>\n");
 }
 
 }  // namespace
 
-void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const platform::KurzDatumFormat& format) {
+void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
   const Ausgang aus(ziel);
+  const Gezeigt gezeigt = gezeigtIn(jahr, umgebung);
   std::string titel = fmt::format("{}", calendar::Jahrestitel{jahr.jahr, jahr.aera});
   if (jahr.irdischesJahr) {
     fmt::format_to(std::back_inserter(titel), " (irdisches Jahr {})", *jahr.irdischesJahr);
@@ -141,10 +167,10 @@ void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
   fmt::format_to(aus, "</head>\n<body>\n");
   for (std::size_t anfang = 0; anfang < jahr.monate.size(); anfang += monateJeSeite) {
     fmt::format_to(aus, R"(<div class="seite"><header><h1>{}</h1>)", Html{titel});
-    legende(aus);
+    legende(aus, gezeigt);
     fmt::format_to(aus, "</header>\n");
     for (std::size_t i = anfang; i < std::min(jahr.monate.size(), anfang + monateJeSeite); ++i) {
-      monatsblatt(aus, jahr.monate[i], format);
+      monatsblatt(aus, jahr.monate[i], umgebung);
     }
     fmt::format_to(aus, "</div>\n");
   }

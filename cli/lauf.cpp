@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "cli/ausgabe.hpp"
@@ -34,6 +35,55 @@ void Lauf::melde(std::string_view meldung) {
   const std::string text = zeile_ > 0 ? fmt::format("avdatum: Zeile {}: {}\n", zeile_, platform::fehlerText(meldung))
                                       : fmt::format("avdatum: {}\n", platform::fehlerText(meldung));
   std::fwrite(text.data(), 1, text.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
+}
+
+void Lauf::kampagneLesen(std::filesystem::path pfad) {
+  kampagnenpfad_ = std::move(pfad);
+  campaign::Ergebnis<campaign::Kampagne> gelesen = kampagnendatei().laden();
+  if (!gelesen.ok()) {
+    scheitere(Fehler(Fehlerart::kampagneUnlesbar, gelesen.fehler().grund));
+    return;
+  }
+  kampagne_ = std::move(gelesen.wert());
+  std::string hinweise;
+  for (const campaign::UnlesbareZeile& zeile : kampagne_.unlesbar()) {
+    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", kampagnenpfad_.string(), zeile.zeile, zeile.grund);
+  }
+  std::fwrite(hinweise.data(), 1, hinweise.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
+  if (kampagne_.tag()) {
+    wahl_.blatt.kampagnentag = kampagne_.tag()->nummer;
+  }
+}
+
+calendar::Tagesnummer Lauf::standardtag() const {
+  return kampagne_.tag() ? kampagne_.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
+}
+
+const std::vector<std::string_view>& Lauf::nachschlagen(calendar::Tagesnummer tag) {
+  if (!verzeichnis_) {
+    verzeichnis_ = std::make_unique<campaign::Tagesverzeichnis>(kampagne_);
+  }
+  verzeichnis_->texte(tag, ereignisse_);
+  return ereignisse_;
+}
+
+void Lauf::ereignisseEintragen(calendar::Kalendertag& tag) {
+  for (const std::string_view text : ereignisseAm(tag.nummer)) {
+    tag.ereignisse.emplace_back(text);
+  }
+}
+
+// Without entries there is nothing to walk the sheet's days for.
+void Lauf::eintragen(calendar::Monatsblatt& monat) const {
+  if (!kampagne_.eintraege().empty()) {
+    campaign::eintragen(kampagne_, monat);
+  }
+}
+
+void Lauf::eintragen(calendar::Jahresblatt& jahr) const {
+  if (!kampagne_.eintraege().empty()) {
+    campaign::eintragen(kampagne_, jahr);
+  }
 }
 
 int Lauf::ende() {

@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "campaign/datei.hpp"
+#include "campaign/kampagne.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/blatt.hpp"
 #include "cli/fehler.hpp"
@@ -41,6 +46,28 @@ class Lauf {
   [[nodiscard]] bool json() const { return wahl_.json; }
   [[nodiscard]] const Blattumgebung& blatt() const { return wahl_.blatt; }
 
+  // The campaign of the file, read once, after waehlen: each line it cannot read on
+  // standard error as DATEI:ZEILE: Grund; a file that cannot be read at all is reported as
+  // a fault of the run, and the answers come without it. The sheets mark its day.
+  void kampagneLesen(std::filesystem::path pfad);
+  [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
+  // The file, for the commands that change it.
+  [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
+    return campaign::Kampagnendatei(kampagnenpfad_, umgebung_);
+  }
+  [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }
+  // The day a command takes where none is given: the campaign's day, else today.
+  [[nodiscard]] calendar::Tagesnummer standardtag() const;
+  // The texts of the day's events, in file order, valid until the next call; a campaign
+  // without entries has none to look up.
+  const std::vector<std::string_view>& ereignisseAm(calendar::Tagesnummer tag) {
+    return kampagne_.eintraege().empty() ? ereignisse_ : nachschlagen(tag);
+  }
+  // Each event on the day into its list, and into each day of a sheet.
+  void ereignisseEintragen(calendar::Kalendertag& tag);
+  void eintragen(calendar::Monatsblatt& monat) const;
+  void eintragen(calendar::Jahresblatt& jahr) const;
+
   fmt::memory_buffer& puffer() { return aus_.puffer(); }
   // After each answer: writes out a full block.
   void beantwortet() { aus_.vielleichtLeeren(); }
@@ -74,9 +101,19 @@ class Lauf {
   // The input of a batch's line, without a byte order mark at the start of the first
   // and a carriage return at its end; none for a blank line or a comment (#).
   static std::optional<std::string_view> eingabeIn(std::string_view zeile, bool ersteZeile);
+  // The events of a day, looked up in the campaign's index (built at the first call).
+  const std::vector<std::string_view>& nachschlagen(calendar::Tagesnummer tag);
+  // The day's events for an answer; the day is not reckoned without entries.
+  const std::vector<std::string_view>& ereignisseVon(const grammar::Tag& tag) {
+    return kampagne_.eintraege().empty() ? ereignisse_ : nachschlagen(tag.nummer());
+  }
 
   grammar::Umgebung umgebung_;
   Wahl wahl_;
+  std::filesystem::path kampagnenpfad_;
+  campaign::Kampagne kampagne_;
+  std::unique_ptr<campaign::Tagesverzeichnis> verzeichnis_;
+  std::vector<std::string_view> ereignisse_;  // the last day's, and empty without entries
   Schreiber aus_{STDOUT_FILENO};
   int status_ = 0;
   long zeile_ = 0;  // the line of the batch, 0 outside of one
@@ -92,11 +129,12 @@ inline void Lauf::trennen() {
 }
 
 inline void Lauf::beschreibe(const grammar::Tag& tag) {
+  const std::vector<std::string_view>& ereignisse = ereignisseVon(tag);
   if (wahl_.format) {
-    wahl_.format->schreiben(puffer(), tag, umgebung_.format);
+    wahl_.format->schreiben(puffer(), tag, umgebung_.format, ereignisse);
   } else {
     trennen();
-    alsText(puffer(), tag, umgebung_.format, wahl_.zaehlung);
+    alsText(puffer(), tag, umgebung_.format, wahl_.zaehlung, ereignisse);
   }
 }
 
@@ -104,7 +142,7 @@ inline void Lauf::antworte(std::string_view eingabe, const grammar::Gelesen<gram
   if (!tag.ok()) {
     scheitere(eingabe, tag.fehler());
   } else if (json()) {
-    alsJson(puffer(), eingabe, *tag);
+    alsJson(puffer(), eingabe, *tag, ereignisseVon(*tag));
   } else {
     beschreibe(*tag);
   }

@@ -41,6 +41,11 @@ bool istAufruffehler(Fehlerart art) {
     case Fehlerart::eingabeUnlesbar:
     case Fehlerart::ausgabeUnschreibbar:
     case Fehlerart::keineTageMehr:
+    case Fehlerart::kampagneUnlesbar:
+    case Fehlerart::kampagneUnveraendert:
+    case Fehlerart::keinKampagnentag:
+    case Fehlerart::ereignisMehrdeutig:
+    case Fehlerart::keinEreignis:
       return false;
     default:
       return true;
@@ -89,12 +94,35 @@ std::string meldung(const Fehler& f) {
     case Fehlerart::suchwortFehlt:
       return "nächste braucht, was gesucht wird: avdatum nächste WAS [AB], etwa avdatum nächste vollmond.";
     case Fehlerart::zweiTageFehlen:
-      return "spanne braucht zwei Tage: avdatum spanne A B, oder A bis B, wenn ein Tag aus mehreren Wörtern "
-             "besteht (etwa avdatum spanne 28. Rahja 1031 bis 2009-01-01).";
+      return fmt::format(
+          "{0} braucht zwei Tage: avdatum {0} A B, oder A bis B, wenn ein Tag aus mehreren Wörtern "
+          "besteht (etwa avdatum {0} 28. Rahja 1031 bis 2009-01-01).",
+          f.befehl);
     case Fehlerart::mehrAlsZweiTage:
-      return fmt::format("'{}' ist überzählig: spanne braucht zwei Tage, A B oder A bis B.", zitat(f.wort));
+      return fmt::format("'{}' ist überzählig: {} braucht zwei Tage, A B oder A bis B.", zitat(f.wort), f.befehl);
     case Fehlerart::unverstanden:
       return fmt::format("Den Aufruf '{}' versteht avdatum nicht.", zitat(f.wort));
+    case Fehlerart::nichtFuer:
+      return fmt::format("{} gilt nicht für {}.", f.wort, f.befehl);
+    case Fehlerart::aufgabeFehlt:
+      return fmt::format(
+          "{}ereignis braucht, was zu tun ist: avdatum ereignis neu \"WANN: TEXT\", avdatum ereignis "
+          "liste oder avdatum ereignis weg NUMMER.",
+          f.wort.empty() ? "" : fmt::format("'{}' ist keine Aufgabe von ereignis. ", zitat(f.wort)));
+    case Fehlerart::eintragFehlt:
+      return "ereignis neu braucht die Zeile des Eintrags, etwa avdatum ereignis neu \"28. Rahja: Alriks Tsatag\".";
+    case Fehlerart::keineZeilennummer:
+      return fmt::format(
+          "{}ereignis weg braucht die Nummer der Zeile, die avdatum ereignis liste nennt: avdatum "
+          "ereignis weg NUMMER.",
+          f.wort.empty() ? "" : fmt::format("'{}' ist keine Nummer einer Zeile. ", zitat(f.wort)));
+    case Fehlerart::keineTagzahl:
+      return fmt::format(
+          "'{}' ist keine ganze Zahl: avdatum weiter N rückt den Kampagnentag N Tage weiter, "
+          "avdatum weiter -N zurück.",
+          zitat(f.wort));
+    case Fehlerart::ueberzaehlig:
+      return fmt::format("'{}' ist überzählig: avdatum {}.", zitat(f.wort), f.zweites);
     case Fehlerart::zeileZuLang:
       return fmt::format("Die Zeile ist länger als {} Bytes und bleibt unbeantwortet.", f.zahl);
     case Fehlerart::eingabeUnlesbar:
@@ -103,6 +131,16 @@ std::string meldung(const Fehler& f) {
       return fmt::format("Die Ausgabe konnte nicht geschrieben werden: {}.", grund(f.zahl));
     case Fehlerart::keineTageMehr:
       return keineTageMehr(f);
+    case Fehlerart::kampagneUnlesbar:
+      return fmt::format("{} Die Antworten stehen ohne die Kampagne.", f.wort);
+    case Fehlerart::kampagneUnveraendert:
+      return f.wort;
+    case Fehlerart::keinKampagnentag:
+      return fmt::format("{} setzt keinen Kampagnentag; avdatum kampagne TAG setzt ihn.", f.wort);
+    case Fehlerart::ereignisMehrdeutig:
+      return fmt::format("'{}' passt auf die Ereignisse {}.", zitat(f.wort), aufgezaehlt(f.namen));
+    case Fehlerart::keinEreignis:
+      return fmt::format("Kein Ereignis der Kampagne beginnt mit '{}', und es ist auch kein Tag.", zitat(f.wort));
   }
   return {};
 }

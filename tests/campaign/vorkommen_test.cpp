@@ -188,6 +188,44 @@ TEST(Vorkommen, DateireihenfolgeUndTextanfang) {
   EXPECT_TRUE(campaign::naechste(k, fuenfzehnter, "Sol").empty());
 }
 
+// Days asked one by one in any order, backwards across years' ends, get the texts the walk
+// through the span gives them, in file order; a beginning stands for each distinct text once.
+TEST(Vorkommen, TagesverzeichnisInJederReihenfolge) {
+  const campaign::Kampagne k = kampagne(
+      "28. Rahja 1040 BF: Einmal\n"
+      "jeden 5.: Sold\n"
+      "28. Rahja: Tsatag\n"
+      "Windstag ab 1. Praios 1040 bis 30. Rahja 1040: Wache\n"
+      "letzter Windstag im Rahja: Turnier\n"
+      "Rad: Werwolfnacht\n"
+      "alle 10 Tage ab 25. Rahja 1039 bis 3. Rondra 1041: Bote\n"
+      "jeden 5.: Sold\n"
+      "2010-12-24: Heiligabend\n");
+  const Tagesnummer von = tag("1. Rahja 1039");
+  const Tagesnummer bis = tag("30. Rondra 1041");
+  std::vector<std::vector<std::string_view>> erwartet(static_cast<std::size_t>(bis - von + 1));
+  for (const campaign::Vorkommen& v : campaign::vorkommen(k, von, bis)) {
+    erwartet[static_cast<std::size_t>(v.tag - von)].push_back(v.text);
+  }
+  campaign::Tagesverzeichnis verzeichnis(k);
+  std::vector<std::string_view> texte;
+  std::size_t gefunden = 0;
+  for (Tagesnummer n = bis; n >= von; --n) {
+    verzeichnis.texte(n, texte);
+    EXPECT_EQ(texte, erwartet[static_cast<std::size_t>(n - von)]) << kurz(n);
+    gefunden += texte.size();
+  }
+  EXPECT_GT(gefunden, 100U);
+  verzeichnis.texte(calendar::letzterTag + 1, texte);
+  EXPECT_TRUE(texte.empty());
+
+  EXPECT_EQ(campaign::texteMitAnfang(k, "SOLD"), (std::vector<std::string_view>{"Sold"}));
+  EXPECT_EQ(campaign::texteMitAnfang(k, ""),
+            (std::vector<std::string_view>{"Einmal", "Sold", "Tsatag", "Wache", "Turnier", "Werwolfnacht", "Bote",
+                                           "Heiligabend"}));
+  EXPECT_TRUE(campaign::texteMitAnfang(k, "Sol").empty());
+}
+
 // The sheets get each day's texts, in file order, from the campaign alone.
 TEST(Vorkommen, InsMonatsUndJahresblatt) {
   const campaign::Kampagne k = kampagne(

@@ -47,7 +47,7 @@ constexpr std::string_view heiligabend =
     R"j("zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall","","(Aves, Kor, Marbo, Kelch)"],)j"
     R"j("irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja","madaphase":"Kelch",)j"
     R"j("zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24",)j"
-    R"j("zaehlungen":{"hal":40,"horas":2525,"jl":2660}})j";
+    R"j("zaehlungen":{"hal":40,"horas":2525,"jl":2660},"ereignisse":[]})j";
 
 const std::string heiligabendIrdisch = std::string(R"j({"eingabe":"24.12.2010",)j") + std::string(heiligabend) + "\n";
 const std::string heiligabendAventurisch =
@@ -57,7 +57,7 @@ const std::string neujahr2008Json =
     R"j("zeilen":["Feuertag, 1. Praios 1031 nach Bosparans Fall","Sommersonnenwende","(Kor, Horas, Simia, Rad)"],)j"
     R"j("irdisch":"2008-01-01","wochentag":"Feuertag","monat":"Praios","madaphase":"Rad",)j"
     R"j("zyklen":["Kor","Horas","Simia","Rad"],"feiertage":["Sommersonnenwende"],"irdisch_bis":"2008-01-01",)j"
-    R"j("zaehlungen":{"hal":38,"horas":2523,"jl":2658}})j"
+    R"j("zaehlungen":{"hal":38,"horas":2523,"jl":2658},"ereignisse":[]})j"
     "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,18 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
              heiligabendAventurisch,
              ""},
         Fall{"AventurischInEinem", "C", {"--json", "28. Rahja 1033"}, "", 0, heiligabendAventurisch, ""},
-        Fall{"VorDemJahrEins",
-             "C",
-             {"--json", "1", "Praios", "978", "vor"},
-             "",
-             0,
-             R"j({"eingabe":"1 Praios 978 vor","tag":1,"mon":0,"jahr":978,"wtag":5,"sechs":0,"gruppe":0,"phase":0,)j"
-             R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
-             R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
-             R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
-             R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null,"zaehlungen":{"horas":515,"jl":650}})j"
-             "\n",
-             ""},
+        Fall{
+            "VorDemJahrEins",
+            "C",
+            {"--json", "1", "Praios", "978", "vor"},
+            "",
+            0,
+            R"j({"eingabe":"1 Praios 978 vor","tag":1,"mon":0,"jahr":978,"wtag":5,"sechs":0,"gruppe":0,"phase":0,)j"
+            R"j("vor":"vor","zeilen":["Wassertag, 1. Praios 978 vor Bosparans Fall","Sommersonnenwende",)j"
+            R"j("(Marbo, Horas, Simia, Tote Mada)"],"irdisch":null,"wochentag":"Wassertag","monat":"Praios",)j"
+            R"j("madaphase":"Tote Mada","zyklen":["Marbo","Horas","Simia","Tote Mada"],)j"
+            R"j("feiertage":["Sommersonnenwende"],"irdisch_bis":null,"zaehlungen":{"horas":515,"jl":650},"ereignisse":[]})j"
+            "\n",
+            ""},
         // a day without an earthly date is answered, not refused
         Fall{"UeberDasJahr9999",
              "de_DE.UTF-8",
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"j("vor":"nach","zeilen":["Erdtag, 30. Rahja 9999 nach Bosparans Fall","Reinigungsfest",)j"
              R"j("(Simia, Marbo, Marbo, Rad)"],"irdisch":null,"wochentag":"Erdtag","monat":"Rahja",)j"
              R"j("madaphase":"Rad","zyklen":["Simia","Marbo","Marbo","Rad"],"feiertage":["Reinigungsfest"],)j"
-             R"j("irdisch_bis":null,"zaehlungen":{"hal":9006,"horas":11491,"jl":11626}})j"
+             R"j("irdisch_bis":null,"zaehlungen":{"hal":9006,"horas":11491,"jl":11626},"ereignisse":[]})j"
              "\n",
              ""},
         Fall{"FalscherTag",
@@ -373,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              aufrufMeldung(
                  "'%Q' im Format ist kein Platzhalter. Die Platzhalter sind %A, %d, %m, %B, %Y, %E, %H, %O, %J, %F, "
-                 "%M, %1, %2, %3, %D, %I, %n, %t und %%.")},
+                 "%V, %M, %1, %2, %3, %D, %I, %n, %t und %%.")},
         Fall{"FormatImStapel",
              "C",
              {"-", "--format", "%I"},
@@ -593,6 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"LangesArgument", "C", {langesWort}, "", 1, "", meldung(gekuerzt(langesWort) + datumErwartet)},
         // the values of options
         Fall{"AnzahlNull", "C", {"nächste", "vollmond", "-n", "0"}, "", 2, "", aufrufMeldung("'0'" + ganzeZahlAbEins)},
+        Fall{"AgendaNullTage", "C", {"ereignisse", "-n", "0"}, "", 2, "", aufrufMeldung("'0'" + ganzeZahlAbEins)},
         Fall{"AnzahlKeineGanzeZahl",
              "C",
              {"nächste", "vollmond", "-n", "1.5"},
@@ -664,7 +666,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
-                           "--zaehlung, --color, -h, "
+                           "--zaehlung, --color, --kampagne, -h, "
                            "--help und --version.")},
         Fall{"OptionVertippt",
              "C",
@@ -680,16 +682,17 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              aufrufMeldung(gekuerzt(langeOption) + " ist keine Option von avdatum. Die Optionen sind --json, --format, "
-                                                   "--zählung, --zaehlung, --color, -h, --help "
-                                                   "und --version.")},
+                                                   "--zählung, --zaehlung, --color, --kampagne, -h, "
+                                                   "--help und --version.")},
         Fall{"UnbekannterBefehl",
              "C",
              {"kalender", "1033"},
              "",
              2,
              "",
-             aufrufMeldung("'kalender' ist weder ein Befehl noch ein Tag. Die Befehle sind monat, jahr, nächste und "
-                           "spanne; ein Tag ist etwa 24.12.2010, heute oder 28. Rahja 1033 BF.")},
+             aufrufMeldung("'kalender' ist weder ein Befehl noch ein Tag. Die Befehle sind monat, jahr, nächste, "
+                           "spanne, ereignisse, ereignis, kampagne, weiter und ics; ein Tag ist etwa 24.12.2010, heute "
+                           "oder 28. Rahja 1033 BF.")},
         Fall{"BefehlVertippt",
              "C",
              {"monta", "Rahja", "1033"},
@@ -727,10 +730,10 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "{\"fehler\":\"'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
-             "--zaehlung, --color, -h, "
+             "--zaehlung, --color, --kampagne, -h, "
              "--help und --version.\"}\n",
              aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
-                           "--zaehlung, --color, -h, "
+                           "--zaehlung, --color, --kampagne, -h, "
                            "--help und --version.")},
         Fall{"JsonKeinSolcherTagMehr",
              "C",

@@ -42,8 +42,17 @@ std::vector<std::string> zeilenVon(const std::string& text) {
 
 // The help of avdatum and of each command, in German and within 80 columns.
 TEST(Hilfe, InAchtzigSpalten) {
-  for (const std::vector<std::string>& aufruf : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"monat", "--help"}, {"jahr", "-h"}, {"nächste", "--help"}, {"spanne", "--help"}}) {
+  for (const std::vector<std::string>& aufruf : std::vector<std::vector<std::string>>{{"--help"},
+                                                                                      {"-h"},
+                                                                                      {"monat", "--help"},
+                                                                                      {"jahr", "-h"},
+                                                                                      {"nächste", "--help"},
+                                                                                      {"spanne", "--help"},
+                                                                                      {"ereignisse", "--help"},
+                                                                                      {"ereignis", "--help"},
+                                                                                      {"kampagne", "--help"},
+                                                                                      {"weiter", "--help"},
+                                                                                      {"ics", "--help"}}) {
     const starten::Ergebnis hilfe = starte("C", aufruf);
     EXPECT_EQ(hilfe.status, 0) << aufruf.front();
     EXPECT_EQ(hilfe.fehler, "");
@@ -113,8 +122,9 @@ TEST(Schreibfehler, GrundUndExitStatus) {
 // A batch stops at the first failed write: endless input into a full disk ends, once.
 TEST(Schreibfehler, StapelHoertAuf) {
   const std::string fehlerPfad = testing::TempDir() + "avdatum_stapel_" + std::to_string(getpid());
-  const std::string befehl = "yes 24.12.2010 | env -i LC_ALL=C timeout 60 " + starten::inAnfuehrung(AVDATUM_PFAD) +
-                             " - >/dev/full 2>" + starten::inAnfuehrung(fehlerPfad);
+  const std::string befehl = "yes 24.12.2010 | env -i LC_ALL=C HOME=" + starten::inAnfuehrung(starten::ohneKampagne()) +
+                             " timeout 60 " + starten::inAnfuehrung(AVDATUM_PFAD) + " - >/dev/full 2>" +
+                             starten::inAnfuehrung(fehlerPfad);
   // NOLINTNEXTLINE(cert-env33-c,concurrency-mt-unsafe): the test's own command line, every word quoted; one thread
   const int status = std::system(befehl.c_str());
   EXPECT_EQ(starten::exitStatus(status), 1);
@@ -146,7 +156,7 @@ std::vector<char*> alsFeld(std::vector<std::string>& worte) {
 std::string amTerminal(const std::vector<std::string>& umgebung, const std::vector<std::string>& argumente) {
   std::vector<std::string> worte{AVDATUM_PFAD};
   worte.insert(worte.end(), argumente.begin(), argumente.end());
-  std::vector<std::string> env{"LC_ALL=C"};
+  std::vector<std::string> env{"LC_ALL=C", "HOME=" + starten::ohneKampagne()};
   env.insert(env.end(), umgebung.begin(), umgebung.end());
   const std::vector<char*> argv = alsFeld(worte);
   const std::vector<char*> envp = alsFeld(env);

@@ -6,6 +6,8 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
+from pathlib import Path
 
 import jsonschema
 
@@ -65,6 +67,28 @@ for argumente in (["spanne", "foo", "bar"], ["monat", "13", "1033"], ["jahr", "1
                   ["--format", "%Q"], ["jahr", "1033", "--html"], ["kalender"],
                   ["nächste", "vollmond", "5. Tag des Namenlosen 9999"]):
     pruefe("fehler", zeilen(["--json", *argumente]), 1)
+
+# The campaign's commands, and days that carry events, on a file in a temporary folder.
+with tempfile.TemporaryDirectory(prefix="avdatum-schema-") as ordner:
+    datei = Path(ordner) / "kampagne.txt"
+    datei.write_text("Kampagnentag: 3. Rondra 1040 BF\nWindstag: Markt in Gareth\n5. Rondra: <script>alert(1)</script>\n"
+                     "6. Rondra: Alrik, \"der Große\"; Sohn\\von Hane\n", encoding="utf-8")
+    k = ["--kampagne", str(datei), "--json"]
+    pruefe("antwort", zeilen([*k, "6. Rondra 1040"]), 1)
+    pruefe("tag", zeilen([*k, "ereignisse", "-n", "7"]), 5)
+    pruefe("tag", zeilen([*k, "nächste", "ereignis", "-n", "2"]), 2)
+    pruefe("monat", zeilen([*k, "monat"]), 1)
+    pruefe("jahr", zeilen([*k, "jahr"]), 1)
+    pruefe("antwort", zeilen([*k, "kampagne"]), 1)
+    pruefe("eintrag", zeilen([*k, "ereignis", "liste"]), 3)
+    pruefe("eintrag", zeilen([*k, "ereignis", "neu", "Rad: Werwolfnacht"]), 1)
+    pruefe("eintrag", zeilen([*k, "ereignis", "weg", "5"]), 1)
+    weiter = zeilen([*k, "weiter", "3"])
+    pruefe("antwort", weiter[:1], 1)
+    pruefe("tag", weiter[1:], 2)
+    for argumente in (["ereignis", "weg", "1"], ["ereignis", "neu", "kein Eintrag"], ["weiter", "drei"],
+                      ["nächste", "ereignis", "Drachen"]):
+        pruefe("fehler", zeilen([*k, *argumente]), 1)
 
 # A shape the schema must refuse: a day missing one of its names.
 falsch = zeilen(["--json", "2010-12-24"])[0]

@@ -3,9 +3,12 @@
 // names it offers are those of the program's own tables.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -69,8 +72,10 @@ Namen vereint(std::initializer_list<Namen> teile) {
 
 const Namen tage{"heute", "gestern", "morgen"};
 const Namen aeren{"vor", "nach", "BF", "Hal", "Horas", "nJL"};
-const Namen befehle{"monat", "jahr", "nächste", "naechste", "spanne"};
-const Namen optionen{"--json", "--format", "--zählung", "--zaehlung", "--color", "--help", "-h", "--version"};
+const Namen befehle{"monat",      "jahr",     "nächste",  "naechste", "spanne",
+                    "ereignisse", "ereignis", "kampagne", "weiter",   "ics"};
+const Namen optionen{"--json",     "--format", "--zählung", "--zaehlung", "--color",
+                     "--kampagne", "--help",   "-h",        "--version"};
 
 // The months of both calendars: the Aventurian as the date line and the month list write
 // them and "Namenlose Tage", the earthly by their German names (each month's first).
@@ -86,10 +91,10 @@ Namen monate() {
 }
 
 // What nächste looks for: the phases and their other names, any holiday, each holiday, each
-// weekday.
+// weekday, any event.
 Namen wuensche() {
   return vereint({alle(calendar::madaphasen),
-                  {"vollmond", "neumond", "feiertag"},
+                  {"vollmond", "neumond", "feiertag", "ereignis"},
                   alle(grammar::feiertagsnamen()),
                   alle(calendar::wochentage)});
 }
@@ -116,36 +121,58 @@ TEST_P(Vervollstaendigung, BietetAn) { EXPECT_EQ(antworten(GetParam().worte), Ge
 
 INSTANTIATE_TEST_SUITE_P(
     Befehle, Vervollstaendigung,
-    testing::Values(Fall{"Anfang", {"avdatum", ""}, vereint({befehle, tage})},
-                    Fall{"AnfangMo", {"avdatum", "mo"}, {"monat", "morgen"}},
-                    Fall{"Optionen", {"avdatum", "-"}, optionen}, Fall{"TagMonate", {"avdatum", "28.", ""}, monate()},
-                    Fall{"TagAera", {"avdatum", "28.", "Rahja", "1033", ""}, aeren},
-                    Fall{"TagNamenlos", {"avdatum", "5.", "Tag", "des", ""}, {"Namenlosen"}},
-                    Fall{"Monat", {"avdatum", "monat", ""}, vereint({monate(), tage})},
-                    Fall{"MonatAnfang", {"avdatum", "--json", "monat", "ra"}, {"Rahja"}},
-                    Fall{"MonatAera", {"avdatum", "monat", "Rahja", "1033", ""}, aeren},
-                    Fall{"MonatNamenlos", {"avdatum", "monat", "Tage", "des", ""}, {"Namenlosen"}},
-                    Fall{"Jahr", {"avdatum", "jahr", ""}, {}}, Fall{"JahrAera", {"avdatum", "jahr", "1033", ""}, aeren},
-                    Fall{"JahrOptionen", {"avdatum", "jahr", "--h"}, {"--help", "--html"}},
-                    Fall{"Naechste", {"avdatum", "nächste", ""}, wuensche()},
-                    Fall{"NaechsteOhneUmlaut", {"avdatum", "naechste", "voll"}, {"vollmond"}},
-                    Fall{"NaechsteMehrereWorte", {"avdatum", "nächste", "Tag", "des", "S"}, {"Schwurs"}},
-                    Fall{"NaechsteAb", {"avdatum", "nächste", "Tote", "Mada", ""}, tage},
-                    Fall{"NaechsteOptionen", {"avdatum", "nächste", "Rad", "-"}, vereint({optionen, {"-n"}})},
-                    Fall{"Anzahl",
-                         {"avdatum", "nächste", "vollmond", "-n", ""},
-                         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13"}},
-                    Fall{"Spanne", {"avdatum", "spanne", ""}, tage},
-                    Fall{"SpanneBis", {"avdatum", "spanne", "1.", "Praios", "1031", ""}, vereint({aeren, {"bis"}})},
-                    Fall{"SpanneNachDatum", {"avdatum", "spanne", "24.12.2010", ""}, {"bis"}},
-                    Fall{"SpanneZweiterTag", {"avdatum", "spanne", "24.12.2010", "bis", "28.", ""}, monate()},
-                    Fall{"Format", {"avdatum", "--format", ""}, platzhalter("")},
-                    Fall{"FormatWeiter", {"avdatum", "--format", "%d.%"}, platzhalter("%d.")},
-                    Fall{"Farbe", {"avdatum", "monat", "--color", ""}, {"auto", "always", "never"}},
-                    Fall{"FarbeNachGleich", {"avdatum", "--color", "=", "a"}, {"auto", "always"}},
-                    Fall{"NachFarbe", {"avdatum", "--color", "=", "never", ""}, vereint({befehle, tage})},
-                    Fall{"Zaehlung", {"avdatum", "--zählung", ""}, {"hal", "horas", "jl"}},
-                    Fall{"ZaehlungAnfang", {"avdatum", "24.12.2010", "--zaehlung", "ho"}, {"horas"}}),
+    testing::Values(
+        Fall{"Anfang", {"avdatum", ""}, vereint({befehle, tage})},
+        Fall{"AnfangMo", {"avdatum", "mo"}, {"monat", "morgen"}}, Fall{"Optionen", {"avdatum", "-"}, optionen},
+        Fall{"TagMonate", {"avdatum", "28.", ""}, monate()},
+        Fall{"TagAera", {"avdatum", "28.", "Rahja", "1033", ""}, aeren},
+        Fall{"TagNamenlos", {"avdatum", "5.", "Tag", "des", ""}, {"Namenlosen"}},
+        Fall{"Monat", {"avdatum", "monat", ""}, vereint({monate(), tage})},
+        Fall{"MonatAnfang", {"avdatum", "--json", "monat", "ra"}, {"Rahja"}},
+        Fall{"MonatAera", {"avdatum", "monat", "Rahja", "1033", ""}, aeren},
+        Fall{"MonatNamenlos", {"avdatum", "monat", "Tage", "des", ""}, {"Namenlosen"}},
+        Fall{"Jahr", {"avdatum", "jahr", ""}, {}}, Fall{"JahrAera", {"avdatum", "jahr", "1033", ""}, aeren},
+        Fall{"JahrOptionen", {"avdatum", "jahr", "--h"}, {"--help", "--html"}},
+        Fall{"Naechste", {"avdatum", "nächste", ""}, wuensche()},
+        Fall{"NaechsteOhneUmlaut", {"avdatum", "naechste", "voll"}, {"vollmond"}},
+        Fall{"NaechsteMehrereWorte", {"avdatum", "nächste", "Tag", "des", "S"}, {"Schwurs"}},
+        Fall{"NaechsteAb", {"avdatum", "nächste", "Tote", "Mada", ""}, tage},
+        Fall{"NaechsteOptionen", {"avdatum", "nächste", "Rad", "-"}, vereint({optionen, {"-n"}})},
+        Fall{"Anzahl",
+             {"avdatum", "nächste", "vollmond", "-n", ""},
+             {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "13"}},
+        Fall{"Spanne", {"avdatum", "spanne", ""}, tage},
+        Fall{"SpanneBis", {"avdatum", "spanne", "1.", "Praios", "1031", ""}, vereint({aeren, {"bis"}})},
+        Fall{"SpanneNachDatum", {"avdatum", "spanne", "24.12.2010", ""}, {"bis"}},
+        Fall{"SpanneZweiterTag", {"avdatum", "spanne", "24.12.2010", "bis", "28.", ""}, monate()},
+        Fall{"Format", {"avdatum", "--format", ""}, platzhalter("")},
+        Fall{"FormatWeiter", {"avdatum", "--format", "%d.%"}, platzhalter("%d.")},
+        Fall{"Farbe", {"avdatum", "monat", "--color", ""}, {"auto", "always", "never"}},
+        Fall{"FarbeNachGleich", {"avdatum", "--color", "=", "a"}, {"auto", "always"}},
+        Fall{"NachFarbe", {"avdatum", "--color", "=", "never", ""}, vereint({befehle, tage})},
+        Fall{"Zaehlung", {"avdatum", "--zählung", ""}, {"hal", "horas", "jl"}},
+        // the campaign's commands
+        Fall{"Ereignis", {"avdatum", "ereignis", ""}, {"neu", "liste", "weg"}},
+        Fall{"EreignisNachAufgabe", {"avdatum", "ereignis", "weg", ""}, {}},
+        Fall{"Ereignisse", {"avdatum", "ereignisse", "28.", ""}, monate()},
+        Fall{"EreignisseTage", {"avdatum", "ereignisse", "-n", ""}, {"7", "14", "28", "30", "365"}},
+        Fall{"EreignisseOptionen", {"avdatum", "ereignisse", "-"}, vereint({optionen, {"-n"}})},
+        Fall{"Kampagne", {"avdatum", "kampagne", ""}, tage}, Fall{"IcsJahr", {"avdatum", "ics", "1040", ""}, aeren},
+        Fall{"IcsBis", {"avdatum", "ics", "24.12.2010", ""}, {"bis"}},
+        Fall{"IcsOptionen", {"avdatum", "ics", "--ohne"}, {"--ohne-ereignisse", "--ohne-feiertage", "--ohne-mada"}},
+        Fall{"NaechsteEreignis", {"avdatum", "nächste", "erei"}, {"ereignis"}},
+        Fall{"ZaehlungAnfang", {"avdatum", "24.12.2010", "--zaehlung", "ho"}, {"horas"}}),
     [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+
+// The campaign file is a path: the files and folders that begin as typed.
+TEST(Vervollstaendigung, KampagnendateiIstEinPfad) {
+  const std::string ordner = testing::TempDir() + "avdatum_vervollstaendigung_" + std::to_string(getpid());
+  std::filesystem::create_directories(ordner + "/kapitel");
+  std::ofstream(ordner + "/kampagne.txt") << "Windstag: Markt\n";
+  std::ofstream(ordner + "/notizen.txt") << "";
+  EXPECT_EQ(antworten({"avdatum", "--kampagne", ordner + "/ka"}),
+            (Namen{ordner + "/kampagne.txt", ordner + "/kapitel"}));
+  std::filesystem::remove_all(ordner);
+}
 
 }  // namespace

@@ -37,12 +37,15 @@ inline std::string dateiInhalt(const std::string& pfad) {
   return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
+// A folder that does not exist: as HOME, no campaign file is found under it.
+inline std::string ohneKampagne() { return testing::TempDir() + "avdatum_ohne_kampagne"; }
+
 // The exit status of a finished shell command, -1 when it did not exit.
 inline int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
-// Runs avdatum with LC_ALL=locale and the NAME=WERT words of umgebung, eingabe as its
-// standard input (or the file eingabedatei, where one is named), and its standard output
-// to the file ausgabe where one is named.
+// Runs avdatum with LC_ALL=locale, a home folder with no campaign file in it, and the
+// NAME=WERT words of umgebung, eingabe as its standard input (or the file eingabedatei,
+// where one is named), and its standard output to the file ausgabe where one is named.
 inline Ergebnis starte(std::string_view locale, const std::vector<std::string>& argumente,
                        std::string_view eingabe = "", std::string_view umgebung = "", std::string_view ausgabe = "",
                        std::string_view eingabedatei = "") {
@@ -52,8 +55,9 @@ inline Ergebnis starte(std::string_view locale, const std::vector<std::string>& 
   const std::string fehlerPfad = basis + ".fehler";
   std::ofstream(einPfad, std::ios::binary) << eingabe;
 
-  std::string befehl =
-      "env -i LC_ALL=" + inAnfuehrung(locale) + " " + std::string(umgebung) + " " + inAnfuehrung(AVDATUM_PFAD);
+  // Without HOME, avdatum would find the campaign in the home of the user running the tests.
+  std::string befehl = "env -i LC_ALL=" + inAnfuehrung(locale) + " HOME=" + inAnfuehrung(ohneKampagne()) + " " +
+                       std::string(umgebung) + " " + inAnfuehrung(AVDATUM_PFAD);
   for (const std::string& argument : argumente) {
     befehl += " " + inAnfuehrung(argument);
   }

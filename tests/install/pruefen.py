@@ -210,7 +210,8 @@ def pruefe_paket(cpack, bauordner, *module):
         if felder["Package"] != "zorvek":
             fehlschlag(f"package name {felder['Package']!r}")
         # Qt's print support comes through the print module alone.
-        for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6"):
+        for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
+                      "libical3", "libuuid1"):
             if paket not in felder["Depends"]:
                 fehlschlag(f"Depends lacks {paket}: {felder['Depends']}")
         for paket in ("qt6-translations-l10n", "fonts-wine"):

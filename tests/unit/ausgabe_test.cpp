@@ -28,11 +28,12 @@ const grammar::Umgebung deutsch{platform::deutschesFormat, 2026, hilfen::datum(2
 
 Gelesen lesen(std::string_view eingabe) { return grammar::tagLesen(eingabe, deutsch); }
 
-// The line avdatum writes for an answer: a day, or the fault's message.
-std::string jsonZeile(std::string_view eingabe, const Gelesen& ergebnis) {
+// The line avdatum writes for an answer: a day with the texts of its events, or the
+// fault's message.
+std::string jsonZeile(std::string_view eingabe, const Gelesen& ergebnis, avdatum::Ereignistexte ereignisse = {}) {
   fmt::memory_buffer zeile;
   if (ergebnis.ok()) {
-    avdatum::alsJson(zeile, eingabe, *ergebnis);
+    avdatum::alsJson(zeile, eingabe, *ergebnis, ereignisse);
   } else {
     avdatum::fehlerAlsJson(zeile, eingabe, grammar::meldung(ergebnis.fehler(), deutsch.format));
   }
@@ -45,7 +46,8 @@ nlohmann::ordered_json datumOderNull(const std::optional<platform::Datum>& datum
 
 // The JSON line as nlohmann::ordered_json writes it for the same members: the reference
 // that avdatum's own writer has to match byte for byte.
-std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis) {
+std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis,
+                              avdatum::Ereignistexte ereignisse = {}) {
   nlohmann::ordered_json objekt;
   objekt["eingabe"] = eingabe;
   if (ergebnis.ok()) {
@@ -78,6 +80,10 @@ std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis)
         objekt["zaehlungen"][std::string(z.schluessel)] = *jahr;
       }
     }
+    objekt["ereignisse"] = nlohmann::ordered_json::array();
+    for (const std::string_view ereignis : ereignisse) {
+      objekt["ereignisse"].push_back(ereignis);
+    }
   } else {
     objekt["fehler"] = grammar::meldung(ergebnis.fehler(), deutsch.format);
   }
@@ -106,6 +112,21 @@ TEST(AlsJson, GleichtDerBibliothekBytefuerByte) {
   for (const std::string& eingabe : eingaben()) {
     const Gelesen ergebnis = lesen(eingabe);
     EXPECT_EQ(jsonZeile(eingabe, ergebnis), jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
+  }
+}
+
+// A campaign's texts are the users' own: quotes, backslashes, markup, control characters
+// and umlauts escaped as the library escapes them, in the order given.
+TEST(AlsJson, EreignisseWieDieBibliothek) {
+  const std::vector<std::string_view> ereignisse{"<script>alert(1)</script>", R"(Alrik, "der Große"; Sohn\von Hane)",
+                                                 "tab\tin der Mitte", "steuer\x01\x1f", "/"};
+  for (const std::string_view eingabe : {"2010-12-24", "1. Praios 977 vor", "2008-12-31"}) {
+    const Gelesen ergebnis = lesen(eingabe);
+    for (std::size_t anzahl : {std::size_t{1}, ereignisse.size()}) {
+      const avdatum::Ereignistexte texte(ereignisse.data(), anzahl);
+      EXPECT_EQ(jsonZeile(eingabe, ergebnis, texte), jsonDerBibliothek(eingabe, ergebnis, texte))
+          << "Eingabe: " << eingabe;
+    }
   }
 }
 
@@ -154,7 +175,7 @@ TEST(AlsText, ZeilenDerBeschreibung) {
   for (const Fall& fall : faelle) {
     fmt::memory_buffer text;
     fmt::format_to(std::back_inserter(text), "davor\n");
-    avdatum::alsText(text, *lesen(fall.eingabe), platform::deutschesFormat);
+    avdatum::alsText(text, *lesen(fall.eingabe), platform::deutschesFormat, std::nullopt, {});
     EXPECT_EQ(fmt::to_string(text), "davor\n" + std::string(fall.erwartet)) << "Eingabe: " << fall.eingabe;
   }
 }
@@ -176,9 +197,10 @@ nlohmann::ordered_json alsJson(std::string_view eingabe) {
   return nlohmann::ordered_json::parse(zeile);
 }
 
-const std::vector<std::string> alleSchluessel{
-    "eingabe", "tag",     "mon",       "jahr",  "wtag",      "sechs",  "gruppe",    "phase",       "vor",
-    "zeilen",  "irdisch", "wochentag", "monat", "madaphase", "zyklen", "feiertage", "irdisch_bis", "zaehlungen"};
+const std::vector<std::string> alleSchluessel{"eingabe",   "tag",         "mon",        "jahr",      "wtag",
+                                              "sechs",     "gruppe",      "phase",      "vor",       "zeilen",
+                                              "irdisch",   "wochentag",   "monat",      "madaphase", "zyklen",
+                                              "feiertage", "irdisch_bis", "zaehlungen", "ereignisse"};
 
 TEST(Json, VollesObjekt) {
   const auto objekt = alsJson("24.12.2010");
@@ -187,7 +209,7 @@ TEST(Json, VollesObjekt) {
       "wtag":6,"sechs":3,"gruppe":4,"phase":1,"vor":"nach","zeilen":["Windstag, 28. Rahja 1033 nach Bosparans Fall",
       "","(Aves, Kor, Marbo, Kelch)"],"irdisch":"2010-12-24","wochentag":"Windstag","monat":"Rahja",
       "madaphase":"Kelch","zyklen":["Aves","Kor","Marbo","Kelch"],"feiertage":[],"irdisch_bis":"2010-12-24",
-      "zaehlungen":{"hal":40,"horas":2525,"jl":2660}})j"));
+      "zaehlungen":{"hal":40,"horas":2525,"jl":2660},"ereignisse":[]})j"));
 }
 
 // The names of month 12 as the date line writes them, a holiday text holding ", " as one

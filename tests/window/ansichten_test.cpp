@@ -297,12 +297,13 @@ class AnsichtenTest : public QObject {
     QFETCH(int, jahr);
     QFETCH(calendar::Aera, aera);
     const calendar::Jahresblatt modell = calendar::jahresblatt(jahr, aera);
-    const avdatum::Blattumgebung umgebung{.format = platform::deutschesFormat, .heute = std::nullopt, .breite = 80};
+    const avdatum::Blattumgebung umgebung{
+        .format = platform::deutschesFormat, .heute = std::nullopt, .kampagnentag = std::nullopt, .breite = 80};
 
     fmt::memory_buffer jahrText;
     avdatum::jahrAlsText(jahrText, modell, umgebung);
     fmt::memory_buffer html;
-    avdatum::jahrAlsHtml(html, modell, platform::deutschesFormat);
+    avdatum::jahrAlsHtml(html, modell, umgebung);
     const auto htmlMonate = ausDemHtml(fmt::to_string(html));
     QCOMPARE(htmlMonate.size(), modell.monate.size());
     const QTemporaryDir ordner;  // a campaign not there: no events

@@ -1,0 +1,88 @@
+// avdatum ereignisse: the agenda of the days to come, in the manner of calendar(1).
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+
+#include "calendar/kalender.hpp"
+#include "campaign/kampagne.hpp"
+#include "campaign/kurztag.hpp"
+#include "cli/ausgabe.hpp"
+#include "cli/befehle.hpp"
+#include "grammar/tag.hpp"
+
+namespace avdatum::befehle {
+
+const Befehlstext ereignisseText{.name = "ereignisse",
+                                 .form = "[AB]",
+                                 .kurz = "die Ereignisse, Feiertage und Madaphasen der\nnächsten Tage",
+                                 .lang =
+                                     "Tag für Tag ab AB (ohne Angabe: ab dem Kampagnentag, ohne ihn ab heute) für\n"
+                                     "TAGE Tage (-n, ohne Angabe 7) die Ereignisse der Kampagne, die Feiertage (*)\n"
+                                     "und den Beginn einer Madaphase, je eine Zeile mit dem Tag davor und einem\n"
+                                     "Tabulator, wie calendar(1) sie schreibt; Tage ohne sie fehlen. Mit --json je\n"
+                                     "aufgeführtem Tag ein Objekt. AB ist ein TAG, wie ihn avdatum --help beschreibt.\n"
+                                     "\n"
+                                     "Beispiele:\n"
+                                     "  avdatum ereignisse\n"
+                                     "  avdatum ereignisse 1. Praios 1040 -n 365 | grep Markt\n",
+                                 .schreibtTage = false};
+
+namespace {
+
+// A day's lines: its events in file order, its holidays, the moon phase that begins on it,
+// each after the day and a tab.
+void tageszeilen(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag,
+                 std::span<const campaign::Vorkommen> vorkommen) {
+  fmt::memory_buffer datum;  // written once, copied to each line
+  fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}\t"), campaign::Kurztag{tag.nummer});
+  const std::string_view davor(datum.data(), datum.size());
+  for (const campaign::Vorkommen& v : vorkommen) {
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, v.text);
+  }
+  for (const std::string_view feiertag : tag.feiertage) {
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}* {}\n"), davor, feiertag);
+  }
+  if (tag.phasenbeginn) {
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, phasenbeginn(tag.tag.phase));
+  }
+}
+
+}  // namespace
+
+void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
+  tageweise(lauf, von, bis, true, [&lauf](calendar::Kalendertag tag, std::span<const campaign::Vorkommen> amTag) {
+    if (amTag.empty() && tag.feiertage.empty() && !tag.phasenbeginn) {
+      return;
+    }
+    if (!lauf.json()) {
+      tageszeilen(lauf.puffer(), tag, amTag);
+      return;
+    }
+    for (const campaign::Vorkommen& v : amTag) {
+      tag.ereignisse.emplace_back(v.text);
+    }
+    tagAlsJson(lauf.puffer(), tag);
+    lauf.puffer().push_back('\n');
+  });
+}
+
+void ereignisse(Lauf& lauf, const Worte& worte, int tage) {
+  calendar::Tagesnummer ab = lauf.standardtag();
+  if (!worte.empty()) {
+    const std::string text = verbunden(worte);
+    const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(text, lauf.umgebung());
+    if (!tag.ok()) {
+      lauf.scheitere(text, tag.fehler());
+      return;
+    }
+    ab = tag->nummer();
+  }
+  // long: so many days from a day near the end may pass the range of an int
+  agenda(lauf, ab,
+         static_cast<calendar::Tagesnummer>(std::min<long>(static_cast<long>(ab) + tage - 1, calendar::letzterTag)));
+}
+
+}  // namespace avdatum::befehle

@@ -1,0 +1,107 @@
+// avdatum kampagne and weiter: the campaign's day, described, set, moved on.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "calendar/beschreibung.hpp"
+#include "cli/ausgabe.hpp"
+#include "cli/befehle.hpp"
+#include "grammar/tag.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/zahl.hpp"
+
+namespace avdatum::befehle {
+
+const Befehlstext kampagneText{.name = "kampagne",
+                               .form = "[TAG]",
+                               .kurz = "den Kampagnentag beschreiben, mit TAG setzen",
+                               .lang =
+                                   "Ohne TAG beschreibt es den Kampagnentag, den die Kampagnendatei (--kampagne)\n"
+                                   "setzt; mit TAG setzt es ihn in die Zeile Kampagnentag: der Datei (oder legt sie\n"
+                                   "nach den Kommentaren am Anfang an) und beschreibt ihn. Der Kampagnentag ist der\n"
+                                   "Tag, den avdatum, monat, jahr, nächste, ereignisse und ics nehmen, wo kein Tag\n"
+                                   "angegeben ist; heute bleibt der irdische heutige Tag.\n"
+                                   "\n"
+                                   "Beispiele:\n"
+                                   "  avdatum kampagne 3. Rondra 1040 BF\n"
+                                   "  avdatum kampagne --json\n",
+                               .schreibtTage = true};
+
+const Befehlstext weiterText{.name = "weiter",
+                             .form = "[N]",
+                             .kurz = "den Kampagnentag N Tage weiter-, mit -N\nzurückrücken",
+                             .lang =
+                                 "Rückt den Kampagnentag N Tage weiter (ohne Angabe einen, mit -N zurück, ohne\n"
+                                 "--) und nennt ihn; darunter, wie avdatum ereignisse, was auf die Tage fiel, über\n"
+                                 "die er rückte, bis zu ihm selbst. Mit --json zuerst der neue Kampagnentag als\n"
+                                 "Antwort, dann je aufgeführtem Tag ein Objekt.\n"
+                                 "\n"
+                                 "Beispiele:\n"
+                                 "  avdatum weiter 3\n"
+                                 "  avdatum weiter -3\n",
+                             .schreibtTage = false};
+
+void kampagne(Lauf& lauf, const Worte& worte) {
+  if (worte.empty()) {
+    if (!lauf.kampagne().tag()) {
+      lauf.scheitere(Fehler(Fehlerart::keinKampagnentag, lauf.kampagnenpfad().string()));
+      return;
+    }
+    antworteMitTag(lauf, lauf.kampagne().tag()->nummer);
+    return;
+  }
+  const std::string text = verbunden(worte);
+  const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(text, lauf.umgebung());
+  if (!tag.ok()) {
+    lauf.scheitere(text, tag.fehler());
+    return;
+  }
+  const campaign::Ergebnis<int> gesetzt = lauf.kampagnendatei().tagSetzen(tag->nummer());
+  if (!gesetzt.ok()) {
+    lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, gesetzt.fehler().grund));
+    return;
+  }
+  lauf.antworte(text, tag);
+}
+
+void weiter(Lauf& lauf, const Worte& worte) {
+  if (worte.size() > 1) {
+    lauf.scheitere(Fehler(Fehlerart::ueberzaehlig, verbunden({worte.begin() + 1, worte.end()}), "weiter [N]"));
+    return;
+  }
+  int tage = 1;
+  if (!worte.empty()) {
+    try {
+      tage = platform::textZuInt(worte.front());
+    } catch (const platform::EConvertError&) {
+      lauf.scheitere(Fehler(Fehlerart::keineTagzahl, worte.front()));
+      return;
+    }
+  }
+  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
+  if (!wechsel.ok()) {
+    lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, wechsel.fehler().grund));
+    return;
+  }
+  const calendar::Tagesnummer von = wechsel.wert().von;
+  const calendar::Tagesnummer nach = wechsel.wert().nach;
+  if (lauf.json()) {
+    antworteMitTag(lauf, nach);
+  } else {
+    const int schritte = std::abs(tage);
+    fmt::format_to(fmt::appender(lauf.puffer()), "Kampagnentag: {} ({} {} {})\n",
+                   calendar::Datumszeile{calendar::tagAusNummer(nach)}, schritte, schritte == 1 ? "Tag" : "Tage",
+                   tage < 0 ? "zurück" : "weiter");
+    lauf.beantwortet();
+  }
+  // The days passed, up to the new day, in the calendar's order.
+  if (tage != 0) {
+    agenda(lauf, std::min(von + 1, nach), std::max(von - 1, nach));
+  }
+}
+
+}  // namespace avdatum::befehle

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""avdatum ics read back by real clients: Debian's python3-icalendar parses every export
+(each VEVENT an all-day event on its earthly day, UIDs that stay across exports of other
+spans and edits elsewhere in the file, lines folded and texts escaped as RFC 5545 wants),
+and khal imports one into a calendar of its own and lists the events on their dates.
+
+    avdatum_ics_test.py AVDATUM KHAL"""
+
+import datetime
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import icalendar
+
+AVDATUM, KHAL = sys.argv[1], sys.argv[2]
+
+SKRIPT = "<script>alert(1)</script>"
+ALRIK = 'Alrik, "der Große"; Sohn\\von Hane'
+# Long enough to be folded, with a multi-byte character at each place a fold could fall.
+LANG = "Große Äöü-Prüfung " + "äöüß" * 30
+HELDEN = f"""# Die Helden von Gareth
+Kampagnentag: 3. Rondra 1040 BF
+Windstag: Markt in Gareth
+erster Erdtag im Rondra: Turnier zu Gareth
+Rad: Werwolfnacht
+5. Rondra: {SKRIPT}
+6. Rondra: {ALRIK}
+28. Rahja: {LANG}
+"""
+
+fehler = []
+
+
+def pruefe(bedingung, text):
+    if not bedingung:
+        fehler.append(text)
+
+
+def avdatum(datei, *argumente, umgebung=None):
+    env = {"LC_ALL": "C", "HOME": "/nonexistent", "PATH": os.environ.get("PATH", "/usr/bin:/bin"), **(umgebung or {})}
+    ergebnis = subprocess.run([AVDATUM, "--kampagne", str(datei), *argumente], capture_output=True, env=env,
+                              check=False)
+    if ergebnis.returncode != 0:
+        fehler.append(f"avdatum {' '.join(argumente)}: exit {ergebnis.returncode}: {ergebnis.stderr.decode()}")
+    return ergebnis.stdout
+
+
+def termine(roh):
+    """The VEVENTs as (earthly day, summary) -> the event, parsed by icalendar."""
+    kalender = icalendar.Calendar.from_ical(roh)
+    alle = {}
+    for t in kalender.walk("VEVENT"):
+        start, ende = t.decoded("DTSTART"), t.decoded("DTEND")
+        pruefe(type(start) is datetime.date and type(ende) is datetime.date, f"not all-day: {t.to_ical()!r}")
+        pruefe(t["DTSTART"].params.get("VALUE") == "DATE", f"DTSTART without VALUE=DATE: {t['SUMMARY']}")
+        pruefe("DTSTAMP" in t, f"no DTSTAMP: {t['SUMMARY']}")
+        schluessel = (start, str(t["SUMMARY"]))
+        pruefe(schluessel not in alle, f"twice: {schluessel}")
+        alle[schluessel] = t
+    return alle
+
+
+def ohne_stempel(roh):
+    """The lines of an export but its DTSTAMPs, the time it was written."""
+    return [z for z in roh.split(b"\r\n") if not z.startswith(b"DTSTAMP:")]
+
+
+def roh_pruefen(roh, was):
+    """CRLF after every line, each within 75 octets and whole UTF-8 characters."""
+    pruefe(roh.endswith(b"END:VCALENDAR\r\n"), f"{was}: does not end with END:VCALENDAR and CRLF")
+    zeilen = roh.split(b"\r\n")[:-1]
+    for z in zeilen:
+        pruefe(b"\n" not in z and b"\r" not in z, f"{was}: a bare line break in {z!r}")
+        pruefe(len(z) <= 75, f"{was}: {len(z)} octets in {z!r}")
+        try:
+            z.decode("utf-8")
+        except UnicodeDecodeError:
+            fehler.append(f"{was}: a fold splits a character in {z!r}")
+    return zeilen
+
+
+with tempfile.TemporaryDirectory(prefix="avdatum-ics-") as ordner:
+    ordner = Path(ordner)
+    datei = ordner / "kampagne.txt"
+    datei.write_text(HELDEN, encoding="utf-8")
+
+    # The year of the campaign's day: 1040 BF, the earthly year 2017.
+    roh = avdatum(datei, "ics")
+    zeilen = roh_pruefen(roh, "ics")
+    pruefe(any(z.startswith(b" ") for z in zeilen), "the long summary is not folded")
+    pruefe(ohne_stempel(roh) == ohne_stempel(avdatum(datei, "ics", "1040")), "ics without a year is not the campaign's")
+    jahr = termine(roh)
+    tage = {t for t, _ in jahr}
+    pruefe(min(tage) == datetime.date(2017, 1, 1) and max(tage) == datetime.date(2017, 12, 31),
+           f"1040 BF spans {min(tage)}..{max(tage)}")
+
+    # Every event, holiday and phase begin of the agenda's days, and nothing else.
+    erwartet = set()
+    for zeile in avdatum(datei, "--json", "ereignisse", "1. Praios 1040", "-n", "365").decode().splitlines():
+        tag = json.loads(zeile)
+        irdisch = datetime.date.fromisoformat(tag["irdisch"])
+        erwartet |= {(irdisch, e) for e in tag["ereignisse"] + tag["feiertage"]}
+    pruefe(erwartet <= set(jahr), f"missing: {sorted(erwartet - set(jahr))[:5]}")
+    ueberzaehlig = {(t, s) for t, s in set(jahr) - erwartet if not s.split(" ")[0] in "○◑●◐"}
+    pruefe(not ueberzaehlig, f"not in the agenda: {sorted(ueberzaehlig)[:5]}")
+
+    # The texts as written, the Aventurian date line in the description, the next day as DTEND.
+    for tag, text, beschreibung in ((datetime.date(2017, 2, 4), SKRIPT, "Wassertag, 5. Rondra 1040 nach Bosparans Fall"),
+                                    (datetime.date(2017, 2, 5), ALRIK, "Windstag, 6. Rondra 1040 nach Bosparans Fall"),
+                                    (datetime.date(2017, 12, 24), LANG, "Windstag, 28. Rahja 1040 nach Bosparans Fall"),
+                                    (datetime.date(2017, 2, 14), "● Rad (Vollmond)",
+                                     "Markttag, 15. Rondra 1040 nach Bosparans Fall")):
+        t = jahr.get((tag, text))
+        pruefe(t is not None, f"no {text!r} on {tag}")
+        if t is not None:
+            pruefe(str(t["DESCRIPTION"]) == beschreibung, f"{text!r}: description {t['DESCRIPTION']!r}")
+            pruefe(t.decoded("DTEND") == tag + datetime.timedelta(days=1), f"{text!r}: DTEND {t.decoded('DTEND')}")
+    pruefe(b"SUMMARY:Alrik\\, \"der Gro\xc3\x9fe\"\\; Sohn\\\\von Hane\r\n" in roh, "the summary is not escaped")
+
+    # UIDs: one per event, the same in an export of another span and after a line is put
+    # in front of the entries (which shifts every line number).
+    uids = {s: str(t["UID"]) for s, t in jahr.items()}
+    pruefe(len(set(uids.values())) == len(uids), "a UID stands for two events")
+    datei.write_text(HELDEN.replace("Windstag:", "# ein neuer Abschnitt\nWindstag:"), encoding="utf-8")
+    teil = termine(avdatum(datei, "ics", "5. Rondra 1040", "bis", "30. Rondra 1040"))
+    pruefe(teil and all(str(t["UID"]) == uids.get(s) for s, t in teil.items()), "UIDs differ between exports")
+    pruefe({s for s in teil if s[0] == datetime.date(2017, 2, 5)} ==
+           {(datetime.date(2017, 2, 5), x) for x in ("Markt in Gareth", ALRIK, "Nationalfeiertag")},
+           f"6 Rondra 1040: {sorted(s for s in teil if s[0] == datetime.date(2017, 2, 5))}")
+
+    # Each kind left out on its own.
+    for option, kategorie in (("--ohne-ereignisse", "Ereignis"), ("--ohne-feiertage", "Feiertag"),
+                              ("--ohne-mada", "Madaphase")):
+        ohne = termine(avdatum(datei, "ics", "1040", option))
+        arten = {str(t["CATEGORIES"].cats[0]) for t in ohne.values()}
+        pruefe(arten == {"Ereignis", "Feiertag", "Madaphase"} - {kategorie}, f"{option}: {arten}")
+
+    # A leap year's fifth Nameless Day covers 30 and 31 December; days without an earthly
+    # date are left out, and what is left is still a calendar.
+    schaltjahr = termine(avdatum(datei, "ics", "1031", "--ohne-ereignisse", "--ohne-mada"))
+    shihayazad = schaltjahr.get((datetime.date(2008, 12, 30), "Shihayazad"))
+    pruefe(shihayazad is not None and shihayazad.decoded("DTEND") == datetime.date(2009, 1, 1),
+           "the fifth Nameless Day of 1031 BF does not end on 1 January 2009")
+    vorher = avdatum(datei, "ics", "1. Praios 978 vor", "bis", "30. Rahja 978 vor")
+    roh_pruefen(vorher, "before the year 1")
+    pruefe(termine(vorher) == {}, "days without an earthly date were written")
+
+    # No campaign's day: this year.
+    ohne_tag = ordner / "ohne_tag.txt"
+    ohne_tag.write_text("Windstag: Markt\n", encoding="utf-8")
+    heute = json.loads(avdatum(ohne_tag, "--json", "heute"))
+    diesjahr = termine(avdatum(ohne_tag, "ics"))
+    pruefe({t for t, _ in diesjahr} == {t for t, _ in termine(avdatum(ohne_tag, "ics", str(heute["jahr"]),
+                                                                       heute["vor"]))},
+           "ics without a campaign's day is not this year")
+
+    # khal, with its configuration and data in the temporary folder, imports a span and
+    # lists each event on its day.
+    datei.write_text(HELDEN, encoding="utf-8")
+    khal = ordner / "khal"
+    (khal / "kalender").mkdir(parents=True)
+    (khal / "config").write_text(f"""[calendars]
+[[zorvek]]
+path = {khal / 'kalender'}
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+local_timezone = UTC
+default_timezone = UTC
+[default]
+default_calendar = zorvek
+""", encoding="utf-8")
+    ics = khal / "rondra.ics"
+    ics.write_bytes(avdatum(datei, "ics", "5. Rondra 1040", "bis", "7. Rondra 1040"))
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C.UTF-8", "HOME": str(khal),
+           "XDG_CONFIG_HOME": str(khal / "conf"), "XDG_DATA_HOME": str(khal / "data"),
+           "XDG_CACHE_HOME": str(khal / "cache")}
+    einfuhr = subprocess.run([KHAL, "-c", str(khal / "config"), "import", "--batch", "-a", "zorvek", str(ics)],
+                             capture_output=True, text=True, env=env, check=False)
+    pruefe(einfuhr.returncode == 0, f"khal import: {einfuhr.returncode} {einfuhr.stderr}")
+    liste = subprocess.run([KHAL, "-c", str(khal / "config"), "list", "--day-format", "",
+                            "--format", "{start-date}|{end-date}|{title}|{description}", "2017-02-01", "2017-02-10"],
+                           capture_output=True, text=True, env=env, check=False)
+    gelistet = sorted(z for z in liste.stdout.splitlines() if z)
+    erwartet_khal = sorted([
+        f"2017-02-04|2017-02-04|{SKRIPT}|Wassertag, 5. Rondra 1040 nach Bosparans Fall",
+        "2017-02-04|2017-02-04|Tag des Schwurs|Wassertag, 5. Rondra 1040 nach Bosparans Fall",
+        f"2017-02-05|2017-02-05|{ALRIK}|Windstag, 6. Rondra 1040 nach Bosparans Fall",
+        "2017-02-05|2017-02-05|Markt in Gareth|Windstag, 6. Rondra 1040 nach Bosparans Fall",
+        "2017-02-05|2017-02-05|Nationalfeiertag|Windstag, 6. Rondra 1040 nach Bosparans Fall",
+        "2017-02-06|2017-02-06|Nationalfeiertag|Erdtag, 7. Rondra 1040 nach Bosparans Fall",
+        "2017-02-06|2017-02-06|Turnier zu Gareth|Erdtag, 7. Rondra 1040 nach Bosparans Fall",
+    ])
+    pruefe(gelistet == erwartet_khal, f"khal lists\n" + "\n".join(gelistet) + f"\n{liste.stderr}")
+
+for f in fehler[:20]:
+    print(f)
+if len(fehler) > 20:
+    print(f"... and {len(fehler) - 20} more")
+sys.exit(1 if fehler else 0)
