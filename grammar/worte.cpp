@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/text.hpp"
@@ -58,8 +59,14 @@ std::size_t zeichenzahl(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
-// The optimal string alignment distance, row by row.
-std::size_t abstand(std::string_view a, std::string_view b) {
+// The optimal string alignment distance, row by row. No row's least value is below the
+// last row's, so once a row exceeds `hoechstens` the distance does too: a search for a near
+// name stops there, which spares it the whole table for every name far from the word.
+std::size_t abstand(std::string_view a, std::string_view b, std::size_t hoechstens) {
+  const std::size_t laengen = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (laengen > hoechstens) {
+    return hoechstens + 1;
+  }
   const std::string x = kleingeschrieben(a);
   const std::string y = kleingeschrieben(b);
   std::vector<std::size_t> vorletzte(y.size() + 1);
@@ -77,10 +84,13 @@ std::size_t abstand(std::string_view a, std::string_view b) {
         zeile[j] = std::min(zeile[j], vorletzte[j - 2] + 1);
       }
     }
+    if (*std::min_element(zeile.begin(), zeile.end()) > hoechstens) {
+      return hoechstens + 1;
+    }
     std::swap(vorletzte, letzte);
     std::swap(letzte, zeile);
   }
-  return letzte[y.size()];
+  return std::min(letzte[y.size()], hoechstens + 1);
 }
 
 bool passt(std::string_view wort, std::string_view name) {

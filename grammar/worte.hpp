@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,8 +27,9 @@ bool beginntOhneGross(std::string_view text, std::string_view anfang);
 std::size_t zeichenzahl(std::string_view text);
 
 // The edit distance of two texts, lower-cased: inserted, removed and replaced letters and
-// two neighbours swapped count one each.
-std::size_t abstand(std::string_view a, std::string_view b);
+// two neighbours swapped count one each; any distance above `hoechstens` as hoechstens + 1.
+std::size_t abstand(std::string_view a, std::string_view b,
+                    std::size_t hoechstens = std::numeric_limits<std::size_t>::max() - 1);
 
 // A word may stand for its name as a whole or for any prefix of three letters or more.
 bool passt(std::string_view wort, std::string_view name);
@@ -91,7 +93,7 @@ std::optional<Name<Wert>> aehnlichster(std::string_view wort, std::span<const Na
   std::optional<Name<Wert>> bester;
   std::size_t besterAbstand = tippfehlerGrenze(wort) + 1;
   for (const Name<Wert>& name : namen) {
-    const std::size_t a = abstand(wort, name.text);
+    const std::size_t a = abstand(wort, name.text, besterAbstand - 1);
     if (a < besterAbstand) {
       bester = name;
       besterAbstand = a;

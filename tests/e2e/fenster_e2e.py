@@ -2,13 +2,12 @@
 """The built window program in a real X server, read and driven through the
 accessibility bus (AT-SPI) the way a screen reader sees it.
 
-    fenster_e2e.py ZORVEKDATUM AVDATUM KAMPAGNE_LESEN
+    fenster_e2e.py ZORVEKDATUM AVDATUM
 
 Starts Xvfb, a D-Bus session bus, the AT-SPI bus and the program, and stops all of
 them again whatever happens; fails when anything it started is still running then.
-AVDATUM, the command-line calendar, says which description today must show;
-KAMPAGNE_LESEN prints the campaign file as the campaign library reads it, to check the
-entry the window wrote into it.
+AVDATUM, the command-line calendar, says which description today must show, and
+finds the event the window wrote into the campaign file on its day.
 """
 
 import datetime
@@ -288,14 +287,19 @@ def avdatum_zeilen(avdatum, datum, umgebung):
     return json.loads(antwort.stdout)
 
 
-def kampagne_lesen(leser, umgebung):
-    """The entries of the run's campaign file, as the campaign library reads them back."""
-    antwort = subprocess.run([leser, umgebung["ZORVEK_KAMPAGNE"]], env=umgebung, capture_output=True,
-                             text=True, timeout=10, check=True)
-    return antwort.stdout.splitlines()
+def avdatum_ereignisse(avdatum, datum, umgebung):
+    """The events avdatum finds on a day of the run's campaign file, and the file's entries
+    as `avdatum ereignis liste` numbers them."""
+    def json_zeilen(*argumente):
+        antwort = subprocess.run([avdatum, "--json", *argumente], env=umgebung, capture_output=True,
+                                 text=True, timeout=10, check=True)
+        return [json.loads(z) for z in antwort.stdout.splitlines()]
+    tage = json_zeilen("ereignisse", datum, "-n", "1")
+    eintraege = json_zeilen("ereignis", "liste")
+    return [t["ereignisse"] for t in tage], [(e["zeile"], f"{e['wann']}: {e['text']}") for e in eintraege]
 
 
-def pruefen(programm, avdatum, leser, prozesse, umgebung):
+def pruefen(programm, avdatum, prozesse, umgebung):
     import pyatspi  # pylint: disable=import-outside-toplevel  (needs the bus in the environment)
 
     pyatspi.setTimeout(5000, 15000)
@@ -492,7 +496,7 @@ def pruefen(programm, avdatum, leser, prozesse, umgebung):
 
     # An event added from the keyboard: two days on from the first, Insert opens the dialog
     # of a new event on that day; its text set, "Hinzufügen" pressed. The cell's
-    # description names it after the holiday, and the campaign library reads it from the file.
+    # description names it after the holiday, and avdatum finds it in the file on that day.
     for _ in range(2):
         tasten_an_fenster(anzeige, ["Right"], blatt_titel)
     warte("der dritte Namenlose Tag hat den Fokus", lambda: tag3.getState().contains(pyatspi.STATE_FOCUSED))
@@ -528,7 +532,8 @@ def pruefen(programm, avdatum, leser, prozesse, umgebung):
     gleich("Beschreibung des Tages mit dem Ereignis", tag3.description.replace(" (beginnt)", ""), mit_ereignis)
     with open(umgebung["ZORVEK_KAMPAGNE"], encoding="utf-8") as datei:
         gleich("Kampagnendatei nach dem Hinzufügen", datei.read(), KAMPAGNE_ANFANG + neue_zeile + "\n")
-    gleich("Einträge, wie die Kampagnenbibliothek sie liest", kampagne_lesen(leser, umgebung), [f"2\t{neue_zeile}"])
+    gleich("avdatum ereignisse und ereignis liste auf derselben Datei",
+           avdatum_ereignisse(avdatum, "3. Tag des Namenlosen 1031", umgebung), ([[EREIGNIS]], [(2, neue_zeile)]))
 
     aktion = tag3.queryAction()
     namen = [aktion.getName(i) for i in range(aktion.nActions)]
@@ -554,10 +559,10 @@ def abbrechen(signum, _frame):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    programm, avdatum, leser = (os.path.abspath(p) for p in sys.argv[1:])
+    programm, avdatum = (os.path.abspath(p) for p in sys.argv[1:])
     signal.signal(signal.SIGALRM, abbrechen)
     signal.signal(signal.SIGTERM, abbrechen)
     signal.signal(signal.SIGINT, abbrechen)
@@ -591,7 +596,7 @@ def main():
         prozesse.starten(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"])
         warte("der Accessibility-Bus", a11y_bus_bereit)
         print(f"ok: Xvfb auf {umgebung['DISPLAY']}, Sitzungsbus und Accessibility-Bus laufen")
-        pruefen(programm, avdatum, leser, prozesse, umgebung)
+        pruefen(programm, avdatum, prozesse, umgebung)
         ergebnis = 0
     except Fehlschlag as fehler:
         print(f"FEHLER: {fehler}", file=sys.stderr)

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/tabellen.hpp"
@@ -31,6 +33,21 @@ TEST(Worte, AbstandZaehltVertauschteNachbarnEinmal) {
   EXPECT_EQ(grammar::worte::abstand("Ingrimm", "Ingerimm"), 1U);
   EXPECT_EQ(grammar::worte::abstand("", "Tsa"), 3U);
   EXPECT_EQ(grammar::worte::abstand("Phex", "Tsa"), 4U);
+}
+
+// A bounded distance is the distance where it is within the bound, and the bound plus one
+// beyond it, whether the words differ in length, in letters or by swapped neighbours.
+TEST(Worte, BegrenzterAbstandStimmtBisZurGrenze) {
+  const std::vector<std::pair<std::string_view, std::string_view>> paare{
+      {"Rhaja", "Rahja"}, {"vollmond", "Windstag"},   {"Ingrimm", "Ingerimm"}, {"", "Tsa"},
+      {"Phex", "Tsa"},    {"Praiostga", "Praiostag"}, {"abcdef", "badcfe"},    {"Wassertag", "Feuertag"}};
+  for (const auto& [a, b] : paare) {
+    const std::size_t voll = grammar::worte::abstand(a, b);
+    for (std::size_t grenze = 0; grenze <= 6; ++grenze) {
+      EXPECT_EQ(grammar::worte::abstand(a, b, grenze), std::min(voll, grenze + 1))
+          << a << " / " << b << " bis " << grenze;
+    }
+  }
 }
 
 // A prefix that fits two values is no name of either; the names of one value are one.
