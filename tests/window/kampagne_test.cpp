@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
@@ -177,6 +178,29 @@ class KampagneTest : public QObject {
       return l->text().contains(QStringLiteral("Gestrichelt: der Kampagnentag"));
     }));
     QVERIFY(probe->falle().meldungen().empty());
+  }
+
+  // Texts from the file that look like markup show as they are written: in the cell's
+  // tooltip (read as a tooltip reads it: rich text where it looks like markup) and in every
+  // label of the sheet, the notice of an unreadable line among them.
+  void markupBleibtText() {
+    const QString ereignis = QStringLiteral("<b>fett</b> & <img src=x>");
+    TMonatsblatt* blatt = oeffnen("28. Rahja 1033 BF: " + ereignis.toUtf8() + "\n<i>kaputt</i>\n");
+    QVERIFY(blatt);
+    const QString tipp = feld(blatt, 28)->toolTip();
+    QTextDocument gezeigt;
+    if (Qt::mightBeRichText(tipp)) {
+      gezeigt.setHtml(tipp);
+    } else {
+      gezeigt.setPlainText(tipp);
+    }
+    QVERIFY2(gezeigt.toPlainText().contains(ereignis), qPrintable(gezeigt.toPlainText()));
+    bool hinweisGesehen = false;
+    for (const QLabel* l : blatt->findChildren<QLabel*>()) {
+      hinweisGesehen = hinweisGesehen || l->text().contains(QStringLiteral("<i>kaputt</i>"));
+      QVERIFY2(l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text()), qPrintable(l->text()));
+    }
+    QVERIFY(hinweisGesehen);
   }
 
   // More events than a cell holds: the last line it shows ends in "…", its description
