@@ -315,6 +315,15 @@ TEST_F(Datei, AbsturzNachJedemSchritt) {
       {"hinzufügen", [](const Kampagnendatei& d) { return d.hinzufuegen("jeden 15.: Sold"); }},
       {"entfernen", [](const Kampagnendatei& d) { return d.entfernen(4); }},
       {"Tag setzen", [](const Kampagnendatei& d) { return d.tagSetzen(tag("4. Rondra 1040")); }},
+      {"ersetzen", [](const Kampagnendatei& d) { return d.ersetzen(7, "Erdtag: Markt"); }},
+      {"Tag rücken",
+       [](const Kampagnendatei& d) -> campaign::Ergebnis<int> {
+         const auto gerueckt = d.tagVerschieben(-3);
+         if (!gerueckt.ok()) {
+           return gerueckt.fehler();
+         }
+         return gerueckt.wert().zeile;
+       }},
   };
   constexpr int fertig = 0;
   constexpr int gestoppt = 100;  // + the step stopped at
