@@ -715,10 +715,15 @@ void TMonatsblatt::zumKampagnentag() {
   }
 }
 
-void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
+void TMonatsblatt::blattLegen(calendar::Tagesnummer tagImMonat) {
   blatt_ = calendar::monatsblattVon(tagImMonat);
   campaign::eintragen(kampagne_->kampagne(), blatt_);
+}
+
+void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
+  blattLegen(tagImMonat);
   const auto tage = tageImGitter(blatt_);
+  const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
   // The focus moves first, onto its day already in place, so that it moves once and never
   // passes through a place being emptied: a screen reader hears one step.
   TTagesfeld* ziel = nullptr;
@@ -727,7 +732,7 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
       return tag != nullptr && tag->nummer == tagImMonat;
     });
     const auto index = static_cast<std::size_t>(platz - tage.begin());
-    platzFuellen(index, *platz);
+    platzFuellen(index, *platz, heute);
     ziel = felder_.at(index);
     for (TTagesfeld* feld : felder_) {
       feld->setFocusPolicy(feld == ziel ? Qt::StrongFocus : Qt::ClickFocus);
@@ -736,7 +741,7 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
   }
   for (std::size_t platz = 0; platz < plaetze; ++platz) {
     if (felder_.at(platz) != ziel) {
-      platzFuellen(platz, tage.at(platz));
+      platzFuellen(platz, tage.at(platz), heute);
     }
   }
   if (!mitFokus) {
@@ -756,25 +761,25 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
   jahrVor_->setEnabled(calendar::jahrNach(blatt_.erster(), 1).has_value());
 }
 
-void TMonatsblatt::platzFuellen(std::size_t platz, const calendar::Kalendertag* tag) {
+void TMonatsblatt::platzFuellen(std::size_t platz, const calendar::Kalendertag* tag, calendar::Tagesnummer heute) {
   TTagesfeld* feld = felder_.at(platz);
   if (tag == nullptr) {
     feld->hide();
     return;
   }
   feld->tagSetzen(*tag, {.gezeigt = gezeigt_ == tag->nummer,
-                         .heute = tag->nummer == calendar::tagesnummer(platform::heute()),
+                         .heute = tag->nummer == heute,
                          .kampagnentag = kampagnentag() == tag->nummer});
   feld->show();
 }
 
 void TMonatsblatt::kampagneNeuZeigen() {
-  blatt_ = calendar::monatsblattVon(blatt_.erster());
-  campaign::eintragen(kampagne_->kampagne(), blatt_);
+  blattLegen(blatt_.erster());
   // The same month in the same places: the focus stays where it is.
   const auto tage = tageImGitter(blatt_);
+  const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
   for (std::size_t platz = 0; platz < plaetze; ++platz) {
-    platzFuellen(platz, tage.at(platz));
+    platzFuellen(platz, tage.at(platz), heute);
   }
   kampagneBeschriften();
 }

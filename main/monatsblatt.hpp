@@ -156,8 +156,11 @@ class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
   void monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus);
   // The month shown as the campaign now has it, the focus where it was.
   void kampagneNeuZeigen();
-  // A day with the campaign's events and its marks into its place, or the place emptied.
-  void platzFuellen(std::size_t platz, const calendar::Kalendertag* tag);
+  // The month of the day, with the campaign's events.
+  void blattLegen(calendar::Tagesnummer tagImMonat);
+  // A day with the campaign's events and its marks into its place, or the place emptied;
+  // today worked out once for the whole grid.
+  void platzFuellen(std::size_t platz, const calendar::Kalendertag* tag, calendar::Tagesnummer heute);
   // The title, the notice of unreadable lines, the line naming the file, the button to the
   // campaign's day.
   void kampagneBeschriften();
