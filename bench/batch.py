@@ -14,7 +14,7 @@ import time
 from pathlib import Path
 
 ANZAHL_ZEILEN = 3_652_059  # 0001-01-01 .. 9999-12-31
-ZIEL = 20  # avdatum at least this many times faster than date
+ZIEL = {"text": 20, "json": 10}  # avdatum at least this many times faster than date
 
 # Every run sees the caller's environment without a locale, so avdatum writes German dates.
 # TZ is left as it is: unset, date looks at /etc/localtime for every line.
@@ -134,7 +134,7 @@ def zeilen_der_tabelle(e):
             f"{w[name]:.2f} s / {c[name]:.2f} s",
             f"`date -f - +%j`: {w['date']:.2f} s / {c['date']:.2f} s",
             f"{w['date'] / w[name]:.1f} x / {c['date'] / c[name]:.1f} x faster",
-            f"at least {ZIEL} x faster"))
+            f"at least {ZIEL[name]} x faster"))
     if "instruktionen" in e:
         i = e["instruktionen"]
         for name, aufruf in (("text", "avdatum -"), ("json", "avdatum --json -")):

@@ -9,6 +9,7 @@
 
 #include "calendar/tabellen.hpp"
 #include "calendar/tadat.hpp"
+#include "platform/feder.hpp"
 
 namespace calendar {
 
@@ -49,39 +50,51 @@ struct Zeilenformat {
 
 }  // namespace calendar
 
-template <>
-struct fmt::formatter<calendar::Datumszeile> : calendar::detail::Zeilenformat {
+namespace calendar {
+
+// The lines written piece by piece, for the answers that write many days.
+template <typename Aus>
+platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Datumszeile& zeile) {
+  const TAdat& t = zeile.tag;
+  return feder << wochentage.at(t.wtag) << ", " << t.tag << ". " << monate.at(t.mon) << ' ' << t.jahr << ' '
+               << aeraWort(t.vor) << " Bosparans Fall";
+}
+
+template <typename Aus>
+platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Feiertagszeile& zeile) {
+  std::string_view davor;
+  fuerJedenFeiertag(zeile.tag.tag, zeile.tag.mon, [&feder, &davor, &zeile](std::string_view text) {
+    feder << davor << text;
+    davor = zeile.trenner;
+  });
+  return feder;
+}
+
+template <typename Aus>
+platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Zyklenzeile& zeile) {
+  const TAdat& t = zeile.tag;
+  return feder << '(' << zyklus7.at(t.wtag) << ", " << zyklus6.at(t.sechs) << ", " << zyklus5.at(t.gruppe) << ", "
+               << madaphasen.at(t.phase) << ')';
+}
+
+namespace detail {
+// A line as a {fmt} argument, written with the pen into whatever {fmt} writes to.
+template <typename Zeile>
+struct Zeilenformatierer : Zeilenformat {
   template <typename Kontext>
-  auto format(const calendar::Datumszeile& zeile, Kontext& kontext) const {
-    const calendar::TAdat& t = zeile.tag;
-    return fmt::format_to(kontext.out(), FMT_COMPILE("{}, {}. {} {} {} Bosparans Fall"),
-                          calendar::wochentage.at(t.wtag), t.tag, calendar::monate.at(t.mon), t.jahr,
-                          calendar::aeraWort(t.vor));
+  auto format(const Zeile& zeile, Kontext& kontext) const {
+    platform::Feder feder(kontext.out());
+    feder << zeile;
+    return feder.ende();
   }
 };
+}  // namespace detail
+
+}  // namespace calendar
 
 template <>
-struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformat {
-  template <typename Kontext>
-  auto format(const calendar::Feiertagszeile& zeile, Kontext& kontext) const {
-    typename Kontext::iterator aus = kontext.out();
-    // A literal, not a null view: {fmt} copies it with memcpy.
-    std::string_view davor = "";  // NOLINT(readability-redundant-string-init)
-    calendar::fuerJedenFeiertag(zeile.tag.tag, zeile.tag.mon, [&aus, &davor, &zeile](std::string_view text) {
-      aus = fmt::format_to(aus, FMT_COMPILE("{}{}"), davor, text);
-      davor = zeile.trenner;
-    });
-    return aus;
-  }
-};
-
+struct fmt::formatter<calendar::Datumszeile> : calendar::detail::Zeilenformatierer<calendar::Datumszeile> {};
 template <>
-struct fmt::formatter<calendar::Zyklenzeile> : calendar::detail::Zeilenformat {
-  template <typename Kontext>
-  auto format(const calendar::Zyklenzeile& zeile, Kontext& kontext) const {
-    const calendar::TAdat& t = zeile.tag;
-    return fmt::format_to(kontext.out(), FMT_COMPILE("({}, {}, {}, {})"), calendar::zyklus7.at(t.wtag),
-                          calendar::zyklus6.at(t.sechs), calendar::zyklus5.at(t.gruppe),
-                          calendar::madaphasen.at(t.phase));
-  }
-};
+struct fmt::formatter<calendar::Feiertagszeile> : calendar::detail::Zeilenformatierer<calendar::Feiertagszeile> {};
+template <>
+struct fmt::formatter<calendar::Zyklenzeile> : calendar::detail::Zeilenformatierer<calendar::Zyklenzeile> {};

@@ -12,15 +12,16 @@
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/zaehlung.hpp"
+#include "platform/feder.hpp"
 #include "platform/kurzdatum.hpp"
 
 namespace avdatum {
 
 namespace {
 
-// A JSON string of a text.
-struct JsonText {
-  std::string_view text;
+// A JSON string of an ISO date written beforehand, or null.
+struct JsonDatum {
+  const std::optional<platform::detail::KurzdatumText>& text;
 };
 // The holiday texts of a day as JSON strings, separated by commas.
 struct JsonFeiertage {
@@ -29,10 +30,6 @@ struct JsonFeiertage {
 // The day's year in each count that shows it, as a JSON object: {"hal":40,"horas":2525,"jl":2660}.
 struct JsonZaehlungen {
   const calendar::TAdat& tag;
-};
-// A JSON string of an ISO date written beforehand, or null.
-struct JsonDatum {
-  const std::optional<platform::detail::KurzdatumText>& text;
 };
 
 // The ISO text of a date, or none.
@@ -102,80 +99,48 @@ static_assert(alleOhneEscapes(calendar::wochentage) && alleOhneEscapes(calendar:
               std::ranges::all_of(calendar::feiertage,
                                   [](const calendar::Feiertag& f) { return jsonOhneEscapes(f.text); }));
 
-}  // namespace
+using Feder = platform::Feder<char*>;
 
-}  // namespace avdatum
-
-template <>
-struct fmt::formatter<avdatum::JsonText> : calendar::detail::Zeilenformat {
-  template <typename Kontext>
-  auto format(const avdatum::JsonText& json, Kontext& kontext) const {
-    // Most texts need no escaping; they are copied without building a JSON value. The rest
-    // (escapes, other than ASCII, invalid UTF-8 replaced) is nlohmann's.
-    if (avdatum::bleibtInJson(json.text)) {
-      return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), json.text);
-    }
-    const std::string text = nlohmann::json(json.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return std::copy(text.begin(), text.end(), kontext.out());
+Feder& operator<<(Feder& feder, const JsonDatum& json) {
+  if (!json.text) {
+    return feder << "null";
   }
-};
+  return feder << '"' << json.text->text() << '"';
+}
 
-template <>
-struct fmt::formatter<avdatum::JsonDatum> : calendar::detail::Zeilenformat {
-  template <typename Kontext>
-  auto format(const avdatum::JsonDatum& json, Kontext& kontext) const {
-    if (!json.text) {
-      return fmt::format_to(kontext.out(), FMT_COMPILE("null"));
-    }
-    return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), json.text->text());
+// One line for each set of counts a year shows: a loop over the counts with a key and a
+// comma each cost the JSON batch a seventh of its time. The counts begin in this order, so
+// a year shows all three, Horas and nJL, nJL alone, or none.
+Feder& operator<<(Feder& feder, const JsonZaehlungen& json) {
+  using calendar::Zaehlung;
+  using calendar::zaehlweise;
+  static_assert(zaehlweise(Zaehlung::hal).erstesJahr - zaehlweise(Zaehlung::hal).versatz >=
+                    zaehlweise(Zaehlung::horas).erstesJahr - zaehlweise(Zaehlung::horas).versatz &&
+                zaehlweise(Zaehlung::horas).erstesJahr - zaehlweise(Zaehlung::horas).versatz >=
+                    zaehlweise(Zaehlung::jl).erstesJahr - zaehlweise(Zaehlung::jl).versatz);
+  const int jahr = calendar::jahrNachBF(json.tag.jahr, json.tag.vor);
+  const int hal = jahr + zaehlweise(Zaehlung::hal).versatz;
+  const int horas = jahr + zaehlweise(Zaehlung::horas).versatz;
+  const int jl = jahr + zaehlweise(Zaehlung::jl).versatz;
+  if (hal >= zaehlweise(Zaehlung::hal).erstesJahr) {
+    return feder << R"({"hal":)" << hal << R"(,"horas":)" << horas << R"(,"jl":)" << jl << '}';
   }
-};
-
-template <>
-struct fmt::formatter<avdatum::JsonZaehlungen> : calendar::detail::Zeilenformat {
-  // One compiled line for each set of counts a year shows: a loop over the counts with a
-  // key and a comma each cost the JSON batch a seventh of its time. The counts begin in
-  // this order, so a year shows all three, Horas and nJL, nJL alone, or none.
-  template <typename Kontext>
-  auto format(const avdatum::JsonZaehlungen& json, Kontext& kontext) const {
-    using calendar::Zaehlung;
-    using calendar::zaehlweise;
-    static_assert(zaehlweise(Zaehlung::hal).erstesJahr - zaehlweise(Zaehlung::hal).versatz >=
-                      zaehlweise(Zaehlung::horas).erstesJahr - zaehlweise(Zaehlung::horas).versatz &&
-                  zaehlweise(Zaehlung::horas).erstesJahr - zaehlweise(Zaehlung::horas).versatz >=
-                      zaehlweise(Zaehlung::jl).erstesJahr - zaehlweise(Zaehlung::jl).versatz);
-    const int jahr = calendar::jahrNachBF(json.tag.jahr, json.tag.vor);
-    const int hal = jahr + zaehlweise(Zaehlung::hal).versatz;
-    const int horas = jahr + zaehlweise(Zaehlung::horas).versatz;
-    const int jl = jahr + zaehlweise(Zaehlung::jl).versatz;
-    if (hal >= zaehlweise(Zaehlung::hal).erstesJahr) {
-      return fmt::format_to(kontext.out(), FMT_COMPILE(R"({{"hal":{},"horas":{},"jl":{}}})"), hal, horas, jl);
-    }
-    if (horas >= zaehlweise(Zaehlung::horas).erstesJahr) {
-      return fmt::format_to(kontext.out(), FMT_COMPILE(R"({{"horas":{},"jl":{}}})"), horas, jl);
-    }
-    if (jl >= zaehlweise(Zaehlung::jl).erstesJahr) {
-      return fmt::format_to(kontext.out(), FMT_COMPILE(R"({{"jl":{}}})"), jl);
-    }
-    return fmt::format_to(kontext.out(), FMT_COMPILE("{{}}"));
+  if (horas >= zaehlweise(Zaehlung::horas).erstesJahr) {
+    return feder << R"({"horas":)" << horas << R"(,"jl":)" << jl << '}';
   }
-};
-
-template <>
-struct fmt::formatter<avdatum::JsonFeiertage> : calendar::detail::Zeilenformat {
-  template <typename Kontext>
-  auto format(const avdatum::JsonFeiertage& json, Kontext& kontext) const {
-    // The holiday line with quotes around each text: its words need no escaping.
-    if (!calendar::hatFeiertag(json.tag)) {
-      return kontext.out();
-    }
-    return fmt::format_to(kontext.out(), FMT_COMPILE("\"{}\""), calendar::Feiertagszeile{json.tag, "\",\""});
+  if (jl >= zaehlweise(Zaehlung::jl).erstesJahr) {
+    return feder << R"({"jl":)" << jl << '}';
   }
-};
+  return feder << "{}";
+}
 
-namespace avdatum {
-
-namespace {
+// The holiday line with quotes around each text: its words need no escaping.
+Feder& operator<<(Feder& feder, const JsonFeiertage& json) {
+  if (!calendar::hatFeiertag(json.tag)) {
+    return feder;
+  }
+  return feder << '"' << calendar::Feiertagszeile{json.tag, "\",\""} << '"';
+}
 
 // The members of a day, without braces, into room made beforehand; the list of events is
 // opened, for the caller to fill and close: a day without events costs only its "]".
@@ -185,17 +150,19 @@ void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std
   const auto irdischText = isoText(irdisch);
   const auto irdischBisText = irdischBis == irdisch ? irdischText : isoText(irdischBis);
   imRaum(ziel, raumFuerEinenTag, [&tag, &irdischText, &irdischBisText](char* aus) {
-    return fmt::format_to(
-        aus,
-        FMT_COMPILE(R"("tag":{},"mon":{},"jahr":{},"wtag":{},"sechs":{},"gruppe":{},"phase":{},"vor":"{}",)"
-                    R"("zeilen":["{}","{}","{}"],"irdisch":{},)"
-                    R"("wochentag":"{}","monat":"{}","madaphase":"{}","zyklen":["{}","{}","{}","{}"],)"
-                    R"("feiertage":[{}],"irdisch_bis":{},"zaehlungen":{},"ereignisse":[)"),
-        tag.tag, tag.mon, tag.jahr, tag.wtag, tag.sechs, tag.gruppe, tag.phase, calendar::aeraWort(tag.vor),
-        calendar::Datumszeile{tag}, calendar::Feiertagszeile{tag}, calendar::Zyklenzeile{tag}, JsonDatum{irdischText},
-        calendar::wochentage.at(tag.wtag), calendar::monate.at(tag.mon), calendar::madaphasen.at(tag.phase),
-        calendar::zyklus7.at(tag.wtag), calendar::zyklus6.at(tag.sechs), calendar::zyklus5.at(tag.gruppe),
-        calendar::madaphasen.at(tag.phase), JsonFeiertage{tag}, JsonDatum{irdischBisText}, JsonZaehlungen{tag});
+    using calendar::madaphasen;
+    Feder feder(aus);
+    feder << R"("tag":)" << tag.tag << R"(,"mon":)" << tag.mon << R"(,"jahr":)" << tag.jahr << R"(,"wtag":)" << tag.wtag
+          << R"(,"sechs":)" << tag.sechs << R"(,"gruppe":)" << tag.gruppe << R"(,"phase":)" << tag.phase
+          << R"(,"vor":")" << calendar::aeraWort(tag.vor) << R"(","zeilen":[")" << calendar::Datumszeile{tag}
+          << R"(",")" << calendar::Feiertagszeile{tag} << R"(",")" << calendar::Zyklenzeile{tag} << R"("],"irdisch":)"
+          << JsonDatum{irdischText} << R"(,"wochentag":")" << calendar::wochentage.at(tag.wtag) << R"(","monat":")"
+          << calendar::monate.at(tag.mon) << R"(","madaphase":")" << madaphasen.at(tag.phase) << R"(","zyklen":[")"
+          << calendar::zyklus7.at(tag.wtag) << R"(",")" << calendar::zyklus6.at(tag.sechs) << R"(",")"
+          << calendar::zyklus5.at(tag.gruppe) << R"(",")" << madaphasen.at(tag.phase) << R"("],"feiertage":[)"
+          << JsonFeiertage{tag} << R"(],"irdisch_bis":)" << JsonDatum{irdischBisText} << R"(,"zaehlungen":)"
+          << JsonZaehlungen{tag} << R"(,"ereignisse":[)";
+    return feder.ende();
   });
 }
 
@@ -214,19 +181,34 @@ std::optional<platform::Datum> letztesDatum(const grammar::Tag& tag) {
   return tag.irdisch;
 }
 
+}  // namespace
+
+void jsonText(fmt::memory_buffer& ziel, std::string_view text) {
+  // Most texts need no escaping; they are copied without building a JSON value. The rest
+  // (escapes, other than ASCII, invalid UTF-8 replaced) is nlohmann's.
+  if (bleibtInJson(text)) {
+    ziel.push_back('"');
+    ziel.append(text);
+    ziel.push_back('"');
+    return;
+  }
+  ziel.append(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+namespace {
+
 // The texts as JSON strings, separated by commas: views or the strings of a sheet's day.
 template <typename Texte>
 void textliste(fmt::memory_buffer& ziel, const Texte& texte) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}"), i == 0 ? "" : ",", JsonText{texte[i]});
+    if (i > 0) {
+      ziel.push_back(',');
+    }
+    jsonText(ziel, texte[i]);
   }
 }
 
 }  // namespace
-
-void jsonText(fmt::memory_buffer& ziel, std::string_view text) {
-  fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}"), JsonText{text});
-}
 
 void jsonListe(fmt::memory_buffer& ziel, std::span<const std::string_view> texte) { textliste(ziel, texte); }
 
@@ -239,44 +221,49 @@ void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag) {
 }
 
 void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::Tag& tag, Ereignistexte ereignisse) {
-  fmt::format_to(fmt::appender(ziel), FMT_COMPILE(R"({{"eingabe":{},)"), JsonText{eingabe});
+  ziel.append(std::string_view(R"({"eingabe":)"));
+  jsonText(ziel, eingabe);
+  ziel.push_back(',');
   tagesfelder(ziel, tag.werte, tag.irdisch, letztesDatum(tag));
   jsonListe(ziel, ereignisse);
   ziel.append(std::string_view("]}\n"));
 }
 
 void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view eingabe, std::string_view fehler) {
-  fmt::format_to(fmt::appender(ziel),
-                 FMT_COMPILE(R"({{"eingabe":{},"fehler":{}}})"
-                             "\n"),
-                 JsonText{eingabe}, JsonText{fehler});
+  ziel.append(std::string_view(R"({"eingabe":)"));
+  jsonText(ziel, eingabe);
+  ziel.append(std::string_view(R"(,"fehler":)"));
+  jsonText(ziel, fehler);
+  ziel.append(std::string_view("}\n"));
 }
 
 void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view fehler) {
-  fmt::format_to(fmt::appender(ziel),
-                 FMT_COMPILE(R"({{"fehler":{}}})"
-                             "\n"),
-                 JsonText{fehler});
+  ziel.append(std::string_view(R"({"fehler":)"));
+  jsonText(ziel, fehler);
+  ziel.append(std::string_view("}\n"));
 }
 
 namespace {
 
 // The earthly line of a day's text: its dates, or none and why.
-char* irdischeZeile(char* aus, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
+void irdischeZeile(Feder& feder, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
+  using platform::detail::kurzdatumText;
   const calendar::TAdat& tag = gelesen.werte;
   if (gelesen.irdisch && kannZweiDatenHaben(tag)) {
     const calendar::IrdischeTage tage = *calendar::irdischeTage(gelesen.nummer());
     if (tage.erster != tage.letzter) {
-      return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {} und {}\n"), platform::Kurzdatum{tage.erster, format},
-                            platform::Kurzdatum{tage.letzter, format});
+      feder << "Irdisch:      " << kurzdatumText(tage.erster, format).text() << " und "
+            << kurzdatumText(tage.letzter, format).text() << '\n';
+      return;
     }
   }
   if (gelesen.irdisch) {
-    return fmt::format_to(aus, FMT_COMPILE("Irdisch:      {}\n"), platform::Kurzdatum{*gelesen.irdisch, format});
+    feder << "Irdisch:      " << kurzdatumText(*gelesen.irdisch, format).text() << '\n';
+  } else if (calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr) {
+    feder << "Irdisch:      keines (nach dem Jahr 9999)\n";
+  } else {
+    feder << "Irdisch:      keines (vor dem Jahr 1)\n";
   }
-  return calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr
-             ? fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (nach dem Jahr 9999)\n"))
-             : fmt::format_to(aus, FMT_COMPILE("Irdisch:      keines (vor dem Jahr 1)\n"));
 }
 
 }  // namespace
@@ -285,20 +272,18 @@ void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platfo
              std::optional<calendar::Zaehlung> zaehlung, Ereignistexte ereignisse) {
   const calendar::TAdat& tag = gelesen.werte;
   imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format, zaehlung](char* aus) {
-    aus = fmt::format_to(aus, FMT_COMPILE("Aventurisch:  {}\n"), calendar::Datumszeile{tag});
+    Feder feder(aus);
+    feder << "Aventurisch:  " << calendar::Datumszeile{tag} << '\n';
     if (calendar::hatFeiertag(tag)) {
-      aus = fmt::format_to(aus, FMT_COMPILE("Feiertag:     {}\n"), calendar::Feiertagszeile{tag});
+      feder << "Feiertag:     " << calendar::Feiertagszeile{tag} << '\n';
     }
-    aus = fmt::format_to(aus, FMT_COMPILE("Zyklen:       {}\n"), calendar::Zyklenzeile{tag});
-    aus = irdischeZeile(aus, gelesen, format);
-    if (!zaehlung) {
-      return aus;
-    }
+    feder << "Zyklen:       " << calendar::Zyklenzeile{tag} << '\n';
+    irdischeZeile(feder, gelesen, format);
     // Before the count's first year the day has no year in it, and no line.
-    if (const auto jahr = calendar::jahrInZaehlung(tag.jahr, tag.vor, *zaehlung)) {
-      aus = fmt::format_to(aus, FMT_COMPILE("Zählung:      {} {}\n"), *jahr, calendar::zaehlweise(*zaehlung).name);
+    if (const auto jahr = zaehlung ? calendar::jahrInZaehlung(tag.jahr, tag.vor, *zaehlung) : std::nullopt) {
+      feder << "Zählung:      " << *jahr << ' ' << calendar::zaehlweise(*zaehlung).name << '\n';
     }
-    return aus;
+    return feder.ende();
   });
   // Outside the room made beforehand: an event's text may be of any length.
   for (const std::string_view ereignis : ereignisse) {

@@ -1,0 +1,54 @@
+#include "platform/feder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// Writes with the pen into a plain pointer, behind which every byte is marked: the text
+// must come out whole and nothing may be written past its end.
+template <typename Schreiben>
+std::string insFeld(Schreiben schreiben) {
+  std::array<char, 128> feld{};
+  feld.fill('#');
+  platform::Feder feder(feld.data());
+  schreiben(feder);
+  const auto laenge = static_cast<std::size_t>(feder.ende() - feld.data());
+  for (std::size_t i = laenge; i < feld.size(); ++i) {
+    EXPECT_EQ(feld.at(i), '#') << "written past the end at " << i;
+  }
+  return {feld.data(), laenge};
+}
+
+// The same pieces through an output iterator that is not a pointer.
+template <typename Schreiben>
+std::string inDenString(Schreiben schreiben) {
+  std::string text;
+  platform::Feder feder(std::back_inserter(text));
+  schreiben(feder);
+  return text;
+}
+
+TEST(Feder, TexteJederLaengeGanzUndNichtDarueberHinaus) {
+  const std::string vorlage = "Tag der Heimkehr, Fest der eingebrachten Früchte (Travia)";
+  for (std::size_t laenge = 0; laenge <= vorlage.size(); ++laenge) {
+    const std::string text = vorlage.substr(0, laenge);
+    const auto schreiben = [&text](auto& feder) { feder << "<" << std::string_view(text) << '>'; };
+    EXPECT_EQ(insFeld(schreiben), "<" + text + ">") << laenge;
+    EXPECT_EQ(inDenString(schreiben), "<" + text + ">") << laenge;
+  }
+}
+
+TEST(Feder, ZahlenAnDenGrenzenIhrerWege) {
+  for (const int zahl : {INT_MIN, -100, -10, -1, 0, 9, 10, 99, 100, 1033, 9999, INT_MAX}) {
+    const auto schreiben = [zahl](auto& feder) { feder << zahl << ','; };
+    EXPECT_EQ(insFeld(schreiben), std::to_string(zahl) + ",");
+    EXPECT_EQ(inDenString(schreiben), std::to_string(zahl) + ",");
+  }
+}
+
+}  // namespace
