@@ -51,9 +51,15 @@ QSet<QString> zuBeobachten(const fs::path& pfad) {
 TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* eltern)
     : QObject(eltern),
       datei_(pfad, grammar::Umgebung::jetzt()),
-      // Read beside the sheet being built: a large campaign takes about as long to read as
-      // the sheet to build, and the machine has a second core for it.
-      erstesLesen_(std::async(std::launch::async, [datei = datei_] { return datei.laden(); })),
+      // Read beside the sheet being built and shown: a large campaign takes longer to read
+      // than the sheet to build, and the machine has a second core for it. The reading
+      // done, it is taken in the window's own thread.
+      erstesLesen_(std::async(std::launch::async,
+                              [this, datei = datei_] {
+                                auto gelesen = datei.laden();
+                                QMetaObject::invokeMethod(this, "ersteLesungAnsagen", Qt::QueuedConnection);
+                                return gelesen;
+                              })),
       waechter_(new QFileSystemWatcher(this)),
       nachlauf_(new QTimer(this)) {
   nachlauf_->setSingleShot(true);
@@ -81,10 +87,23 @@ bool TKampagnenquelle::vorhanden() const {
   return fs::exists(pfad(), fehler);
 }
 
-const campaign::Kampagne& TKampagnenquelle::kampagne() {
+void TKampagnenquelle::ersteLesungNehmen() {
   if (erstesLesen_.valid()) {
-    uebernehmen(erstesLesen_.get());
+    ersteUnangesagt_ = uebernehmen(erstesLesen_.get());
   }
+}
+
+void TKampagnenquelle::ersteLesungAnsagen() {
+  ersteLesungNehmen();
+  if (std::exchange(ersteUnangesagt_, false)) {
+    emit geaendert();
+  }
+}
+
+const campaign::Kampagne& TKampagnenquelle::kampagne() {
+  // Taken here where it is needed before its announcement comes: the views learn of it
+  // when the announcement comes, after the caller is done.
+  ersteLesungNehmen();
   return kampagne_;
 }
 

@@ -39,6 +39,14 @@ class TKampagnenquelle : public QObject {
   // Why the file cannot be read, in German; empty where it can.
   [[nodiscard]] const QString& lesefehler();
 
+  // The same, without waiting: what is read so far, empty until the first reading is in.
+  // Its arrival is announced with geaendert where it differs, so that a view can show
+  // itself at once and its campaign when it comes.
+  [[nodiscard]] const campaign::Kampagne& kampagneSoweit() const { return kampagne_; }
+  [[nodiscard]] const QString& lesefehlerSoweit() const { return lesefehler_; }
+  // True once the first reading is in.
+  [[nodiscard]] bool gelesen() const { return !erstesLesen_.valid(); }
+
   // Another file, read at once and watched from now on.
   void wechseln(const std::filesystem::path& pfad);
 
@@ -57,6 +65,11 @@ class TKampagnenquelle : public QObject {
  private:
   // Reads the file now; geaendert where it differs from what was read before.
   void lesen();
+  // Takes the first reading, waiting for it where it is not done yet.
+  void ersteLesungNehmen();
+  // Called by the first reading when it is done, across threads: takes it, and announces
+  // it where it differs from the empty campaign shown before.
+  Q_INVOKABLE void ersteLesungAnsagen();
   // Takes what was read; true where it differs from what was read before.
   bool uebernehmen(campaign::Ergebnis<campaign::Kampagne> gelesen);
   // Watches the file and the folders its change arrives through, or the nearest folder
@@ -67,6 +80,7 @@ class TKampagnenquelle : public QObject {
   campaign::Kampagnendatei datei_;
   std::future<campaign::Ergebnis<campaign::Kampagne>> erstesLesen_;
   campaign::Kampagne kampagne_;
+  bool ersteUnangesagt_ = false;  // the first reading taken and differing, not yet announced
   QString lesefehler_;
   QFileSystemWatcher* waechter_;
   QTimer* nachlauf_;  // a writer's several steps make one reading

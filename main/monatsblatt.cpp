@@ -57,30 +57,28 @@ constexpr QColor kampagnentagsfarbe(210, 120, 0);
 
 // What a day's cell says beyond its date line: its holidays, the campaign's events on it,
 // each on a line of its own, then its moon phase, and whether the phase begins that day.
-QString tagesbeschreibung(const calendar::Kalendertag& tag) {
-  QString text = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
-  for (const std::string& ereignis : tag.ereignisse) {
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + alsQString(ereignis);
+QString tagesbeschreibung(const calendar::Kalendertag& tag, const QString& feiertag, const QStringList& ereignisse) {
+  QStringList zeilen;
+  if (!feiertag.isEmpty()) {
+    zeilen << feiertag;
   }
-  if (!text.isEmpty()) {
-    text += '\n';
-  }
-  text += QStringLiteral("Madaphase: %1").arg(alsQString(calendar::madaphasen.at(tag.tag.phase)));
+  zeilen << ereignisse;
+  QString phase = QStringLiteral("Madaphase: %1").arg(alsQString(calendar::madaphasen.at(tag.tag.phase)));
   if (tag.phasenbeginn) {
-    text += QStringLiteral(" (beginnt)");
+    phase += QStringLiteral(" (beginnt)");
   }
-  return text;
+  zeilen << phase;
+  return zeilen.join('\n');
 }
 
 // The lines beneath a day's number: each holiday, then each of the campaign's events.
-QStringList zeilenVon(const calendar::Kalendertag& tag) {
+QStringList zeilenVon(const calendar::Kalendertag& tag, const QStringList& ereignisse = {}) {
   QStringList zeilen;
+  zeilen.reserve(static_cast<qsizetype>(tag.feiertage.size()) + ereignisse.size());
   for (const std::string_view feiertag : tag.feiertage) {
     zeilen << alsQString(feiertag);
   }
-  for (const std::string& ereignis : tag.ereignisse) {
-    zeilen << alsQString(ereignis);
-  }
+  zeilen << ereignisse;
   return zeilen;
 }
 
@@ -378,13 +376,15 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
   zahl_ = QString::number(tag.tag.tag);
   zeichen_ = tag.phasenbeginn ? alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)) : QString();
   feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
+  // Each event's text is converted once: a busy day of a large campaign has hundreds.
   ereignisse_.clear();
+  ereignisse_.reserve(static_cast<qsizetype>(tag.ereignisse.size()));
   for (const std::string& ereignis : tag.ereignisse) {
     ereignisse_ << alsQString(ereignis);
   }
-  zeilen_ = zeilenVon(tag);
+  zeilen_ = zeilenVon(tag, ereignisse_);
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
-  QString beschreibung = tagesbeschreibung(tag);
+  QString beschreibung = tagesbeschreibung(tag, feiertag_, ereignisse_);
   if (marken.heute) {
     beschreibung += QStringLiteral("\nHeute");
   }
@@ -661,6 +661,10 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   taste(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { tagKopieren(fokustag()); });
 
   connect(kampagne_, &TKampagnenquelle::geaendert, this, [this] { abgesichert([this] { kampagneNeuZeigen(); }); });
+
+  // The cells' room is worked out now, while the campaign is still being read beside: it
+  // looks up the fonts that hold the phase signs, the longest step of a first sheet.
+  (void)zellmasse(font());
 }
 
 TMonatsblatt::~TMonatsblatt() = default;
@@ -717,7 +721,7 @@ void TMonatsblatt::zumKampagnentag() {
 
 void TMonatsblatt::blattLegen(calendar::Tagesnummer tagImMonat) {
   blatt_ = calendar::monatsblattVon(tagImMonat);
-  campaign::eintragen(kampagne_->kampagne(), blatt_);
+  campaign::eintragen(kampagne_->kampagneSoweit(), blatt_);
 }
 
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
@@ -787,11 +791,11 @@ void TMonatsblatt::kampagneNeuZeigen() {
 void TMonatsblatt::kampagneBeschriften() {
   const QString datei = alsQPfad(kampagne_->pfad().filename());
   setWindowTitle(QStringLiteral("Monatsblatt – %1 – %2").arg(beschriftung::monatstitel(blatt_), datei));
-  const campaign::Kampagne& k = kampagne_->kampagne();
+  const campaign::Kampagne& k = kampagne_->kampagneSoweit();
   QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
   if (!kampagne_->vorhanden()) {
     ueber += QStringLiteral(" (noch leer: die Datei entsteht mit dem ersten Eintrag)");
-  } else {
+  } else if (kampagne_->gelesen()) {
     ueber += k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
                                        : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
     if (k.tag()) {
@@ -805,7 +809,7 @@ void TMonatsblatt::kampagneBeschriften() {
                                           .arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})))
                                     : QStringLiteral("Die Kampagne hat noch keinen Kampagnentag"));
 
-  const QString hinweis = kampagnenhinweis(kampagne_->lesefehler(), k, datei);
+  const QString hinweis = kampagnenhinweis(kampagne_->lesefehlerSoweit(), k, datei);
   hinweis_->setText(hinweis);
   hinweis_->setAccessibleName(hinweis.isEmpty() ? QString() : QStringLiteral("Hinweis zur Kampagne"));
   hinweis_->setAccessibleDescription(hinweis);
@@ -941,7 +945,7 @@ calendar::Tagesnummer TMonatsblatt::fokustag() const {
 }
 
 std::optional<calendar::Tagesnummer> TMonatsblatt::kampagnentag() {
-  const auto& tag = kampagne_->kampagne().tag();
+  const auto& tag = kampagne_->kampagneSoweit().tag();
   return tag ? std::optional(tag->nummer) : std::nullopt;
 }
 

@@ -35,6 +35,7 @@
 #include "calendar/tabellen.hpp"
 #include "erwartung.hpp"
 #include "main/blattlader.hpp"
+#include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
@@ -433,6 +434,10 @@ class Affe {
     auto* blatt = dynamic_cast<TMonatsblatt*>(f_.hauptF.offenesMonatsblatt());
     if (blatt == nullptr || !QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; })) {
       befund_ = "Ctrl+M opened no active month sheet";
+      return {};
+    }
+    if (!QTest::qWaitFor([blatt] { return blatt->kampagne().gelesen(); })) {
+      befund_ = "the month sheet never showed its campaign";
       return {};
     }
     const int seiten = z_.zahl(-3, 3);

@@ -19,6 +19,7 @@
 #include "bedienung.hpp"
 #include "calendar/beschreibung.hpp"
 #include "calendar/rechnung.hpp"
+#include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -171,18 +172,27 @@ class Probe {
     return dynamic_cast<TMonatsblatt*>(f->hauptF.offenesMonatsblatt());
   }
 
-  // Ctrl+M in the main window, wherever its focus is.
-  TMonatsblatt* strgM() {
+  // Ctrl+M pressed in the main window, wherever its focus is: the sheet as it is when the
+  // key is handled, before any event after it.
+  TMonatsblatt* strgMGedrueckt() {
     f->hauptF.activateWindow();
     if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &f->hauptF; })) {
       return nullptr;
     }
     QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f->hauptF;
     QTest::keyClick(fokus, Qt::Key_M, Qt::ControlModifier);
-    TMonatsblatt* blatt = offenesBlatt();
-    // A child window counts as active with its parent: wait for the sheet itself.
-    return blatt != nullptr && QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; }) ? blatt
-                                                                                                          : nullptr;
+    return offenesBlatt();
+  }
+
+  // Ctrl+M, and the sheet once it is active and shows its campaign.
+  TMonatsblatt* strgM() {
+    TMonatsblatt* blatt = strgMGedrueckt();
+    // A child window counts as active with its parent: wait for the sheet itself, and for
+    // its campaign, which arrives once read.
+    return blatt != nullptr && QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; }) &&
+                   QTest::qWaitFor([blatt] { return blatt->kampagne().gelesen(); })
+               ? blatt
+               : nullptr;
   }
 
   // The field of the month's day number tag.

@@ -180,6 +180,31 @@ class KampagneTest : public QObject {
     QVERIFY(probe->falle().meldungen().empty());
   }
 
+  // The sheet shows at once and does not wait for its file: when Ctrl+M is done the month
+  // stands in its cells and the file's line is named without its count; the events and the
+  // count follow when the reading is taken in, in the window's own turn.
+  void blattWartetNichtAufSeineDatei() {
+    QVERIFY(probe->kampagneSchreiben("28. Rahja 1033 BF: Alrik kehrt heim\n"));
+    QVERIFY(probe->zeigen());
+    TMonatsblatt* blatt = probe->strgMGedrueckt();
+    QVERIFY(blatt != nullptr && blatt->isVisible());
+    QVERIFY(!blatt->kampagne().gelesen());
+    QVERIFY(feld(blatt, 28) != nullptr);
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList());
+    const auto dateizeile = [blatt] {
+      for (const QLabel* l : blatt->findChildren<QLabel*>()) {
+        if (l->accessibleName().startsWith(QStringLiteral("Kampagne: "))) {
+          return l->accessibleName();  // the whole line: a narrow sheet shortens its text
+        }
+      }
+      return QString();
+    };
+    QCOMPARE(dateizeile(), QStringLiteral("Kampagne: %1").arg(probe->kampagnendatei()));
+    QTRY_VERIFY(blatt->kampagne().gelesen());
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alrik kehrt heim"});
+    QCOMPARE(dateizeile(), QStringLiteral("Kampagne: %1, 1 Eintrag").arg(probe->kampagnendatei()));
+  }
+
   // Texts from the file that look like markup show as they are written: in the cell's
   // tooltip (read as a tooltip reads it: rich text where it looks like markup) and in every
   // label of the sheet, the notice of an unreadable line among them.
