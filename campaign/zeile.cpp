@@ -184,7 +184,8 @@ Teil<int> monatImDativ(std::span<const std::string_view> w, const grammar::Umgeb
       return calendar::namenloserMonat;
     }
   }
-  const grammar::Gelesen<int> mon = grammar::aventurischerMonat(fmt::format("{}", fmt::join(w, " ")));
+  std::string platz;
+  const grammar::Gelesen<int> mon = grammar::aventurischerMonat(grammar::teile::verbunden(w, platz));
   if (!mon.ok()) {
     return text(mon.fehler(), umgebung);
   }
@@ -268,10 +269,10 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
     }
   }
   // A single word near a weekday's or a phase's name is told which one was meant.
-  if (wtag && !wtag->fehler().namen.empty()) {
+  if (wtag && grammar::gemeint(wtag->fehler())) {
     return text(wtag->fehler(), umgebung);
   }
-  if (einWort && phase && !phase->fehler().namen.empty()) {
+  if (einWort && phase && grammar::gemeint(phase->fehler())) {
     return text(phase->fehler(), umgebung);
   }
   // A word that looks like a date is told the forms of a date; anything else the kinds.

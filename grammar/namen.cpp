@@ -67,10 +67,10 @@ std::string_view ohnePunkt(std::string_view wort) {
 }
 
 // A name of one of the names, or the fault: ambiguous (the names it begins), or unknown
-// (with the name it is a typo of, when there is one).
+// (the names it was looked up among, for the one it is a typo of).
 template <typename Wert>
 Gelesen<Wert> ausNamen(std::string_view wort, std::span<const Name<Wert>> namen, Fehlerart unbekannt,
-                       Fehlerart mehrdeutig) {
+                       Fehlerart mehrdeutig, Namensliste liste) {
   worte::Wahl<Wert> wahl = worte::waehlen(wort, namen);
   if (wahl.wert) {
     return *wahl.wert;
@@ -81,10 +81,19 @@ Gelesen<Wert> ausNamen(std::string_view wort, std::span<const Name<Wert>> namen,
     return fehler;
   }
   Fehler fehler = fehlerVon(unbekannt, wort);
-  if (const auto naechster = worte::aehnlichster(wort, namen)) {
-    fehler.namen.push_back(naechster->text);
-  }
+  fehler.unter = liste;
   return fehler;
+}
+
+template <typename Wert>
+std::optional<std::string_view> aehnlichsterText(std::string_view wort, std::span<const Name<Wert>> namen) {
+  const auto name = worte::aehnlichster(wort, namen);
+  return name ? std::optional(name->text) : std::nullopt;
+}
+
+const std::vector<Name<int>>& wochentagsnamen() {
+  static const std::vector<Name<int>> namen = namenDer(calendar::wochentage);
+  return namen;
 }
 
 // One way to write an era or another count of years, as words.
@@ -121,12 +130,22 @@ const std::vector<Aeraform>& aeraformen() {
              {"nJL"}, {"n.", "JL"}, {"n.JL"}, {"nach", "JL"}, {"nach", "Jurgas", "Landung"}}) {
       f.push_back({std::move(jl), Aera::nach, Zaehlung::jl});
     }
+    // By the number of words, each number's forms in the order above: a reader looks among
+    // the forms of one length only.
+    std::ranges::stable_sort(f, {}, [](const Aeraform& form) { return form.worte.size(); });
     return f;
   }();
   return formen;
 }
 
 constexpr std::size_t laengsteAeraform = 3;
+
+// The forms of so many words, in the order above.
+std::span<const Aeraform> formenMit(std::size_t anzahl) {
+  const auto [von, bis] =
+      std::ranges::equal_range(aeraformen(), anzahl, {}, [](const Aeraform& form) { return form.worte.size(); });
+  return {von, bis};
+}
 
 // True when the words from ab on begin with the form.
 bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab, const Aeraform& form) {
@@ -138,7 +157,8 @@ bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab, const
 }  // namespace
 
 Gelesen<Monatswahl> monatAusName(std::string_view name) {
-  return ausNamen<Monatswahl>(ohnePunkt(name), monatsnamen(), Fehlerart::monatUnbekannt, Fehlerart::monatMehrdeutig);
+  return ausNamen<Monatswahl>(ohnePunkt(name), monatsnamen(), Fehlerart::monatUnbekannt, Fehlerart::monatMehrdeutig,
+                              Namensliste::monate);
 }
 
 Gelesen<int> aventurischerMonat(std::string_view name) {
@@ -153,18 +173,31 @@ Gelesen<int> aventurischerMonat(std::string_view name) {
 }
 
 Gelesen<int> wochentagAusName(std::string_view name) {
-  static const std::vector<Name<int>> namen = namenDer(calendar::wochentage);
-  return ausNamen<int>(name, namen, Fehlerart::wochentagUnbekannt, Fehlerart::suchwortMehrdeutig);
+  return ausNamen<int>(name, wochentagsnamen(), Fehlerart::wochentagUnbekannt, Fehlerart::suchwortMehrdeutig,
+                       Namensliste::wochentage);
 }
 
 Gelesen<int> phaseAusName(std::string_view name) {
-  return ausNamen<int>(name, phasennamen(), Fehlerart::suchwortUnbekannt, Fehlerart::suchwortMehrdeutig);
+  return ausNamen<int>(name, phasennamen(), Fehlerart::suchwortUnbekannt, Fehlerart::suchwortMehrdeutig,
+                       Namensliste::phasen);
+}
+
+std::optional<std::string_view> aehnlicherMonat(std::string_view wort) {
+  return aehnlichsterText<Monatswahl>(wort, monatsnamen());
+}
+
+std::optional<std::string_view> aehnlicherWochentag(std::string_view wort) {
+  return aehnlichsterText<int>(wort, wochentagsnamen());
+}
+
+std::optional<std::string_view> aehnlichePhase(std::string_view wort) {
+  return aehnlichsterText<int>(wort, phasennamen());
 }
 
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab) {
   for (std::size_t anzahl = laengsteAeraform; anzahl >= 1; --anzahl) {
-    for (const Aeraform& form : aeraformen()) {
-      if (form.worte.size() == anzahl && beginntMit(woerter, ab, form)) {
+    for (const Aeraform& form : formenMit(anzahl)) {
+      if (beginntMit(woerter, ab, form)) {
         return Aerawoerter{form.aera, anzahl, form.zaehlung};
       }
     }
@@ -178,8 +211,8 @@ std::optional<Aerawoerter> aeraAmEnde(std::span<const std::string_view> woerter)
   }
   for (std::size_t anzahl = std::min(laengsteAeraform, woerter.size() - 1); anzahl >= 1; --anzahl) {
     const std::size_t ab = woerter.size() - anzahl;
-    for (const Aeraform& form : aeraformen()) {
-      if (form.worte.size() == anzahl && beginntMit(woerter, ab, form)) {
+    for (const Aeraform& form : formenMit(anzahl)) {
+      if (beginntMit(woerter, ab, form)) {
         return Aerawoerter{form.aera, anzahl, form.zaehlung};
       }
     }

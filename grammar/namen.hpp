@@ -36,6 +36,12 @@ Gelesen<int> wochentagAusName(std::string_view name);
 // beginning, "vollmond" (Rad) or "neumond" (Tote Mada).
 Gelesen<int> phaseAusName(std::string_view name);
 
+// The name of each kind nearest to a word, when the word is close enough to be a typo of
+// it: what a fault of an unknown name suggests (gemeint).
+std::optional<std::string_view> aehnlicherMonat(std::string_view wort);
+std::optional<std::string_view> aehnlicherWochentag(std::string_view wort);
+std::optional<std::string_view> aehnlichePhase(std::string_view wort);
+
 // The era written from word `ab` on, the longest form first ("vor BF" before "vor"):
 // "vor", "nach", "BF", "v. BF", "v.BF", "vBF", "vor BF", "vor Bosparans Fall", the same
 // with "nach" and "n.", "Bosparans Fall"; or another count of years: "Hal", "Horas", "nJL",

@@ -42,8 +42,6 @@ const std::vector<Name<Wunsch>>& wunschnamen() {
   return namen;
 }
 
-std::string verbunden(std::span<const std::string_view> w) { return fmt::format("{}", fmt::join(w, " ")); }
-
 }  // namespace
 
 Gelesen<Wunsch> wunschLesen(std::string_view was) {
@@ -58,10 +56,13 @@ Gelesen<Wunsch> wunschLesen(std::string_view was) {
     return fehler;
   }
   Fehler fehler = fehlerVon(Fehlerart::suchwortUnbekannt, was);
-  if (const auto naechster = worte::aehnlichster<Wunsch>(was, namen)) {
-    fehler.namen.push_back(naechster->text);
-  }
+  fehler.unter = Namensliste::wuensche;
   return fehler;
+}
+
+std::optional<std::string_view> aehnlicherWunsch(std::string_view wort) {
+  const auto name = worte::aehnlichster<Wunsch>(wort, wunschnamen());
+  return name ? std::optional(name->text) : std::nullopt;
 }
 
 Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung) {
@@ -69,7 +70,8 @@ Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgeb
   // ambiguous beginning, else of the first word.
   std::optional<Fehler> mehrdeutig;
   for (std::size_t anzahl = woerter.size(); anzahl > 0; --anzahl) {
-    const Gelesen<Wunsch> was = wunschLesen(verbunden(woerter.first(anzahl)));
+    std::string platz;
+    const Gelesen<Wunsch> was = wunschLesen(teile::verbunden(woerter.first(anzahl), platz));
     if (!was.ok()) {
       if (!mehrdeutig && was.fehler().art == Fehlerart::suchwortMehrdeutig) {
         mehrdeutig = was.fehler();

@@ -73,7 +73,8 @@ Gelesen<Tag> aventurischLesen(const Worte& w) {
   if (!jahr.ok()) {
     return jahr.fehler();
   }
-  const Gelesen<TagImJahr> tag = teile::tagImMonat(t.tag, t.monat);
+  std::string platz;
+  const Gelesen<TagImJahr> tag = teile::tagImMonat(t.tag, teile::verbunden(t.monat, platz));
   if (!tag.ok()) {
     return tag.fehler();
   }

@@ -21,7 +21,8 @@ Gelesen<TagImJahr> tagImJahrLesen(std::string_view text) {
   if (!tag || w.size() < 2) {
     return fehlerVon(Fehlerart::keinDatum, text);
   }
-  return teile::tagImMonat(w.front(), fmt::format("{}", fmt::join(std::span(w).subspan(1), " ")));
+  std::string platz;
+  return teile::tagImMonat(w.front(), teile::verbunden(std::span(w).subspan(1), platz));
 }
 
 }  // namespace grammar

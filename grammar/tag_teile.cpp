@@ -42,11 +42,18 @@ void tagUndMonatTrennen(Worte& w) {
   }
 }
 
-namespace {
-
-std::string verbunden(std::span<const std::string_view> w) { return fmt::format("{}", fmt::join(w, " ")); }
-
-}  // namespace
+std::string_view verbunden(std::span<const std::string_view> w, std::string& platz) {
+  bool einzeln = true;  // each word one space after the one before
+  for (std::size_t i = 1; i < w.size() && einzeln; ++i) {
+    const std::string_view davor = w[i - 1];
+    einzeln = w[i].data() == davor.data() + davor.size() + 1 && davor.data()[davor.size()] == ' ';
+  }
+  if (einzeln) {
+    return wortText(w);
+  }
+  platz = fmt::format("{}", fmt::join(w, " "));
+  return platz;
+}
 
 AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
   AventurischeTeile teile;
@@ -59,7 +66,7 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
                    istZahlartig);
   if (jahr != w.end()) {
     const auto j = static_cast<std::size_t>(jahr - w.begin());
-    teile.monat = verbunden(w.subspan(monat, j - monat));
+    teile.monat = w.subspan(monat, j - monat);
     teile.jahr = w[j];
     std::size_t danach = j + 1;
     if (const auto aera = aeraAb(w, danach)) {
@@ -75,12 +82,12 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
     teile.zaehlung = aera->zaehlung;
     w = w.first(w.size() - aera->anzahl);
   }
-  const std::string alle = verbunden(w.subspan(monat));
-  if (w.size() >= monat + 2 && !monatAusName(alle).ok()) {
+  std::string platz;
+  if (w.size() >= monat + 2 && !monatAusName(verbunden(w.subspan(monat), platz)).ok()) {
     teile.jahr = w.back();
-    teile.monat = verbunden(w.subspan(monat, w.size() - monat - 1));
+    teile.monat = w.subspan(monat, w.size() - monat - 1);
   } else {
-    teile.monat = alle;
+    teile.monat = w.subspan(monat);
   }
   return teile;
 }

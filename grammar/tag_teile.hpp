@@ -31,6 +31,11 @@ bool istVerschiebung(std::string_view wort);
 // The words of the input they were read from, from the first to the last, as typed.
 std::string_view wortText(std::span<const std::string_view> w);
 
+// The words joined by single blanks. Where they stand so in the text they were read from,
+// as players mostly write them, that is a view of the text; else platz holds the joined
+// copy, and the view is of platz.
+std::string_view verbunden(std::span<const std::string_view> w, std::string& platz);
+
 // "28.Rahja" is the day and the month written together: two words.
 void tagUndMonatTrennen(Worte& w);
 
@@ -40,8 +45,8 @@ void tagUndMonatTrennen(Worte& w);
 // (mitTag false), MONAT JAHR [ÄRA] of a month.
 struct AventurischeTeile {
   std::string_view tag;
-  std::string monat;                     // the month's words, joined by single blanks
-  std::optional<std::string_view> jahr;  // none when no year is written
+  std::span<const std::string_view> monat;  // the month's words, a part of the words read
+  std::optional<std::string_view> jahr;     // none when no year is written
   calendar::Aera aera = calendar::Aera::nach;
   std::optional<calendar::Zaehlung> zaehlung;  // the year written in another count
   std::string_view rest;                       // words left over, as typed

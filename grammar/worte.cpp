@@ -26,9 +26,11 @@ unsigned char kleinesByte(std::string_view text, std::size_t i) {
   return c;
 }
 
+// Equal bytes are equal lower-cased too (only 0xC3 lower-cases to 0xC3), so most bytes of
+// two names that agree cost one comparison.
 bool gleicheBytes(std::string_view a, std::string_view b, std::size_t laenge) {
   for (std::size_t i = 0; i < laenge; ++i) {
-    if (kleinesByte(a, i) != kleinesByte(b, i)) {
+    if (a[i] != b[i] && kleinesByte(a, i) != kleinesByte(b, i)) {
       return false;
     }
   }
@@ -94,14 +96,19 @@ std::size_t abstand(std::string_view a, std::string_view b, std::size_t hoechste
 }
 
 bool passt(std::string_view wort, std::string_view name) {
-  constexpr std::size_t kuerzesterAnfang = 3;
   return gleichOhneGross(wort, name) || (zeichenzahl(wort) >= kuerzesterAnfang && beginntOhneGross(name, wort));
 }
 
 std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
 
 std::vector<std::string_view> woerter(std::string_view text) {
+  // Counted first, so that the list is allocated once.
+  std::size_t anzahl = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    anzahl += !platform::istLeerzeichen(text[i]) && (i == 0 || platform::istLeerzeichen(text[i - 1])) ? 1 : 0;
+  }
   std::vector<std::string_view> ergebnis;
+  ergebnis.reserve(anzahl);
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && platform::istLeerzeichen(text[i])) {

@@ -32,6 +32,7 @@ std::size_t abstand(std::string_view a, std::string_view b,
                     std::size_t hoechstens = std::numeric_limits<std::size_t>::max() - 1);
 
 // A word may stand for its name as a whole or for any prefix of three letters or more.
+inline constexpr std::size_t kuerzesterAnfang = 3;
 bool passt(std::string_view wort, std::string_view name);
 
 // The distance up to which a word counts as a typo of a name: a third of its length,
@@ -68,10 +69,25 @@ struct Wahl {
 
 template <typename Wert>
 Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
+  // One pass: a full name returns at once (a beginning before it does not count); the
+  // lists are made only when the word begins names of two values, which is rare.
+  const bool anfangMoeglich = zeichenzahl(wort) >= kuerzesterAnfang;
+  std::optional<Wert> erster;
+  bool mehrere = false;
   for (const Name<Wert>& name : namen) {
     if (gleichOhneGross(wort, name.text)) {
       return {name.wert, {}};
     }
+    if (anfangMoeglich && beginntOhneGross(name.text, wort)) {
+      if (!erster) {
+        erster = name.wert;
+      } else if (*erster != name.wert) {
+        mehrere = true;
+      }
+    }
+  }
+  if (!mehrere) {
+    return {erster, {}};
   }
   Wahl<Wert> wahl;
   std::vector<Wert> werte;
@@ -80,9 +96,6 @@ Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
       werte.push_back(name.wert);
       wahl.kandidaten.push_back(name.text);
     }
-  }
-  if (werte.size() == 1) {
-    return {werte.front(), {}};
   }
   return wahl;
 }
