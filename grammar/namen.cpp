@@ -140,11 +140,18 @@ const std::vector<Aeraform>& aeraformen() {
 
 constexpr std::size_t laengsteAeraform = 3;
 
-// The forms of so many words, in the order above.
+// The forms of so many words (1..laengsteAeraform), in the order above.
 std::span<const Aeraform> formenMit(std::size_t anzahl) {
-  const auto [von, bis] =
-      std::ranges::equal_range(aeraformen(), anzahl, {}, [](const Aeraform& form) { return form.worte.size(); });
-  return {von, bis};
+  static const std::array<std::span<const Aeraform>, laengsteAeraform + 1> gruppen = [] {
+    std::array<std::span<const Aeraform>, laengsteAeraform + 1> g;
+    for (std::size_t n = 1; n <= laengsteAeraform; ++n) {
+      const auto [von, bis] =
+          std::ranges::equal_range(aeraformen(), n, {}, [](const Aeraform& form) { return form.worte.size(); });
+      g.at(n) = {von, bis};
+    }
+    return g;
+  }();
+  return gruppen.at(anzahl);
 }
 
 // True when the words from ab on begin with the form.

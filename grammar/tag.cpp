@@ -170,7 +170,7 @@ Gelesen<Tag> mitWorten(Worte w, const Umgebung& umgebung) {
   }
   Gelesen<Tag> basis = w.empty()       ? Gelesen<Tag>(irdischerTag(umgebung.heute))
                        : w.size() == 1 ? irdischLesen(w.front(), umgebung)
-                                       : teile::tagAusWorten(w, umgebung);
+                                       : teile::tagAusWorten(std::move(w), umgebung);
   if (!basis.ok()) {
     return basis;
   }

@@ -26,17 +26,6 @@ unsigned char kleinesByte(std::string_view text, std::size_t i) {
   return c;
 }
 
-// Equal bytes are equal lower-cased too (only 0xC3 lower-cases to 0xC3), so most bytes of
-// two names that agree cost one comparison.
-bool gleicheBytes(std::string_view a, std::string_view b, std::size_t laenge) {
-  for (std::size_t i = 0; i < laenge; ++i) {
-    if (a[i] != b[i] && kleinesByte(a, i) != kleinesByte(b, i)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string kleingeschrieben(std::string_view text) {
   std::string klein(text.size(), ' ');
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -47,12 +36,15 @@ std::string kleingeschrieben(std::string_view text) {
 
 }  // namespace
 
-bool gleichOhneGross(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && gleicheBytes(a, b, a.size());
-}
-
-bool beginntOhneGross(std::string_view text, std::string_view anfang) {
-  return anfang.size() <= text.size() && gleicheBytes(text, anfang, anfang.size());
+// Equal bytes are equal lower-cased too (only 0xC3 lower-cases to 0xC3), so most bytes of
+// two names that agree cost one comparison.
+bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t laenge) {
+  for (std::size_t i = 0; i < laenge; ++i) {
+    if (a[i] != b[i] && kleinesByte(a, i) != kleinesByte(b, i)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::size_t zeichenzahl(std::string_view text) {

@@ -17,11 +17,19 @@ namespace grammar::worte {
 // The words of a text, split at blanks.
 std::vector<std::string_view> woerter(std::string_view text);
 
-// Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8.
-bool gleichOhneGross(std::string_view a, std::string_view b);
+// True when the first `laenge` bytes of a and b are equal lower-cased, as below.
+bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t laenge);
+
+// Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8. Inline, as most
+// names a word is held against differ from it in length, which costs less than the call.
+inline bool gleichOhneGross(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && gleicheBytesOhneGross(a, b, a.size());
+}
 
 // True when the text begins with the prefix, lower-cased as above.
-bool beginntOhneGross(std::string_view text, std::string_view anfang);
+inline bool beginntOhneGross(std::string_view text, std::string_view anfang) {
+  return anfang.size() <= text.size() && gleicheBytesOhneGross(text, anfang, anfang.size());
+}
 
 // The number of letters (UTF-8 code points) of a text.
 std::size_t zeichenzahl(std::string_view text);
