@@ -82,7 +82,7 @@ Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgeb
     if (rest.empty()) {
       return Suche{*was, std::nullopt};
     }
-    const Gelesen<Tag> ab = tagLesen(teile::wortText(rest), umgebung);
+    const Gelesen<Tag> ab = tagLesen(rest, umgebung);
     if (!ab.ok()) {
       return ab.fehler();
     }

@@ -33,13 +33,16 @@ std::string_view wortText(std::span<const std::string_view> w) {
   return {w.front().data(), static_cast<std::size_t>(w.back().data() + w.back().size() - w.front().data())};
 }
 
-void tagUndMonatTrennen(Worte& w) {
+std::span<const std::string_view> tagUndMonatGetrennt(std::span<const std::string_view> w, Worte& platz) {
   const std::string_view erstes = w.front();
   const auto punkt = erstes.find('.');
-  if (punkt != std::string_view::npos && punkt + 1 < erstes.size()) {
-    w.front() = erstes.substr(0, punkt + 1);
-    w.insert(w.begin() + 1, erstes.substr(punkt + 1));
+  if (punkt == std::string_view::npos || punkt + 1 >= erstes.size()) {
+    return w;
   }
+  platz.assign(w.begin(), w.end());
+  platz.front() = erstes.substr(0, punkt + 1);
+  platz.insert(platz.begin() + 1, erstes.substr(punkt + 1));
+  return platz;
 }
 
 std::string_view verbunden(std::span<const std::string_view> w, std::string& platz) {

@@ -36,8 +36,9 @@ std::string_view wortText(std::span<const std::string_view> w);
 // copy, and the view is of platz.
 std::string_view verbunden(std::span<const std::string_view> w, std::string& platz);
 
-// "28.Rahja" is the day and the month written together: two words.
-void tagUndMonatTrennen(Worte& w);
+// "28.Rahja" is the day and the month written together: two words. The words with those
+// two apart: the words themselves where the first is no such word, else platz holding them.
+std::span<const std::string_view> tagUndMonatGetrennt(std::span<const std::string_view> w, Worte& platz);
 
 // TAG MONAT JAHR [ÄRA], as written: the year is the first number after the month (or,
 // where none is, the last word unless the words after the day all name a month); the
@@ -66,7 +67,7 @@ Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera,
 
 // A day of two or more words, without a weekday in front or a shift after it: an earthly
 // day with a German month name as its second word, otherwise an Aventurian day.
-Gelesen<Tag> tagAusWorten(Worte w, const Umgebung& umgebung);
+Gelesen<Tag> tagAusWorten(std::span<const std::string_view> woerter, const Umgebung& umgebung);
 
 // The day's word and the month's words of an Aventurian day, checked in the window's order:
 // the day within 1..30, the month, the day within its month.

@@ -94,13 +94,9 @@ bool passt(std::string_view wort, std::string_view name) {
 std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
 
 std::vector<std::string_view> woerter(std::string_view text) {
-  // Counted first, so that the list is allocated once.
-  std::size_t anzahl = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    anzahl += !platform::istLeerzeichen(text[i]) && (i == 0 || platform::istLeerzeichen(text[i - 1])) ? 1 : 0;
-  }
+  // No more words than blanks and one: the list is allocated once.
   std::vector<std::string_view> ergebnis;
-  ergebnis.reserve(anzahl);
+  ergebnis.reserve(static_cast<std::size_t>(std::ranges::count_if(text, platform::istLeerzeichen)) + 1);
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && platform::istLeerzeichen(text[i])) {
