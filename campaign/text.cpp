@@ -12,7 +12,12 @@ Text::Text(std::string_view bytes) {
     bom_ = true;
     bytes.remove_prefix(bom.size());
   }
-  zeilen_.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
+  // Counted with find, which looks for a byte faster than a loop over the bytes does.
+  std::size_t zeilen = 1;
+  for (auto lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1)) {
+    ++zeilen;
+  }
+  zeilen_.reserve(zeilen);
   while (!bytes.empty()) {
     const std::size_t lf = bytes.find('\n');
     if (lf == std::string_view::npos) {

@@ -20,15 +20,24 @@ std::vector<std::string_view> woerter(std::string_view text);
 // True when the first `laenge` bytes of a and b are equal lower-cased, as below.
 bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t laenge);
 
+// False when the first bytes differ lower-cased, for a quick answer: lower-casing sets the
+// bit 0x20 alone, so bytes that differ elsewhere differ lower-cased too.
+constexpr bool ersteBytesVielleichtGleich(std::string_view a, std::string_view b) {
+  return a.empty() || b.empty() ||
+         ((static_cast<unsigned char>(a.front()) ^ static_cast<unsigned char>(b.front())) & ~0x20U) == 0;
+}
+
 // Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8. Inline, as most
-// names a word is held against differ from it in length, which costs less than the call.
+// names a word is held against differ from it in length or in the first letter, which
+// costs less to tell than the call.
 inline bool gleichOhneGross(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && gleicheBytesOhneGross(a, b, a.size());
+  return a.size() == b.size() && ersteBytesVielleichtGleich(a, b) && gleicheBytesOhneGross(a, b, a.size());
 }
 
 // True when the text begins with the prefix, lower-cased as above.
 inline bool beginntOhneGross(std::string_view text, std::string_view anfang) {
-  return anfang.size() <= text.size() && gleicheBytesOhneGross(text, anfang, anfang.size());
+  return anfang.size() <= text.size() && ersteBytesVielleichtGleich(text, anfang) &&
+         gleicheBytesOhneGross(text, anfang, anfang.size());
 }
 
 // The number of letters (UTF-8 code points) of a text.
