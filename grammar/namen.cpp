@@ -202,6 +202,9 @@ std::optional<std::string_view> aehnlichePhase(std::string_view wort) {
 }
 
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab) {
+  if (ab >= woerter.size()) {
+    return std::nullopt;
+  }
   for (std::size_t anzahl = laengsteAeraform; anzahl >= 1; --anzahl) {
     for (const Aeraform& form : formenMit(anzahl)) {
       if (beginntMit(woerter, ab, form)) {

@@ -87,15 +87,22 @@ struct Wahl {
 template <typename Wert>
 Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
   // One pass: a full name returns at once (a beginning before it does not count); the
-  // lists are made only when the word begins names of two values, which is rare.
-  const bool anfangMoeglich = zeichenzahl(wort) >= kuerzesterAnfang;
+  // lists are made only when the word begins names of two values, which is rare. The
+  // letters are counted once a name begins with the word.
+  std::optional<bool> langGenug;
   std::optional<Wert> erster;
   bool mehrere = false;
   for (const Name<Wert>& name : namen) {
     if (gleichOhneGross(wort, name.text)) {
       return {name.wert, {}};
     }
-    if (anfangMoeglich && beginntOhneGross(name.text, wort)) {
+    if (!beginntOhneGross(name.text, wort)) {
+      continue;
+    }
+    if (!langGenug) {
+      langGenug = zeichenzahl(wort) >= kuerzesterAnfang;
+    }
+    if (*langGenug) {
       if (!erster) {
         erster = name.wert;
       } else if (*erster != name.wert) {
