@@ -96,69 +96,60 @@ const std::vector<Name<int>>& wochentagsnamen() {
   return namen;
 }
 
+constexpr std::size_t laengsteAeraform = 3;
+
 // One way to write an era or another count of years, as words.
 struct Aeraform {
-  std::vector<std::string> worte;
+  std::array<std::string_view, laengsteAeraform> worte;
+  std::size_t anzahl;  // of worte
   Aera aera;
   std::optional<calendar::Zaehlung> zaehlung;
 };
 
-// The era written as its word, abbreviated with the first letter ("v. BF", "v.BF", "vBF"),
-// with "BF" or "Bosparans Fall" after it; "BF" and "Bosparans Fall" alone are "nach".
-const std::vector<Aeraform>& aeraformen() {
-  static const std::vector<Aeraform> formen = [] {
-    const std::string bf = "BF";
-    const std::vector<std::string> bosparansFall{"Bosparans", "Fall"};
-    std::vector<Aeraform> f;
-    for (const Aera aera : {Aera::vor, Aera::nach}) {
-      const std::string wort(calendar::aeraWort(aera));
-      const std::string kurz = wort.substr(0, 1);
-      const std::string kurzMitPunkt = kurz + ".";
-      f.push_back({{wort}, aera, std::nullopt});
-      f.push_back({{wort, bf}, aera, std::nullopt});
-      f.push_back({{wort, bosparansFall[0], bosparansFall[1]}, aera, std::nullopt});
-      f.push_back({{kurzMitPunkt, bf}, aera, std::nullopt});
-      f.push_back({{kurzMitPunkt + bf}, aera, std::nullopt});
-      f.push_back({{kurz + bf}, aera, std::nullopt});
-    }
-    f.push_back({{bf}, Aera::nach, std::nullopt});
-    f.push_back({bosparansFall, Aera::nach, std::nullopt});
-    using calendar::Zaehlung;
-    f.push_back({{"Hal"}, Aera::nach, Zaehlung::hal});
-    f.push_back({{"Horas"}, Aera::nach, Zaehlung::horas});
-    for (std::vector<std::string> jl : std::vector<std::vector<std::string>>{
-             {"nJL"}, {"n.", "JL"}, {"n.JL"}, {"nach", "JL"}, {"nach", "Jurgas", "Landung"}}) {
-      f.push_back({std::move(jl), Aera::nach, Zaehlung::jl});
-    }
-    // By the number of words, each number's forms in the order above: a reader looks among
-    // the forms of one length only.
-    std::ranges::stable_sort(f, {}, [](const Aeraform& form) { return form.worte.size(); });
-    return f;
-  }();
-  return formen;
-}
+// The era as its word, abbreviated with the first letter ("v. BF", "v.BF", "vBF"), with
+// "BF" or "Bosparans Fall" after it; "BF" and "Bosparans Fall" alone are "nach"; the
+// counts of Hal, of Horas and after Jurgas' landing. The longest forms first, as a reader
+// takes the first that fits.
+using calendar::Zaehlung;
+constexpr std::array<Aeraform, 21> aeraformen{{
+    {{"vor", "Bosparans", "Fall"}, 3, Aera::vor, std::nullopt},
+    {{"nach", "Bosparans", "Fall"}, 3, Aera::nach, std::nullopt},
+    {{"nach", "Jurgas", "Landung"}, 3, Aera::nach, Zaehlung::jl},
+    {{"vor", "BF"}, 2, Aera::vor, std::nullopt},
+    {{"v.", "BF"}, 2, Aera::vor, std::nullopt},
+    {{"nach", "BF"}, 2, Aera::nach, std::nullopt},
+    {{"n.", "BF"}, 2, Aera::nach, std::nullopt},
+    {{"Bosparans", "Fall"}, 2, Aera::nach, std::nullopt},
+    {{"n.", "JL"}, 2, Aera::nach, Zaehlung::jl},
+    {{"nach", "JL"}, 2, Aera::nach, Zaehlung::jl},
+    {{"vor"}, 1, Aera::vor, std::nullopt},
+    {{"v.BF"}, 1, Aera::vor, std::nullopt},
+    {{"vBF"}, 1, Aera::vor, std::nullopt},
+    {{"nach"}, 1, Aera::nach, std::nullopt},
+    {{"n.BF"}, 1, Aera::nach, std::nullopt},
+    {{"nBF"}, 1, Aera::nach, std::nullopt},
+    {{"BF"}, 1, Aera::nach, std::nullopt},
+    {{"Hal"}, 1, Aera::nach, Zaehlung::hal},
+    {{"Horas"}, 1, Aera::nach, Zaehlung::horas},
+    {{"nJL"}, 1, Aera::nach, Zaehlung::jl},
+    {{"n.JL"}, 1, Aera::nach, Zaehlung::jl},
+}};
+static_assert(std::ranges::is_sorted(aeraformen, std::ranges::greater{}, &Aeraform::anzahl));
+static_assert(aeraformen.front().worte.front() == calendar::aeraWort(Aera::vor) &&
+              aeraformen[1].worte.front() == calendar::aeraWort(Aera::nach));
 
-constexpr std::size_t laengsteAeraform = 3;
-
-// The forms of so many words (1..laengsteAeraform), in the order above.
-std::span<const Aeraform> formenMit(std::size_t anzahl) {
-  static const std::array<std::span<const Aeraform>, laengsteAeraform + 1> gruppen = [] {
-    std::array<std::span<const Aeraform>, laengsteAeraform + 1> g;
-    for (std::size_t n = 1; n <= laengsteAeraform; ++n) {
-      const auto [von, bis] =
-          std::ranges::equal_range(aeraformen(), n, {}, [](const Aeraform& form) { return form.worte.size(); });
-      g.at(n) = {von, bis};
+// True when the words from ab on begin with the form. Inline: most forms differ from the
+// word at ab, which the first comparison tells.
+inline bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab, const Aeraform& form) {
+  if (woerter.size() - ab < form.anzahl || !gleichOhneGross(form.worte.front(), woerter[ab])) {
+    return false;
+  }
+  for (std::size_t i = 1; i < form.anzahl; ++i) {
+    if (!gleichOhneGross(form.worte.at(i), woerter[ab + i])) {
+      return false;
     }
-    return g;
-  }();
-  return gruppen.at(anzahl);
-}
-
-// True when the words from ab on begin with the form.
-bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab, const Aeraform& form) {
-  return woerter.size() - ab >= form.worte.size() &&
-         std::equal(form.worte.begin(), form.worte.end(), woerter.begin() + static_cast<std::ptrdiff_t>(ab),
-                    [](const std::string& a, std::string_view b) { return gleichOhneGross(a, b); });
+  }
+  return true;
 }
 
 }  // namespace
@@ -168,8 +159,9 @@ Gelesen<Monatswahl> monatAusName(std::string_view name) {
                               Namensliste::monate);
 }
 
-Gelesen<int> aventurischerMonat(std::string_view name) {
-  Gelesen<Monatswahl> wahl = monatAusName(name);
+Gelesen<int> aventurischerMonat(std::string_view name) { return aventurischerMonat(monatAusName(name), name); }
+
+Gelesen<int> aventurischerMonat(const Gelesen<Monatswahl>& wahl, std::string_view name) {
   if (!wahl.ok()) {
     return wahl.fehler();
   }
@@ -205,26 +197,19 @@ std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std
   if (ab >= woerter.size()) {
     return std::nullopt;
   }
-  for (std::size_t anzahl = laengsteAeraform; anzahl >= 1; --anzahl) {
-    for (const Aeraform& form : formenMit(anzahl)) {
-      if (beginntMit(woerter, ab, form)) {
-        return Aerawoerter{form.aera, anzahl, form.zaehlung};
-      }
+  for (const Aeraform& form : aeraformen) {
+    if (beginntMit(woerter, ab, form)) {
+      return Aerawoerter{form.aera, form.anzahl, form.zaehlung};
     }
   }
   return std::nullopt;
 }
 
 std::optional<Aerawoerter> aeraAmEnde(std::span<const std::string_view> woerter) {
-  if (woerter.size() < 2) {
-    return std::nullopt;
-  }
-  for (std::size_t anzahl = std::min(laengsteAeraform, woerter.size() - 1); anzahl >= 1; --anzahl) {
-    const std::size_t ab = woerter.size() - anzahl;
-    for (const Aeraform& form : formenMit(anzahl)) {
-      if (beginntMit(woerter, ab, form)) {
-        return Aerawoerter{form.aera, anzahl, form.zaehlung};
-      }
+  for (const Aeraform& form : aeraformen) {
+    // At least one word before it.
+    if (form.anzahl < woerter.size() && beginntMit(woerter, woerter.size() - form.anzahl, form)) {
+      return Aerawoerter{form.aera, form.anzahl, form.zaehlung};
     }
   }
   return std::nullopt;

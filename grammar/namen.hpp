@@ -29,6 +29,9 @@ Gelesen<Monatswahl> monatAusName(std::string_view name);
 // An Aventurian month, its index 0..12; an earthly month name is refused as unknown.
 Gelesen<int> aventurischerMonat(std::string_view name);
 
+// The same, of what monatAusName(name) found: for a reader that has looked the name up.
+Gelesen<int> aventurischerMonat(const Gelesen<Monatswahl>& wahl, std::string_view name);
+
 // A weekday, its index 0..6: a full name or a unique beginning.
 Gelesen<int> wochentagAusName(std::string_view name);
 

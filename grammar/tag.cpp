@@ -63,8 +63,8 @@ Gelesen<Tag> irdischMitMonatsnamen(Woerter w, int monat, const Umgebung& umgebun
 // ---- Aventurian days ---------------------------------------------------------------------
 
 // Checked in the window's order: the year, the day, the month, the day within its month;
-// then whatever is left over.
-Gelesen<Tag> aventurischLesen(Woerter w) {
+// then whatever is left over. zweites is what the second word names as a month.
+Gelesen<Tag> aventurischLesen(Woerter w, const Gelesen<Monatswahl>& zweites) {
   const teile::AventurischeTeile t = teile::zerlegen(w);
   if (!t.jahr) {
     return fehlerVon(Fehlerart::jahrFehlt);
@@ -73,8 +73,12 @@ Gelesen<Tag> aventurischLesen(Woerter w) {
   if (!jahr.ok()) {
     return jahr.fehler();
   }
+  // The month is mostly the second word alone, which need not be looked up again.
   std::string platz;
-  const Gelesen<TagImJahr> tag = teile::tagImMonat(t.tag, teile::verbunden(t.monat, platz));
+  const std::string_view monat = teile::verbunden(t.monat, platz);
+  const bool zweitesWort = t.monat.size() == 1 && t.monat.data() == &w[1];
+  const Gelesen<TagImJahr> tag =
+      teile::tagImMonat(t.tag, zweitesWort ? aventurischerMonat(zweites, monat) : aventurischerMonat(monat));
   if (!tag.ok()) {
     return tag.fehler();
   }
@@ -203,7 +207,7 @@ Gelesen<Tag> tagAusWorten(std::span<const std::string_view> woerter, const Umgeb
   if (monat.ok() && monat->kalender == Kalender::irdisch) {
     return irdischMitMonatsnamen(w, monat->nummer, umgebung);
   }
-  return aventurischLesen(w);
+  return aventurischLesen(w, monat);
 }
 
 }  // namespace teile

@@ -96,11 +96,14 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
 }
 
 Gelesen<TagImJahr> tagImMonat(std::string_view tagwort, std::string_view monat) {
+  return tagImMonat(tagwort, aventurischerMonat(monat));
+}
+
+Gelesen<TagImJahr> tagImMonat(std::string_view tagwort, const Gelesen<int>& mon) {
   const auto tag = tageszahl(tagwort);
   if (!tag || *tag < 1 || *tag > calendar::tageJeMonat) {
     return fehlerVon(Fehlerart::tagAusserhalb);
   }
-  const Gelesen<int> mon = aventurischerMonat(monat);
   if (!mon.ok()) {
     return mon.fehler();
   }

@@ -73,6 +73,9 @@ Gelesen<Tag> tagAusWorten(std::span<const std::string_view> woerter, const Umgeb
 // the day within 1..30, the month, the day within its month.
 Gelesen<TagImJahr> tagImMonat(std::string_view tag, std::string_view monat);
 
+// The same, of the month read already (aventurischerMonat of the month's words).
+Gelesen<TagImJahr> tagImMonat(std::string_view tag, const Gelesen<int>& mon);
+
 // "28" or "28.": the number, or none.
 std::optional<int> tageszahl(std::string_view text);
 
