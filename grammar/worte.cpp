@@ -94,9 +94,10 @@ bool passt(std::string_view wort, std::string_view name) {
 std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
 
 std::vector<std::string_view> woerter(std::string_view text) {
-  // No more words than blanks and one: the list is allocated once.
+  // Room for as many words as the text could hold, allocated once: cheaper than counting
+  // the words first or growing the list word by word.
   std::vector<std::string_view> ergebnis;
-  ergebnis.reserve(static_cast<std::size_t>(std::ranges::count_if(text, platform::istLeerzeichen)) + 1);
+  ergebnis.reserve((text.size() + 1) / 2);
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && platform::istLeerzeichen(text[i])) {
