@@ -16,8 +16,8 @@ using worte::gleichOhneGross;
 using worte::Name;
 
 // Every spelling of a month of either calendar; prefixes must fit one month of the two.
-const std::vector<Name<Monatswahl>>& monatsnamen() {
-  static const std::vector<Name<Monatswahl>> namen = [] {
+const worte::Namenstafel<Monatswahl>& monatsnamen() {
+  static const worte::Namenstafel<Monatswahl> namen{[] {
     std::vector<Name<Monatswahl>> n;
     for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
       const Monatswahl wahl{Kalender::aventurisch, mon};
@@ -31,7 +31,7 @@ const std::vector<Name<Monatswahl>>& monatsnamen() {
       n.push_back({m.text, {Kalender::irdisch, m.wert}});
     }
     return n;
-  }();
+  }()};
   return namen;
 }
 
@@ -48,13 +48,13 @@ std::vector<Name<int>> namenDer(const Tabelle& tabelle) {
 constexpr int toteMada = 0;
 constexpr int rad = 2;
 
-const std::vector<Name<int>>& phasennamen() {
-  static const std::vector<Name<int>> namen = [] {
+const worte::Namenstafel<int>& phasennamen() {
+  static const worte::Namenstafel<int> namen{[] {
     std::vector<Name<int>> n = namenDer(calendar::madaphasen);
     n.push_back({"vollmond", rad});
     n.push_back({"neumond", toteMada});
     return n;
-  }();
+  }()};
   return namen;
 }
 
@@ -69,7 +69,7 @@ std::string_view ohnePunkt(std::string_view wort) {
 // A name of one of the names, or the fault: ambiguous (the names it begins), or unknown
 // (the names it was looked up among, for the one it is a typo of).
 template <typename Wert>
-Gelesen<Wert> ausNamen(std::string_view wort, std::span<const Name<Wert>> namen, Fehlerart unbekannt,
+Gelesen<Wert> ausNamen(std::string_view wort, const worte::Namenstafel<Wert>& namen, Fehlerart unbekannt,
                        Fehlerart mehrdeutig, Namensliste liste) {
   worte::Wahl<Wert> wahl = worte::waehlen(wort, namen);
   if (wahl.wert) {
@@ -91,8 +91,8 @@ std::optional<std::string_view> aehnlichsterText(std::string_view wort, std::spa
   return name ? std::optional(name->text) : std::nullopt;
 }
 
-const std::vector<Name<int>>& wochentagsnamen() {
-  static const std::vector<Name<int>> namen = namenDer(calendar::wochentage);
+const worte::Namenstafel<int>& wochentagsnamen() {
+  static const worte::Namenstafel<int> namen{namenDer(calendar::wochentage)};
   return namen;
 }
 
@@ -182,15 +182,15 @@ Gelesen<int> phaseAusName(std::string_view name) {
 }
 
 std::optional<std::string_view> aehnlicherMonat(std::string_view wort) {
-  return aehnlichsterText<Monatswahl>(wort, monatsnamen());
+  return aehnlichsterText<Monatswahl>(wort, monatsnamen().alle());
 }
 
 std::optional<std::string_view> aehnlicherWochentag(std::string_view wort) {
-  return aehnlichsterText<int>(wort, wochentagsnamen());
+  return aehnlichsterText<int>(wort, wochentagsnamen().alle());
 }
 
 std::optional<std::string_view> aehnlichePhase(std::string_view wort) {
-  return aehnlichsterText<int>(wort, phasennamen());
+  return aehnlichsterText<int>(wort, phasennamen().alle());
 }
 
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab) {

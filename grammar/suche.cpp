@@ -22,8 +22,8 @@ constexpr int toteMada = 0;
 constexpr int rad = 2;
 
 // Every name of a wish.
-const std::vector<Name<Wunsch>>& wunschnamen() {
-  static const std::vector<Name<Wunsch>> namen = [] {
+const worte::Namenstafel<Wunsch>& wunschnamen() {
+  static const worte::Namenstafel<Wunsch> namen{[] {
     std::vector<Name<Wunsch>> n;
     for (std::size_t i = 0; i < calendar::madaphasen.size(); ++i) {
       n.push_back({calendar::madaphasen.at(i), Phase{static_cast<int>(i)}});
@@ -38,7 +38,7 @@ const std::vector<Name<Wunsch>>& wunschnamen() {
       n.push_back({calendar::wochentage.at(i), Wochentag{static_cast<int>(i)}});
     }
     return n;
-  }();
+  }()};
   return namen;
 }
 
@@ -61,7 +61,7 @@ Gelesen<Wunsch> wunschLesen(std::string_view was) {
 }
 
 std::optional<std::string_view> aehnlicherWunsch(std::string_view wort) {
-  const auto name = worte::aehnlichster<Wunsch>(wort, wunschnamen());
+  const auto name = worte::aehnlichster<Wunsch>(wort, wunschnamen().alle());
   return name ? std::optional(name->text) : std::nullopt;
 }
 

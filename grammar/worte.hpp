@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The words players write: how two words are compared, which names a word may stand for,
@@ -84,15 +85,43 @@ struct Wahl {
   std::vector<std::string_view> kandidaten;
 };
 
+// Names, and for each first byte as the comparisons above see it (with its bit 0x20 set)
+// the names that begin with it, in order: a word is held against those alone, as no other
+// name can equal it or begin with it.
 template <typename Wert>
-Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
+class Namenstafel {
+ public:
+  explicit Namenstafel(std::vector<Name<Wert>> namen) : namen_(std::move(namen)) {
+    for (std::size_t i = 0; i < namen_.size(); ++i) {
+      if (!namen_[i].text.empty()) {
+        gruppen_.at(gruppe(namen_[i].text)).push_back(i);
+      }
+    }
+  }
+  [[nodiscard]] std::span<const Name<Wert>> alle() const { return namen_; }
+  [[nodiscard]] const Name<Wert>& name(std::size_t i) const { return namen_[i]; }
+  // The places of the names a word that is not empty may equal or begin, in order.
+  [[nodiscard]] std::span<const std::size_t> fuer(std::string_view wort) const { return gruppen_.at(gruppe(wort)); }
+
+ private:
+  static std::size_t gruppe(std::string_view text) { return static_cast<unsigned char>(text.front()) | 0x20U; }
+  std::vector<Name<Wert>> namen_;
+  std::array<std::vector<std::size_t>, std::numeric_limits<unsigned char>::max() + 1> gruppen_;
+};
+
+template <typename Wert>
+Wahl<Wert> waehlen(std::string_view wort, const Namenstafel<Wert>& tafel) {
+  if (wort.empty()) {
+    return {};
+  }
   // One pass: a full name returns at once (a beginning before it does not count); the
   // lists are made only when the word begins names of two values, which is rare. The
   // letters are counted once a name begins with the word.
   std::optional<bool> langGenug;
   std::optional<Wert> erster;
   bool mehrere = false;
-  for (const Name<Wert>& name : namen) {
+  for (const std::size_t i : tafel.fuer(wort)) {
+    const Name<Wert>& name = tafel.name(i);
     if (gleichOhneGross(wort, name.text)) {
       return {name.wert, {}};
     }
@@ -115,7 +144,8 @@ Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
   }
   Wahl<Wert> wahl;
   std::vector<Wert> werte;
-  for (const Name<Wert>& name : namen) {
+  for (const std::size_t i : tafel.fuer(wort)) {
+    const Name<Wert>& name = tafel.name(i);
     if (passt(wort, name.text) && std::find(werte.begin(), werte.end(), name.wert) == werte.end()) {
       werte.push_back(name.wert);
       wahl.kandidaten.push_back(name.text);
