@@ -101,8 +101,8 @@ constexpr std::size_t laengsteAeraform = 3;
 // One way to write an era or another count of years, as words.
 struct Aeraform {
   std::array<std::string_view, laengsteAeraform> worte;
-  std::size_t anzahl;  // of worte
-  Aera aera;
+  std::size_t anzahl = 0;  // of worte
+  Aera aera = Aera::nach;
   std::optional<calendar::Zaehlung> zaehlung;
 };
 

@@ -46,13 +46,18 @@ std::span<const std::string_view> tagUndMonatGetrennt(std::span<const std::strin
 }
 
 std::string_view verbunden(std::span<const std::string_view> w, std::string& platz) {
-  bool einzeln = true;  // each word one space after the one before
-  for (std::size_t i = 1; i < w.size() && einzeln; ++i) {
-    const std::string_view davor = w[i - 1];
-    einzeln = w[i].data() == davor.data() + davor.size() + 1 && davor.data()[davor.size()] == ' ';
+  // The text from the first word to the last is the words joined when it holds each word
+  // in turn with one space after all but the last.
+  const std::string_view text = wortText(w);
+  std::size_t stelle = 0;
+  bool gleich = true;
+  for (std::size_t i = 0; i < w.size() && gleich; ++i) {
+    const bool letztes = i + 1 == w.size();
+    gleich = text.substr(stelle, w[i].size()) == w[i] && (letztes || text.substr(stelle + w[i].size(), 1) == " ");
+    stelle += w[i].size() + (letztes ? 0 : 1);
   }
-  if (einzeln) {
-    return wortText(w);
+  if (gleich && stelle == text.size()) {
+    return text;
   }
   platz = fmt::format("{}", fmt::join(w, " "));
   return platz;
