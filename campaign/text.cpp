@@ -3,6 +3,8 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace campaign {
@@ -12,7 +14,12 @@ Text::Text(std::string_view bytes) {
     bom_ = true;
     bytes.remove_prefix(bom.size());
   }
-  zeilen_.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
+  // Counted with find, which looks for a byte faster than a loop over the bytes does.
+  std::size_t zeilen = 1;
+  for (auto lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1)) {
+    ++zeilen;
+  }
+  zeilen_.reserve(zeilen);
   while (!bytes.empty()) {
     const std::size_t lf = bytes.find('\n');
     if (lf == std::string_view::npos) {
@@ -71,11 +78,29 @@ void Text::entfernen(std::size_t index) {
 
 void Text::ersetzen(std::size_t index, std::string_view inhalt) { zeilen_.at(index).inhalt = inhalt; }
 
+namespace {
+
+// True when no byte has its high bit set. Eight bytes at a time, which tells a line of the
+// file several times faster than a loop over its bytes.
+bool nurAscii(std::string_view text) {
+  constexpr std::uint64_t hoheBits = 0x8080808080808080U;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t acht = 0;
+    std::memcpy(&acht, text.data() + i, sizeof acht);
+    if ((acht & hoheBits) != 0) {
+      return false;
+    }
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0x80U) == 0; });
+}
+
+}  // namespace
+
 bool gueltigesUtf8(std::string_view text) {
-  // Most lines are ASCII throughout, which a plain loop over the bytes tells several times
-  // faster than the decoder.
-  const bool ascii = std::ranges::all_of(text, [](char c) { return (static_cast<unsigned char>(c) & 0x80U) == 0; });
-  return ascii || utf8::is_valid(text.begin(), text.end());
+  // Most lines are ASCII throughout, which is told much faster than the decoder checks.
+  return nurAscii(text) || utf8::is_valid(text.begin(), text.end());
 }
 
 }  // namespace campaign

@@ -81,8 +81,8 @@ Teil<calendar::Tagesnummer> fest(std::string_view wort, const grammar::Gelesen<g
   return tag->nummer();
 }
 
-Teil<calendar::Tagesnummer> festerTag(std::string_view wort, const grammar::Umgebung& umgebung) {
-  return fest(wort, grammar::tagLesen(wort, umgebung), umgebung);
+Teil<calendar::Tagesnummer> festerTag(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+  return fest(wortText(w), grammar::tagLesen(w, umgebung), umgebung);
 }
 
 // ---- The limits: "ab TAG", "bis TAG" -----------------------------------------------------
@@ -115,7 +115,7 @@ Teil<Grenzen> grenzenLesen(std::span<const std::string_view> w, const grammar::U
     if (ende == i + 1) {
       return fmt::format("Nach '{}' fehlt der Tag, etwa {} 1. Praios 1040.", zitat(wort), ab ? abWort : bisWort);
     }
-    const Teil<calendar::Tagesnummer> tag = festerTag(wortText(w.subspan(i + 1, ende - i - 1)), umgebung);
+    const Teil<calendar::Tagesnummer> tag = festerTag(w.subspan(i + 1, ende - i - 1), umgebung);
     if (!tag.ok()) {
       return tag.grund;
     }
@@ -184,7 +184,8 @@ Teil<int> monatImDativ(std::span<const std::string_view> w, const grammar::Umgeb
       return calendar::namenloserMonat;
     }
   }
-  const grammar::Gelesen<int> mon = grammar::aventurischerMonat(fmt::format("{}", fmt::join(w, " ")));
+  std::string platz;
+  const grammar::Gelesen<int> mon = grammar::aventurischerMonat(grammar::teile::verbunden(w, platz));
   if (!mon.ok()) {
     return text(mon.fehler(), umgebung);
   }
@@ -246,7 +247,7 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
       return Regel{.art = Art::phase, .phase = **phase};
     }
   }
-  const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(wann, umgebung);
+  const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(w, umgebung);
   if (tag.ok()) {
     const Teil<calendar::Tagesnummer> einmal = fest(wann, tag, umgebung);
     if (!einmal.ok()) {
@@ -257,7 +258,7 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
   // No year ("28. Rahja") or no date at all ("28.Rahja" is one word): a day of every year?
   const grammar::Fehlerart art = tag.fehler().art;
   if (art == grammar::Fehlerart::jahrFehlt || art == grammar::Fehlerart::keinDatum) {
-    const grammar::Gelesen<grammar::TagImJahr> imJahr = grammar::tagImJahrLesen(wann);
+    const grammar::Gelesen<grammar::TagImJahr> imJahr = grammar::tagImJahrLesen(w, wann);
     if (imJahr.ok()) {
       return Regel{.art = Art::jaehrlich, .tag = imJahr->tag, .mon = imJahr->mon};
     }
@@ -268,10 +269,10 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
     }
   }
   // A single word near a weekday's or a phase's name is told which one was meant.
-  if (wtag && !wtag->fehler().namen.empty()) {
+  if (wtag && grammar::gemeint(wtag->fehler())) {
     return text(wtag->fehler(), umgebung);
   }
-  if (einWort && phase && !phase->fehler().namen.empty()) {
+  if (einWort && phase && grammar::gemeint(phase->fehler())) {
     return text(phase->fehler(), umgebung);
   }
   // A word that looks like a date is told the forms of a date; anything else the kinds.
@@ -351,7 +352,7 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
     if (teile->text.empty()) {
       return Unlesbar{"Nach 'Kampagnentag:' fehlt der Tag, etwa Kampagnentag: 3. Rondra 1040 BF."};
     }
-    const Teil<calendar::Tagesnummer> tag = festerTag(teile->text, deutsch);
+    const Teil<calendar::Tagesnummer> tag = festerTag(grammar::worte::woerter(teile->text), deutsch);
     if (!tag.ok()) {
       return Unlesbar{tag.grund};
     }

@@ -27,15 +27,18 @@ enum class Fehlerart : std::uint8_t {
   jahrAusserhalb,        // the year number lies outside 1..9999
   zaehlungAusserhalb,    // text: the year in another count; namen: the count's name; outside the calendar
   tagAusserhalb,         // monat: the month the day number does not fit (-1: none read yet)
-  monatUnbekannt,        // text; namen: the month it is a typo of, if any
+  monatUnbekannt,        // text; unter, or namen: the month meant (see gemeint)
   monatMehrdeutig,       // text; namen: the months it begins
-  wochentagUnbekannt,    // text; namen: the weekday it is a typo of, if any
+  wochentagUnbekannt,    // text; unter, or namen: the weekday meant (see gemeint)
   wochentagFalsch,       // richtig: the day, whose weekday is another
   verschobenAusserhalb,  // kalender: the calendar whose years the shifted day leaves
   ueberzaehlig,          // text: the words left over; form: what the words before them are
-  suchwortUnbekannt,     // text; namen: the name it is a typo of, if any
+  suchwortUnbekannt,     // text; unter, or namen: the name meant (see gemeint)
   suchwortMehrdeutig,    // text; namen: the names it begins
 };
+
+// The names a word of an unknown name was looked up among.
+enum class Namensliste : std::uint8_t { keine, monate, wochentage, phasen, wuensche };
 
 struct Fehler {
   Fehlerart art = Fehlerart::keinDatum;
@@ -45,6 +48,7 @@ struct Fehler {
   int monat = -1;
   Kalender kalender = Kalender::irdisch;
   Form form = Form::tag;
+  Namensliste unter = Namensliste::keine;
 
   friend bool operator==(const Fehler&, const Fehler&) = default;
 };
@@ -56,6 +60,11 @@ inline Fehler fehlerVon(Fehlerart art, std::string_view text = {}) {
   fehler.text = std::string(text);
   return fehler;
 }
+
+// The name an unknown name's word is a typo of: the one the fault names, else the nearest
+// of the names it was looked up among, when near enough. Sought only when asked, as a
+// reading that tries a word as one kind of name and then another discards most faults.
+std::optional<std::string_view> gemeint(const Fehler& fehler);
 
 // The message of a fault, in German, for a person: what is wrong, quoting the part of the
 // input (cut to about 60 letters), and what would be right. format is the user's short date

@@ -8,6 +8,8 @@
 #include "calendar/tabellen.hpp"
 #include "calendar/zaehlung.hpp"
 #include "grammar/fehler.hpp"
+#include "grammar/namen.hpp"
+#include "grammar/suche.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
 
@@ -58,17 +60,16 @@ std::string zaehlungAusserhalb(const Fehler& f) {
 }
 
 std::string monatUnbekannt(const Fehler& f) {
-  if (!f.namen.empty()) {
-    return fmt::format("{} '{}' ist kein Monat; gemeint ist wohl {}.", calendar::monatFalsch, zitat(f.text),
-                       f.namen.front());
+  if (const auto name = gemeint(f)) {
+    return fmt::format("{} '{}' ist kein Monat; gemeint ist wohl {}.", calendar::monatFalsch, zitat(f.text), *name);
   }
   return fmt::format("{} '{}' ist kein Monat. Die Monate sind {}.", calendar::monatFalsch, zitat(f.text),
                      fmt::join(calendar::monatsliste, ", "));
 }
 
 std::string wochentagUnbekannt(const Fehler& f) {
-  if (!f.namen.empty()) {
-    return fmt::format("'{}' ist kein Aventurischer Wochentag; gemeint ist wohl {}.", zitat(f.text), f.namen.front());
+  if (const auto name = gemeint(f)) {
+    return fmt::format("'{}' ist kein Aventurischer Wochentag; gemeint ist wohl {}.", zitat(f.text), *name);
   }
   return fmt::format("'{}' ist kein Aventurischer Wochentag. Die Wochentage sind {}.", zitat(f.text),
                      fmt::join(calendar::wochentage, ", "));
@@ -96,8 +97,8 @@ std::string_view erwartet(Form form) {
 
 std::string suchwortUnbekannt(const Fehler& f) {
   const std::string anfang = fmt::format("'{}' ist keine Madaphase, kein Feiertag und kein Wochentag", zitat(f.text));
-  if (!f.namen.empty()) {
-    return fmt::format("{}; gemeint ist wohl {}.", anfang, f.namen.front());
+  if (const auto name = gemeint(f)) {
+    return fmt::format("{}; gemeint ist wohl {}.", anfang, *name);
   }
   return fmt::format(
       "{}. Gesucht werden können: {}, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein Wochentag "
@@ -106,6 +107,25 @@ std::string suchwortUnbekannt(const Fehler& f) {
 }
 
 }  // namespace
+
+std::optional<std::string_view> gemeint(const Fehler& fehler) {
+  if (!fehler.namen.empty()) {
+    return fehler.namen.front();
+  }
+  switch (fehler.unter) {
+    case Namensliste::keine:
+      return std::nullopt;
+    case Namensliste::monate:
+      return aehnlicherMonat(fehler.text);
+    case Namensliste::wochentage:
+      return aehnlicherWochentag(fehler.text);
+    case Namensliste::phasen:
+      return aehnlichePhase(fehler.text);
+    case Namensliste::wuensche:
+      return aehnlicherWunsch(fehler.text);
+  }
+  return std::nullopt;
+}
 
 std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& format) {
   switch (fehler.art) {

@@ -16,8 +16,8 @@ using worte::gleichOhneGross;
 using worte::Name;
 
 // Every spelling of a month of either calendar; prefixes must fit one month of the two.
-const std::vector<Name<Monatswahl>>& monatsnamen() {
-  static const std::vector<Name<Monatswahl>> namen = [] {
+const worte::Namenstafel<Monatswahl>& monatsnamen() {
+  static const worte::Namenstafel<Monatswahl> namen{[] {
     std::vector<Name<Monatswahl>> n;
     for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
       const Monatswahl wahl{Kalender::aventurisch, mon};
@@ -31,7 +31,7 @@ const std::vector<Name<Monatswahl>>& monatsnamen() {
       n.push_back({m.text, {Kalender::irdisch, m.wert}});
     }
     return n;
-  }();
+  }()};
   return namen;
 }
 
@@ -48,13 +48,13 @@ std::vector<Name<int>> namenDer(const Tabelle& tabelle) {
 constexpr int toteMada = 0;
 constexpr int rad = 2;
 
-const std::vector<Name<int>>& phasennamen() {
-  static const std::vector<Name<int>> namen = [] {
+const worte::Namenstafel<int>& phasennamen() {
+  static const worte::Namenstafel<int> namen{[] {
     std::vector<Name<int>> n = namenDer(calendar::madaphasen);
     n.push_back({"vollmond", rad});
     n.push_back({"neumond", toteMada});
     return n;
-  }();
+  }()};
   return namen;
 }
 
@@ -67,10 +67,10 @@ std::string_view ohnePunkt(std::string_view wort) {
 }
 
 // A name of one of the names, or the fault: ambiguous (the names it begins), or unknown
-// (with the name it is a typo of, when there is one).
+// (the names it was looked up among, for the one it is a typo of).
 template <typename Wert>
-Gelesen<Wert> ausNamen(std::string_view wort, std::span<const Name<Wert>> namen, Fehlerart unbekannt,
-                       Fehlerart mehrdeutig) {
+Gelesen<Wert> ausNamen(std::string_view wort, const worte::Namenstafel<Wert>& namen, Fehlerart unbekannt,
+                       Fehlerart mehrdeutig, Namensliste liste) {
   worte::Wahl<Wert> wahl = worte::waehlen(wort, namen);
   if (wahl.wert) {
     return *wahl.wert;
@@ -81,68 +81,87 @@ Gelesen<Wert> ausNamen(std::string_view wort, std::span<const Name<Wert>> namen,
     return fehler;
   }
   Fehler fehler = fehlerVon(unbekannt, wort);
-  if (const auto naechster = worte::aehnlichster(wort, namen)) {
-    fehler.namen.push_back(naechster->text);
-  }
+  fehler.unter = liste;
   return fehler;
 }
 
-// One way to write an era or another count of years, as words.
-struct Aeraform {
-  std::vector<std::string> worte;
-  Aera aera;
-  std::optional<calendar::Zaehlung> zaehlung;
-};
+template <typename Wert>
+std::optional<std::string_view> aehnlichsterText(std::string_view wort, std::span<const Name<Wert>> namen) {
+  const auto name = worte::aehnlichster(wort, namen);
+  return name ? std::optional(name->text) : std::nullopt;
+}
 
-// The era written as its word, abbreviated with the first letter ("v. BF", "v.BF", "vBF"),
-// with "BF" or "Bosparans Fall" after it; "BF" and "Bosparans Fall" alone are "nach".
-const std::vector<Aeraform>& aeraformen() {
-  static const std::vector<Aeraform> formen = [] {
-    const std::string bf = "BF";
-    const std::vector<std::string> bosparansFall{"Bosparans", "Fall"};
-    std::vector<Aeraform> f;
-    for (const Aera aera : {Aera::vor, Aera::nach}) {
-      const std::string wort(calendar::aeraWort(aera));
-      const std::string kurz = wort.substr(0, 1);
-      const std::string kurzMitPunkt = kurz + ".";
-      f.push_back({{wort}, aera, std::nullopt});
-      f.push_back({{wort, bf}, aera, std::nullopt});
-      f.push_back({{wort, bosparansFall[0], bosparansFall[1]}, aera, std::nullopt});
-      f.push_back({{kurzMitPunkt, bf}, aera, std::nullopt});
-      f.push_back({{kurzMitPunkt + bf}, aera, std::nullopt});
-      f.push_back({{kurz + bf}, aera, std::nullopt});
-    }
-    f.push_back({{bf}, Aera::nach, std::nullopt});
-    f.push_back({bosparansFall, Aera::nach, std::nullopt});
-    using calendar::Zaehlung;
-    f.push_back({{"Hal"}, Aera::nach, Zaehlung::hal});
-    f.push_back({{"Horas"}, Aera::nach, Zaehlung::horas});
-    for (std::vector<std::string> jl : std::vector<std::vector<std::string>>{
-             {"nJL"}, {"n.", "JL"}, {"n.JL"}, {"nach", "JL"}, {"nach", "Jurgas", "Landung"}}) {
-      f.push_back({std::move(jl), Aera::nach, Zaehlung::jl});
-    }
-    return f;
-  }();
-  return formen;
+const worte::Namenstafel<int>& wochentagsnamen() {
+  static const worte::Namenstafel<int> namen{namenDer(calendar::wochentage)};
+  return namen;
 }
 
 constexpr std::size_t laengsteAeraform = 3;
 
-// True when the words from ab on begin with the form.
-bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab, const Aeraform& form) {
-  return woerter.size() - ab >= form.worte.size() &&
-         std::equal(form.worte.begin(), form.worte.end(), woerter.begin() + static_cast<std::ptrdiff_t>(ab),
-                    [](const std::string& a, std::string_view b) { return gleichOhneGross(a, b); });
+// One way to write an era or another count of years, as words.
+struct Aeraform {
+  std::array<std::string_view, laengsteAeraform> worte;
+  std::size_t anzahl = 0;  // of worte
+  Aera aera = Aera::nach;
+  std::optional<calendar::Zaehlung> zaehlung;
+};
+
+// The era as its word, abbreviated with the first letter ("v. BF", "v.BF", "vBF"), with
+// "BF" or "Bosparans Fall" after it; "BF" and "Bosparans Fall" alone are "nach"; the
+// counts of Hal, of Horas and after Jurgas' landing. The longest forms first, as a reader
+// takes the first that fits.
+using calendar::Zaehlung;
+constexpr std::array<Aeraform, 21> aeraformen{{
+    {{"vor", "Bosparans", "Fall"}, 3, Aera::vor, std::nullopt},
+    {{"nach", "Bosparans", "Fall"}, 3, Aera::nach, std::nullopt},
+    {{"nach", "Jurgas", "Landung"}, 3, Aera::nach, Zaehlung::jl},
+    {{"vor", "BF"}, 2, Aera::vor, std::nullopt},
+    {{"v.", "BF"}, 2, Aera::vor, std::nullopt},
+    {{"nach", "BF"}, 2, Aera::nach, std::nullopt},
+    {{"n.", "BF"}, 2, Aera::nach, std::nullopt},
+    {{"Bosparans", "Fall"}, 2, Aera::nach, std::nullopt},
+    {{"n.", "JL"}, 2, Aera::nach, Zaehlung::jl},
+    {{"nach", "JL"}, 2, Aera::nach, Zaehlung::jl},
+    {{"vor"}, 1, Aera::vor, std::nullopt},
+    {{"v.BF"}, 1, Aera::vor, std::nullopt},
+    {{"vBF"}, 1, Aera::vor, std::nullopt},
+    {{"nach"}, 1, Aera::nach, std::nullopt},
+    {{"n.BF"}, 1, Aera::nach, std::nullopt},
+    {{"nBF"}, 1, Aera::nach, std::nullopt},
+    {{"BF"}, 1, Aera::nach, std::nullopt},
+    {{"Hal"}, 1, Aera::nach, Zaehlung::hal},
+    {{"Horas"}, 1, Aera::nach, Zaehlung::horas},
+    {{"nJL"}, 1, Aera::nach, Zaehlung::jl},
+    {{"n.JL"}, 1, Aera::nach, Zaehlung::jl},
+}};
+static_assert(std::ranges::is_sorted(aeraformen, std::ranges::greater{}, &Aeraform::anzahl));
+static_assert(aeraformen.front().worte.front() == calendar::aeraWort(Aera::vor) &&
+              aeraformen[1].worte.front() == calendar::aeraWort(Aera::nach));
+
+// True when the words from ab on begin with the form. Inline: most forms differ from the
+// word at ab, which the first comparison tells.
+inline bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab, const Aeraform& form) {
+  if (woerter.size() - ab < form.anzahl || !gleichOhneGross(form.worte.front(), woerter[ab])) {
+    return false;
+  }
+  for (std::size_t i = 1; i < form.anzahl; ++i) {
+    if (!gleichOhneGross(form.worte.at(i), woerter[ab + i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 Gelesen<Monatswahl> monatAusName(std::string_view name) {
-  return ausNamen<Monatswahl>(ohnePunkt(name), monatsnamen(), Fehlerart::monatUnbekannt, Fehlerart::monatMehrdeutig);
+  return ausNamen<Monatswahl>(ohnePunkt(name), monatsnamen(), Fehlerart::monatUnbekannt, Fehlerart::monatMehrdeutig,
+                              Namensliste::monate);
 }
 
-Gelesen<int> aventurischerMonat(std::string_view name) {
-  Gelesen<Monatswahl> wahl = monatAusName(name);
+Gelesen<int> aventurischerMonat(std::string_view name) { return aventurischerMonat(monatAusName(name), name); }
+
+Gelesen<int> aventurischerMonat(const Gelesen<Monatswahl>& wahl, std::string_view name) {
   if (!wahl.ok()) {
     return wahl.fehler();
   }
@@ -153,35 +172,44 @@ Gelesen<int> aventurischerMonat(std::string_view name) {
 }
 
 Gelesen<int> wochentagAusName(std::string_view name) {
-  static const std::vector<Name<int>> namen = namenDer(calendar::wochentage);
-  return ausNamen<int>(name, namen, Fehlerart::wochentagUnbekannt, Fehlerart::suchwortMehrdeutig);
+  return ausNamen<int>(name, wochentagsnamen(), Fehlerart::wochentagUnbekannt, Fehlerart::suchwortMehrdeutig,
+                       Namensliste::wochentage);
 }
 
 Gelesen<int> phaseAusName(std::string_view name) {
-  return ausNamen<int>(name, phasennamen(), Fehlerart::suchwortUnbekannt, Fehlerart::suchwortMehrdeutig);
+  return ausNamen<int>(name, phasennamen(), Fehlerart::suchwortUnbekannt, Fehlerart::suchwortMehrdeutig,
+                       Namensliste::phasen);
+}
+
+std::optional<std::string_view> aehnlicherMonat(std::string_view wort) {
+  return aehnlichsterText<Monatswahl>(wort, monatsnamen().alle());
+}
+
+std::optional<std::string_view> aehnlicherWochentag(std::string_view wort) {
+  return aehnlichsterText<int>(wort, wochentagsnamen().alle());
+}
+
+std::optional<std::string_view> aehnlichePhase(std::string_view wort) {
+  return aehnlichsterText<int>(wort, phasennamen().alle());
 }
 
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab) {
-  for (std::size_t anzahl = laengsteAeraform; anzahl >= 1; --anzahl) {
-    for (const Aeraform& form : aeraformen()) {
-      if (form.worte.size() == anzahl && beginntMit(woerter, ab, form)) {
-        return Aerawoerter{form.aera, anzahl, form.zaehlung};
-      }
+  if (ab >= woerter.size()) {
+    return std::nullopt;
+  }
+  for (const Aeraform& form : aeraformen) {
+    if (beginntMit(woerter, ab, form)) {
+      return Aerawoerter{form.aera, form.anzahl, form.zaehlung};
     }
   }
   return std::nullopt;
 }
 
 std::optional<Aerawoerter> aeraAmEnde(std::span<const std::string_view> woerter) {
-  if (woerter.size() < 2) {
-    return std::nullopt;
-  }
-  for (std::size_t anzahl = std::min(laengsteAeraform, woerter.size() - 1); anzahl >= 1; --anzahl) {
-    const std::size_t ab = woerter.size() - anzahl;
-    for (const Aeraform& form : aeraformen()) {
-      if (form.worte.size() == anzahl && beginntMit(woerter, ab, form)) {
-        return Aerawoerter{form.aera, anzahl, form.zaehlung};
-      }
+  for (const Aeraform& form : aeraformen) {
+    // At least one word before it.
+    if (form.anzahl < woerter.size() && beginntMit(woerter, woerter.size() - form.anzahl, form)) {
+      return Aerawoerter{form.aera, form.anzahl, form.zaehlung};
     }
   }
   return std::nullopt;

@@ -29,12 +29,21 @@ Gelesen<Monatswahl> monatAusName(std::string_view name);
 // An Aventurian month, its index 0..12; an earthly month name is refused as unknown.
 Gelesen<int> aventurischerMonat(std::string_view name);
 
+// The same, of what monatAusName(name) found: for a reader that has looked the name up.
+Gelesen<int> aventurischerMonat(const Gelesen<Monatswahl>& wahl, std::string_view name);
+
 // A weekday, its index 0..6: a full name or a unique beginning.
 Gelesen<int> wochentagAusName(std::string_view name);
 
 // The begin of a moon phase a word names, its index 0..3: the phase's name or a unique
 // beginning, "vollmond" (Rad) or "neumond" (Tote Mada).
 Gelesen<int> phaseAusName(std::string_view name);
+
+// The name of each kind nearest to a word, when the word is close enough to be a typo of
+// it: what a fault of an unknown name suggests (gemeint).
+std::optional<std::string_view> aehnlicherMonat(std::string_view wort);
+std::optional<std::string_view> aehnlicherWochentag(std::string_view wort);
+std::optional<std::string_view> aehnlichePhase(std::string_view wort);
 
 // The era written from word `ab` on, the longest form first ("vor BF" before "vor"):
 // "vor", "nach", "BF", "v. BF", "v.BF", "vBF", "vor BF", "vor Bosparans Fall", the same

@@ -22,8 +22,8 @@ constexpr int toteMada = 0;
 constexpr int rad = 2;
 
 // Every name of a wish.
-const std::vector<Name<Wunsch>>& wunschnamen() {
-  static const std::vector<Name<Wunsch>> namen = [] {
+const worte::Namenstafel<Wunsch>& wunschnamen() {
+  static const worte::Namenstafel<Wunsch> namen{[] {
     std::vector<Name<Wunsch>> n;
     for (std::size_t i = 0; i < calendar::madaphasen.size(); ++i) {
       n.push_back({calendar::madaphasen.at(i), Phase{static_cast<int>(i)}});
@@ -38,11 +38,9 @@ const std::vector<Name<Wunsch>>& wunschnamen() {
       n.push_back({calendar::wochentage.at(i), Wochentag{static_cast<int>(i)}});
     }
     return n;
-  }();
+  }()};
   return namen;
 }
-
-std::string verbunden(std::span<const std::string_view> w) { return fmt::format("{}", fmt::join(w, " ")); }
 
 }  // namespace
 
@@ -58,10 +56,13 @@ Gelesen<Wunsch> wunschLesen(std::string_view was) {
     return fehler;
   }
   Fehler fehler = fehlerVon(Fehlerart::suchwortUnbekannt, was);
-  if (const auto naechster = worte::aehnlichster<Wunsch>(was, namen)) {
-    fehler.namen.push_back(naechster->text);
-  }
+  fehler.unter = Namensliste::wuensche;
   return fehler;
+}
+
+std::optional<std::string_view> aehnlicherWunsch(std::string_view wort) {
+  const auto name = worte::aehnlichster<Wunsch>(wort, wunschnamen().alle());
+  return name ? std::optional(name->text) : std::nullopt;
 }
 
 Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung) {
@@ -69,7 +70,8 @@ Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgeb
   // ambiguous beginning, else of the first word.
   std::optional<Fehler> mehrdeutig;
   for (std::size_t anzahl = woerter.size(); anzahl > 0; --anzahl) {
-    const Gelesen<Wunsch> was = wunschLesen(verbunden(woerter.first(anzahl)));
+    std::string platz;
+    const Gelesen<Wunsch> was = wunschLesen(teile::verbunden(woerter.first(anzahl), platz));
     if (!was.ok()) {
       if (!mehrdeutig && was.fehler().art == Fehlerart::suchwortMehrdeutig) {
         mehrdeutig = was.fehler();
@@ -80,7 +82,7 @@ Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgeb
     if (rest.empty()) {
       return Suche{*was, std::nullopt};
     }
-    const Gelesen<Tag> ab = tagLesen(teile::wortText(rest), umgebung);
+    const Gelesen<Tag> ab = tagLesen(rest, umgebung);
     if (!ab.ok()) {
       return ab.fehler();
     }

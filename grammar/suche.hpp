@@ -37,6 +37,9 @@ using Wunsch = std::variant<Phase, IrgendeinFeiertag, Feiertagsname, Wochentag>;
 // them alone. A full name always wins; an ambiguous beginning is refused with what it fits.
 Gelesen<Wunsch> wunschLesen(std::string_view was);
 
+// The name of a wish nearest to a word, when the word is close enough to be a typo of it.
+std::optional<std::string_view> aehnlicherWunsch(std::string_view wort);
+
 // The words after "nächste": WAS, as many leading words as name a wish, and the day to
 // start after (none: today).
 struct Suche {

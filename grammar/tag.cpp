@@ -25,7 +25,7 @@ namespace {
 
 using worte::gleichOhneGross;
 using worte::Name;
-using Worte = std::vector<std::string_view>;
+using Woerter = std::span<const std::string_view>;
 
 // ---- Earthly days ----------------------------------------------------------------------
 
@@ -50,7 +50,7 @@ Gelesen<Tag> irdischLesen(std::string_view text, const Umgebung& umgebung) {
 
 // "24. Dezember 2010", "24 Dez. 2010", "24. Dezember": the year as a short date's year is
 // read (two digits within a hundred years around this year; none: this year).
-Gelesen<Tag> irdischMitMonatsnamen(const Worte& w, int monat, const Umgebung& umgebung) {
+Gelesen<Tag> irdischMitMonatsnamen(Woerter w, int monat, const Umgebung& umgebung) {
   const auto tag = teile::tageszahl(w[0]);
   const auto jahr = w.size() == 3 ? platform::vollesJahr(w[2], umgebung.diesesJahr) : umgebung.diesesJahr;
   const auto datum = tag && jahr && w.size() <= 3 ? platform::datumAus(*jahr, monat, *tag) : std::nullopt;
@@ -63,8 +63,8 @@ Gelesen<Tag> irdischMitMonatsnamen(const Worte& w, int monat, const Umgebung& um
 // ---- Aventurian days ---------------------------------------------------------------------
 
 // Checked in the window's order: the year, the day, the month, the day within its month;
-// then whatever is left over.
-Gelesen<Tag> aventurischLesen(const Worte& w) {
+// then whatever is left over. zweites is what the second word names as a month.
+Gelesen<Tag> aventurischLesen(Woerter w, const Gelesen<Monatswahl>& zweites) {
   const teile::AventurischeTeile t = teile::zerlegen(w);
   if (!t.jahr) {
     return fehlerVon(Fehlerart::jahrFehlt);
@@ -73,7 +73,12 @@ Gelesen<Tag> aventurischLesen(const Worte& w) {
   if (!jahr.ok()) {
     return jahr.fehler();
   }
-  const Gelesen<TagImJahr> tag = teile::tagImMonat(t.tag, t.monat);
+  // The month is mostly the second word alone, which need not be looked up again.
+  std::string platz;
+  const std::string_view monat = teile::verbunden(t.monat, platz);
+  const bool zweitesWort = t.monat.size() == 1 && t.monat.data() == &w[1];
+  const Gelesen<TagImJahr> tag =
+      teile::tagImMonat(t.tag, zweitesWort ? aventurischerMonat(zweites, monat) : aventurischerMonat(monat));
   if (!tag.ok()) {
     return tag.fehler();
   }
@@ -87,19 +92,19 @@ Gelesen<Tag> aventurischLesen(const Worte& w) {
 
 // ---- Weekday and shift around a day ------------------------------------------------------
 
-// A weekday in front ("Windstag," or "Windstag"): its index, taken from the words. A
+// A weekday in front ("Windstag," or "Windstag"): its index, dropped from the words. A
 // first word with a comma that is no weekday is refused.
 struct WochentagVorn {
   std::optional<int> wtag;
   std::optional<Fehler> fehler;
 };
 
-WochentagVorn wochentagVorn(Worte& w) {
+WochentagVorn wochentagVorn(Woerter& w) {
   const std::string_view wort = w.front();
   const std::string_view ohneKomma = wort.ends_with(',') ? wort.substr(0, wort.size() - 1) : wort;
   for (std::size_t i = 0; i < calendar::wochentage.size(); ++i) {
     if (gleichOhneGross(ohneKomma, calendar::wochentage.at(i))) {
-      w.erase(w.begin());
+      w = w.subspan(1);
       return {static_cast<int>(i), std::nullopt};
     }
   }
@@ -117,14 +122,14 @@ WochentagVorn wochentagVorn(Worte& w) {
 
 // A shift as the last word: after a whole day (its year, its era, or a single word) or
 // alone. After a day and month only ("28 Rahja +5") the number stays the year it was.
-std::optional<std::string_view> verschiebungHinten(Worte& w) {
+std::optional<std::string_view> verschiebungHinten(Woerter& w) {
   if (w.empty() || !teile::istVerschiebung(w.back())) {
     return std::nullopt;
   }
-  const std::span<const std::string_view> davor(w.data(), w.size() - 1);
+  const Woerter davor = w.first(w.size() - 1);
   if (davor.size() <= 1 || teile::istZahl(davor.back()) || aeraAmEnde(davor)) {
     const std::string_view verschiebung = w.back();
-    w.pop_back();
+    w = davor;
     return verschiebung;
   }
   return std::nullopt;
@@ -158,7 +163,7 @@ Gelesen<Tag> verschoben(const Tag& basis, std::string_view verschiebung) {
   return aventurischerTag(calendar::tagAusNummer(static_cast<calendar::Tagesnummer>(nummer)));
 }
 
-Gelesen<Tag> mitWorten(Worte w, const Umgebung& umgebung) {
+Gelesen<Tag> mitWorten(Woerter w, const Umgebung& umgebung) {
   const WochentagVorn wochentag = wochentagVorn(w);
   if (wochentag.fehler) {
     return *wochentag.fehler;
@@ -195,13 +200,14 @@ std::optional<int> tageszahl(std::string_view text) {
   return platform::textZuInt(text);
 }
 
-Gelesen<Tag> tagAusWorten(Worte w, const Umgebung& umgebung) {
-  tagUndMonatTrennen(w);
+Gelesen<Tag> tagAusWorten(std::span<const std::string_view> woerter, const Umgebung& umgebung) {
+  Worte platz;
+  const Woerter w = tagUndMonatGetrennt(woerter, platz);
   const Gelesen<Monatswahl> monat = monatAusName(w[1]);
   if (monat.ok() && monat->kalender == Kalender::irdisch) {
     return irdischMitMonatsnamen(w, monat->nummer, umgebung);
   }
-  return aventurischLesen(w);
+  return aventurischLesen(w, monat);
 }
 
 }  // namespace teile
@@ -231,7 +237,14 @@ Gelesen<Tag> tagLesen(std::string_view text, const Umgebung& umgebung) {
   if (!platform::hatLeerzeichen(kern) && !teile::istVerschiebung(kern)) {
     return irdischLesen(text, umgebung);
   }
-  return mitWorten(worte::woerter(kern), umgebung);
+  return tagLesen(worte::woerter(kern), umgebung);
+}
+
+Gelesen<Tag> tagLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung) {
+  if (woerter.size() <= 1 && (woerter.empty() || !teile::istVerschiebung(woerter.front()))) {
+    return irdischLesen(teile::wortText(woerter), umgebung);
+  }
+  return mitWorten(woerter, umgebung);
 }
 
 }  // namespace grammar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calendar/kalender.hpp"
@@ -36,6 +37,10 @@ struct Tag {
 // and after any of them, or alone (from today), a shift "+N" or "-N": the day N days later or
 // earlier in the calendar the day was written in.
 Gelesen<Tag> tagLesen(std::string_view text, const Umgebung& umgebung);
+
+// The same, of the words of a text (worte::woerter) a caller has split already: as
+// tagLesen(teile::wortText(woerter)).
+Gelesen<Tag> tagLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung);
 
 // The day of the values, as written in the Aventurian calendar, with its first earthly date.
 Tag aventurischerTag(const calendar::TAdat& werte);

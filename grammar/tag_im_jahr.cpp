@@ -11,17 +11,20 @@
 
 namespace grammar {
 
-Gelesen<TagImJahr> tagImJahrLesen(std::string_view text) {
-  teile::Worte w = worte::woerter(text);
-  if (w.empty()) {
+Gelesen<TagImJahr> tagImJahrLesen(std::string_view text) { return tagImJahrLesen(worte::woerter(text), text); }
+
+Gelesen<TagImJahr> tagImJahrLesen(std::span<const std::string_view> woerter, std::string_view text) {
+  if (woerter.empty()) {
     return fehlerVon(Fehlerart::keinDatum, text);
   }
-  teile::tagUndMonatTrennen(w);
+  teile::Worte platz;
+  const std::span<const std::string_view> w = teile::tagUndMonatGetrennt(woerter, platz);
   const auto tag = teile::tageszahl(w.front());
   if (!tag || w.size() < 2) {
     return fehlerVon(Fehlerart::keinDatum, text);
   }
-  return teile::tagImMonat(w.front(), fmt::format("{}", fmt::join(std::span(w).subspan(1), " ")));
+  std::string monat;
+  return teile::tagImMonat(w.front(), teile::verbunden(w.subspan(1), monat));
 }
 
 }  // namespace grammar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "grammar/fehler.hpp"
@@ -18,5 +19,8 @@ struct TagImJahr {
 // Aventurian month, nothing after it. The faults are the day readers' own: a day outside
 // its month, an unknown or ambiguous month.
 Gelesen<TagImJahr> tagImJahrLesen(std::string_view text);
+
+// The same, of the words of the text, split already (worte::woerter).
+Gelesen<TagImJahr> tagImJahrLesen(std::span<const std::string_view> woerter, std::string_view text);
 
 }  // namespace grammar

@@ -33,20 +33,35 @@ std::string_view wortText(std::span<const std::string_view> w) {
   return {w.front().data(), static_cast<std::size_t>(w.back().data() + w.back().size() - w.front().data())};
 }
 
-void tagUndMonatTrennen(Worte& w) {
+std::span<const std::string_view> tagUndMonatGetrennt(std::span<const std::string_view> w, Worte& platz) {
   const std::string_view erstes = w.front();
   const auto punkt = erstes.find('.');
-  if (punkt != std::string_view::npos && punkt + 1 < erstes.size()) {
-    w.front() = erstes.substr(0, punkt + 1);
-    w.insert(w.begin() + 1, erstes.substr(punkt + 1));
+  if (punkt == std::string_view::npos || punkt + 1 >= erstes.size()) {
+    return w;
   }
+  platz.assign(w.begin(), w.end());
+  platz.front() = erstes.substr(0, punkt + 1);
+  platz.insert(platz.begin() + 1, erstes.substr(punkt + 1));
+  return platz;
 }
 
-namespace {
-
-std::string verbunden(std::span<const std::string_view> w) { return fmt::format("{}", fmt::join(w, " ")); }
-
-}  // namespace
+std::string_view verbunden(std::span<const std::string_view> w, std::string& platz) {
+  // The text from the first word to the last is the words joined when it holds each word
+  // in turn with one space after all but the last.
+  const std::string_view text = wortText(w);
+  std::size_t stelle = 0;
+  bool gleich = true;
+  for (std::size_t i = 0; i < w.size() && gleich; ++i) {
+    const bool letztes = i + 1 == w.size();
+    gleich = text.substr(stelle, w[i].size()) == w[i] && (letztes || text.substr(stelle + w[i].size(), 1) == " ");
+    stelle += w[i].size() + (letztes ? 0 : 1);
+  }
+  if (gleich && stelle == text.size()) {
+    return text;
+  }
+  platz = fmt::format("{}", fmt::join(w, " "));
+  return platz;
+}
 
 AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
   AventurischeTeile teile;
@@ -59,7 +74,7 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
                    istZahlartig);
   if (jahr != w.end()) {
     const auto j = static_cast<std::size_t>(jahr - w.begin());
-    teile.monat = verbunden(w.subspan(monat, j - monat));
+    teile.monat = w.subspan(monat, j - monat);
     teile.jahr = w[j];
     std::size_t danach = j + 1;
     if (const auto aera = aeraAb(w, danach)) {
@@ -75,22 +90,25 @@ AventurischeTeile zerlegen(std::span<const std::string_view> w, bool mitTag) {
     teile.zaehlung = aera->zaehlung;
     w = w.first(w.size() - aera->anzahl);
   }
-  const std::string alle = verbunden(w.subspan(monat));
-  if (w.size() >= monat + 2 && !monatAusName(alle).ok()) {
+  std::string platz;
+  if (w.size() >= monat + 2 && !monatAusName(verbunden(w.subspan(monat), platz)).ok()) {
     teile.jahr = w.back();
-    teile.monat = verbunden(w.subspan(monat, w.size() - monat - 1));
+    teile.monat = w.subspan(monat, w.size() - monat - 1);
   } else {
-    teile.monat = alle;
+    teile.monat = w.subspan(monat);
   }
   return teile;
 }
 
 Gelesen<TagImJahr> tagImMonat(std::string_view tagwort, std::string_view monat) {
+  return tagImMonat(tagwort, aventurischerMonat(monat));
+}
+
+Gelesen<TagImJahr> tagImMonat(std::string_view tagwort, const Gelesen<int>& mon) {
   const auto tag = tageszahl(tagwort);
   if (!tag || *tag < 1 || *tag > calendar::tageJeMonat) {
     return fehlerVon(Fehlerart::tagAusserhalb);
   }
-  const Gelesen<int> mon = aventurischerMonat(monat);
   if (!mon.ok()) {
     return mon.fehler();
   }

@@ -31,8 +31,14 @@ bool istVerschiebung(std::string_view wort);
 // The words of the input they were read from, from the first to the last, as typed.
 std::string_view wortText(std::span<const std::string_view> w);
 
-// "28.Rahja" is the day and the month written together: two words.
-void tagUndMonatTrennen(Worte& w);
+// The words joined by single blanks. Where they stand so in the text they were read from,
+// as players mostly write them, that is a view of the text; else platz holds the joined
+// copy, and the view is of platz.
+std::string_view verbunden(std::span<const std::string_view> w, std::string& platz);
+
+// "28.Rahja" is the day and the month written together: two words. The words with those
+// two apart: the words themselves where the first is no such word, else platz holding them.
+std::span<const std::string_view> tagUndMonatGetrennt(std::span<const std::string_view> w, Worte& platz);
 
 // TAG MONAT JAHR [ÄRA], as written: the year is the first number after the month (or,
 // where none is, the last word unless the words after the day all name a month); the
@@ -40,8 +46,8 @@ void tagUndMonatTrennen(Worte& w);
 // (mitTag false), MONAT JAHR [ÄRA] of a month.
 struct AventurischeTeile {
   std::string_view tag;
-  std::string monat;                     // the month's words, joined by single blanks
-  std::optional<std::string_view> jahr;  // none when no year is written
+  std::span<const std::string_view> monat;  // the month's words, a part of the words read
+  std::optional<std::string_view> jahr;     // none when no year is written
   calendar::Aera aera = calendar::Aera::nach;
   std::optional<calendar::Zaehlung> zaehlung;  // the year written in another count
   std::string_view rest;                       // words left over, as typed
@@ -61,11 +67,14 @@ Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera,
 
 // A day of two or more words, without a weekday in front or a shift after it: an earthly
 // day with a German month name as its second word, otherwise an Aventurian day.
-Gelesen<Tag> tagAusWorten(Worte w, const Umgebung& umgebung);
+Gelesen<Tag> tagAusWorten(std::span<const std::string_view> woerter, const Umgebung& umgebung);
 
 // The day's word and the month's words of an Aventurian day, checked in the window's order:
 // the day within 1..30, the month, the day within its month.
 Gelesen<TagImJahr> tagImMonat(std::string_view tag, std::string_view monat);
+
+// The same, of the month read already (aventurischerMonat of the month's words).
+Gelesen<TagImJahr> tagImMonat(std::string_view tag, const Gelesen<int>& mon);
 
 // "28" or "28.": the number, or none.
 std::optional<int> tageszahl(std::string_view text);

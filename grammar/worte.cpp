@@ -26,15 +26,6 @@ unsigned char kleinesByte(std::string_view text, std::size_t i) {
   return c;
 }
 
-bool gleicheBytes(std::string_view a, std::string_view b, std::size_t laenge) {
-  for (std::size_t i = 0; i < laenge; ++i) {
-    if (kleinesByte(a, i) != kleinesByte(b, i)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string kleingeschrieben(std::string_view text) {
   std::string klein(text.size(), ' ');
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -45,12 +36,15 @@ std::string kleingeschrieben(std::string_view text) {
 
 }  // namespace
 
-bool gleichOhneGross(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && gleicheBytes(a, b, a.size());
-}
-
-bool beginntOhneGross(std::string_view text, std::string_view anfang) {
-  return anfang.size() <= text.size() && gleicheBytes(text, anfang, anfang.size());
+// Equal bytes are equal lower-cased too (only 0xC3 lower-cases to 0xC3), so most bytes of
+// two names that agree cost one comparison.
+bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t laenge) {
+  for (std::size_t i = 0; i < laenge; ++i) {
+    if (a[i] != b[i] && kleinesByte(a, i) != kleinesByte(b, i)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::size_t zeichenzahl(std::string_view text) {
@@ -94,14 +88,16 @@ std::size_t abstand(std::string_view a, std::string_view b, std::size_t hoechste
 }
 
 bool passt(std::string_view wort, std::string_view name) {
-  constexpr std::size_t kuerzesterAnfang = 3;
   return gleichOhneGross(wort, name) || (zeichenzahl(wort) >= kuerzesterAnfang && beginntOhneGross(name, wort));
 }
 
 std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
 
 std::vector<std::string_view> woerter(std::string_view text) {
+  // Room for as many words as the text could hold, allocated once: cheaper than counting
+  // the words first or growing the list word by word.
   std::vector<std::string_view> ergebnis;
+  ergebnis.reserve((text.size() + 1) / 2);
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && platform::istLeerzeichen(text[i])) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The words players write: how two words are compared, which names a word may stand for,
@@ -17,11 +18,28 @@ namespace grammar::worte {
 // The words of a text, split at blanks.
 std::vector<std::string_view> woerter(std::string_view text);
 
-// Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8.
-bool gleichOhneGross(std::string_view a, std::string_view b);
+// True when the first `laenge` bytes of a and b are equal lower-cased, as below.
+bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t laenge);
+
+// False when the first bytes differ lower-cased, for a quick answer: lower-casing sets the
+// bit 0x20 alone, so bytes that differ elsewhere differ lower-cased too.
+constexpr bool ersteBytesVielleichtGleich(std::string_view a, std::string_view b) {
+  return a.empty() || b.empty() ||
+         ((static_cast<unsigned char>(a.front()) ^ static_cast<unsigned char>(b.front())) & ~0x20U) == 0;
+}
+
+// Equal when lower-cased: ASCII letters and the umlauts Ä, Ö, Ü of UTF-8. Inline, as most
+// names a word is held against differ from it in length or in the first letter, which
+// costs less to tell than the call.
+inline bool gleichOhneGross(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ersteBytesVielleichtGleich(a, b) && gleicheBytesOhneGross(a, b, a.size());
+}
 
 // True when the text begins with the prefix, lower-cased as above.
-bool beginntOhneGross(std::string_view text, std::string_view anfang);
+inline bool beginntOhneGross(std::string_view text, std::string_view anfang) {
+  return anfang.size() <= text.size() && ersteBytesVielleichtGleich(text, anfang) &&
+         gleicheBytesOhneGross(text, anfang, anfang.size());
+}
 
 // The number of letters (UTF-8 code points) of a text.
 std::size_t zeichenzahl(std::string_view text);
@@ -32,6 +50,7 @@ std::size_t abstand(std::string_view a, std::string_view b,
                     std::size_t hoechstens = std::numeric_limits<std::size_t>::max() - 1);
 
 // A word may stand for its name as a whole or for any prefix of three letters or more.
+inline constexpr std::size_t kuerzesterAnfang = 3;
 bool passt(std::string_view wort, std::string_view name);
 
 // The distance up to which a word counts as a typo of a name: a third of its length,
@@ -66,23 +85,71 @@ struct Wahl {
   std::vector<std::string_view> kandidaten;
 };
 
+// Names, and for each first byte as the comparisons above see it (with its bit 0x20 set)
+// the names that begin with it, in order: a word is held against those alone, as no other
+// name can equal it or begin with it.
 template <typename Wert>
-Wahl<Wert> waehlen(std::string_view wort, std::span<const Name<Wert>> namen) {
-  for (const Name<Wert>& name : namen) {
+class Namenstafel {
+ public:
+  explicit Namenstafel(std::vector<Name<Wert>> namen) : namen_(std::move(namen)) {
+    for (std::size_t i = 0; i < namen_.size(); ++i) {
+      if (!namen_[i].text.empty()) {
+        gruppen_.at(gruppe(namen_[i].text)).push_back(i);
+      }
+    }
+  }
+  [[nodiscard]] std::span<const Name<Wert>> alle() const { return namen_; }
+  [[nodiscard]] const Name<Wert>& name(std::size_t i) const { return namen_[i]; }
+  // The places of the names a word that is not empty may equal or begin, in order.
+  [[nodiscard]] std::span<const std::size_t> fuer(std::string_view wort) const { return gruppen_.at(gruppe(wort)); }
+
+ private:
+  static std::size_t gruppe(std::string_view text) { return static_cast<unsigned char>(text.front()) | 0x20U; }
+  std::vector<Name<Wert>> namen_;
+  std::array<std::vector<std::size_t>, std::numeric_limits<unsigned char>::max() + 1> gruppen_;
+};
+
+template <typename Wert>
+Wahl<Wert> waehlen(std::string_view wort, const Namenstafel<Wert>& tafel) {
+  if (wort.empty()) {
+    return {};
+  }
+  // One pass: a full name returns at once (a beginning before it does not count); the
+  // lists are made only when the word begins names of two values, which is rare. The
+  // letters are counted once a name begins with the word.
+  std::optional<bool> langGenug;
+  std::optional<Wert> erster;
+  bool mehrere = false;
+  for (const std::size_t i : tafel.fuer(wort)) {
+    const Name<Wert>& name = tafel.name(i);
     if (gleichOhneGross(wort, name.text)) {
       return {name.wert, {}};
     }
+    if (!beginntOhneGross(name.text, wort)) {
+      continue;
+    }
+    if (!langGenug) {
+      langGenug = zeichenzahl(wort) >= kuerzesterAnfang;
+    }
+    if (*langGenug) {
+      if (!erster) {
+        erster = name.wert;
+      } else if (*erster != name.wert) {
+        mehrere = true;
+      }
+    }
+  }
+  if (!mehrere) {
+    return {erster, {}};
   }
   Wahl<Wert> wahl;
   std::vector<Wert> werte;
-  for (const Name<Wert>& name : namen) {
+  for (const std::size_t i : tafel.fuer(wort)) {
+    const Name<Wert>& name = tafel.name(i);
     if (passt(wort, name.text) && std::find(werte.begin(), werte.end(), name.wert) == werte.end()) {
       werte.push_back(name.wert);
       wahl.kandidaten.push_back(name.text);
     }
-  }
-  if (werte.size() == 1) {
-    return {werte.front(), {}};
   }
   return wahl;
 }

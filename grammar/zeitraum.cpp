@@ -45,7 +45,8 @@ Gelesen<calendar::Tagesnummer> aventurischerMonatMitJahr(std::span<const std::st
   if (!jahr.ok()) {
     return jahr.fehler();
   }
-  const Gelesen<int> mon = aventurischerMonat(t.monat);
+  std::string platz;
+  const Gelesen<int> mon = aventurischerMonat(teile::verbunden(t.monat, platz));
   if (!mon.ok()) {
     return mon.fehler();
   }

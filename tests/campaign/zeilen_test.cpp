@@ -36,6 +36,7 @@ TEST(Zeile, JedeArtVonWann) {
       {"28. Rahja: Alrik", {.art = Art::jaehrlich, .tag = 28, .mon = 11}},
       {"28.rah: Alrik", {.art = Art::jaehrlich, .tag = 28, .mon = 11}},
       {"5. Tag des Namenlosen: Alrik", {.art = Art::jaehrlich, .tag = 5, .mon = 12}},
+      {"5.Tag  des\tNamenlosen: Alrik", {.art = Art::jaehrlich, .tag = 5, .mon = 12}},
       {"jeden 15.: Alrik", {.art = Art::monatlich, .tag = 15}},
       {"JEDEN 15: Alrik", {.art = Art::monatlich, .tag = 15}},
       {"Windstag: Alrik", {.art = Art::woechentlich, .wtag = 6}},

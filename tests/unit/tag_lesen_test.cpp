@@ -310,7 +310,11 @@ INSTANTIATE_TEST_SUITE_P(Monatsnamen, GleicherTag,
                                          Gleich{"3 Namenlose Tage 1033", "3 Tage des Namenlosen 1033"},
                                          Gleich{"3 namenlose 1033", "3 Tage des Namenlosen 1033"},
                                          Gleich{"3 Tag des 1033", "3 Tage des Namenlosen 1033"},
-                                         Gleich{"3 Tage 1033", "3 Tage des Namenlosen 1033"}),
+                                         Gleich{"3 Tage 1033", "3 Tage des Namenlosen 1033"},
+                                         // a month of several words with other blanks, or joined to the day
+                                         Gleich{"3 Tag  des\tNamenlosen 1033", "3 Tage des Namenlosen 1033"},
+                                         Gleich{"3.Tag des Namenlosen 1033", "3 Tage des Namenlosen 1033"},
+                                         Gleich{"3. namenlose  tage 1033 BF", "3 Tage des Namenlosen 1033"}),
                          gleichName);
 
 INSTANTIATE_TEST_SUITE_P(Datumszeile, GleicherTag,
