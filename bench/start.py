@@ -39,6 +39,7 @@ ZIEL_SPEICHER = 1.1  # against the bare window with a line of text
 ZIEL_BLATT = 30  # ms from Ctrl+M to the month sheet's first frame, with or without a campaign
 WARTEZEIT = 60  # seconds for one start to complete
 NACHLAUF = 0.3  # seconds the complete window stays before it is closed
+NACHBILD = 0.25  # seconds after the sheet's first frame in which its later frames count
 TEXTZEILE = "Eine Zeile Text, wie sie jedes Fenster mit Schrift zeigt."  # for the second reference
 DUNKEL = bytes(1 if wert < 0x80 else 0 for wert in range(256))  # a channel's value is dark
 
@@ -104,7 +105,9 @@ class Beobachter:
     def monatsblatt_oeffnen(self, fenster):
         """Ctrl+M into the complete window: ms from the key press to the month sheet's
         first frame, the first paint into a window created since (the sheet; Qt creates it
-        small and sizes it before it maps it) after that window is mapped."""
+        small and sizes it before it maps it) after that window is mapped; and to its last
+        frame within NACHBILD after the first, the sheet with its campaign's events, which
+        arrive once the file is read."""
         from Xlib import XK
         from Xlib.ext import xtest
         X = self.X
@@ -120,16 +123,29 @@ class Beobachter:
         self.anzeige.flush()
         beobachtet = {}  # the windows created since, but Qt's 1x1 and 3x3 helpers: their damage
         gezeigt = set()
-        for e, t in self.ereignisse(time.monotonic() + WARTEZEIT):
-            if e.type == X.CreateNotify and e.width * e.height > 9:
-                beobachtet[e.window.id] = e.window.damage_create(self.damage.DamageReportNonEmpty)
-            elif e.type == X.MapNotify and e.window.id in beobachtet:
-                gezeigt.add(e.window.id)
-            elif e.type == self.anzeige.extension_event.DamageNotify and e.drawable.id in beobachtet:
-                self.anzeige.damage_subtract(beobachtet[e.drawable.id])
-                if e.drawable.id in gezeigt:
-                    return (t - anfang) / 1e6
-        raise TimeoutError
+        erstes = letztes = None
+        try:
+            bis = time.monotonic() + WARTEZEIT
+            for e, t in self.ereignisse(bis):
+                if e.type == X.CreateNotify and e.width * e.height > 9:
+                    beobachtet[e.window.id] = e.window.damage_create(self.damage.DamageReportNonEmpty)
+                elif e.type == X.MapNotify and e.window.id in beobachtet:
+                    gezeigt.add(e.window.id)
+                elif e.type == self.anzeige.extension_event.DamageNotify and e.drawable.id in beobachtet:
+                    self.anzeige.damage_subtract(beobachtet[e.drawable.id])
+                    if e.drawable.id in gezeigt:
+                        if erstes is None:
+                            erstes = t
+                            bis = time.monotonic() + NACHBILD  # the generator reads its deadline once
+                            break
+            for e, t in self.ereignisse(bis):
+                if e.type == self.anzeige.extension_event.DamageNotify and e.drawable.id in beobachtet:
+                    self.anzeige.damage_subtract(beobachtet[e.drawable.id])
+                    letztes = t
+        except TimeoutError:
+            if erstes is None:
+                raise
+        return {"oeffnen": (erstes - anfang) / 1e6, "ruhig": ((letztes or erstes) - anfang) / 1e6}
 
     def start(self, befehl, breite, hoehe, mit_beschreibung, umgebung, fertig=None):
         """One start: ms from exec to mapped, first frame and description; peak RSS in KiB.
@@ -212,7 +228,7 @@ def innen(args):
             for name, mit in blaetter.items():
                 blatt = {}
                 beobachter.start(befehl, breite, hoehe, mit_beschreibung, mit,
-                                 fertig=lambda _pid, fenster, b=blatt: b.update(oeffnen=beobachter.monatsblatt_oeffnen(fenster)))
+                                 fertig=lambda _pid, fenster, b=blatt: b.update(beobachter.monatsblatt_oeffnen(fenster)))
                 print(json.dumps({"name": name, **blatt}), flush=True)
         if args.instruktionen:
             for name, (befehl, mit_beschreibung) in programme.items():
@@ -312,6 +328,11 @@ def zeilen_der_tabelle(e):
     if "monatsblatt_kampagne" in e:
         zeilen.append(("", f"{e['monatsblatt_kampagne']['oeffnen']:.1f} ms",
                        f"with a campaign of {KAMPAGNE_EINTRAEGE:,} entries", "", f"under {ZIEL_BLATT} ms"))
+        # The events come once the file is read: the last frame the sheet paints soon after.
+        zeilen.append((f"month sheet: Ctrl+M to its last frame within {NACHBILD * 1000:.0f} ms of the first "
+                       f"(its events shown), median of {n}", f"{e['monatsblatt_kampagne']['ruhig']:.1f} ms",
+                       f"with a campaign of {KAMPAGNE_EINTRAEGE:,} entries", "", ""))
+        zeilen.append(("", f"{e['monatsblatt']['ruhig']:.1f} ms", "without a campaign file", "", ""))
     if "instruktionen" in z:
         zeilen += [
             ("instructions from exec to the window complete (callgrind)", f"{z['instruktionen'] / 1e6:.1f} M",
