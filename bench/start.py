@@ -134,10 +134,9 @@ class Beobachter:
                 elif e.type == self.anzeige.extension_event.DamageNotify and e.drawable.id in beobachtet:
                     self.anzeige.damage_subtract(beobachtet[e.drawable.id])
                     if e.drawable.id in gezeigt:
-                        if erstes is None:
-                            erstes = t
-                            bis = time.monotonic() + NACHBILD  # the generator reads its deadline once
-                            break
+                        erstes = t
+                        bis = time.monotonic() + NACHBILD  # a new generator for the new deadline
+                        break
             for e, t in self.ereignisse(bis):
                 if e.type == self.anzeige.extension_event.DamageNotify and e.drawable.id in beobachtet:
                     self.anzeige.damage_subtract(beobachtet[e.drawable.id])

@@ -85,12 +85,6 @@ Gelesen<Wert> ausNamen(std::string_view wort, const worte::Namenstafel<Wert>& na
   return fehler;
 }
 
-template <typename Wert>
-std::optional<std::string_view> aehnlichsterText(std::string_view wort, std::span<const Name<Wert>> namen) {
-  const auto name = worte::aehnlichster(wort, namen);
-  return name ? std::optional(name->text) : std::nullopt;
-}
-
 const worte::Namenstafel<int>& wochentagsnamen() {
   static const worte::Namenstafel<int> namen{namenDer(calendar::wochentage)};
   return namen;
@@ -182,15 +176,15 @@ Gelesen<int> phaseAusName(std::string_view name) {
 }
 
 std::optional<std::string_view> aehnlicherMonat(std::string_view wort) {
-  return aehnlichsterText<Monatswahl>(wort, monatsnamen().alle());
+  return worte::aehnlicherName(wort, monatsnamen());
 }
 
 std::optional<std::string_view> aehnlicherWochentag(std::string_view wort) {
-  return aehnlichsterText<int>(wort, wochentagsnamen().alle());
+  return worte::aehnlicherName(wort, wochentagsnamen());
 }
 
 std::optional<std::string_view> aehnlichePhase(std::string_view wort) {
-  return aehnlichsterText<int>(wort, phasennamen().alle());
+  return worte::aehnlicherName(wort, phasennamen());
 }
 
 std::optional<Aerawoerter> aeraAb(std::span<const std::string_view> woerter, std::size_t ab) {

@@ -61,8 +61,7 @@ Gelesen<Wunsch> wunschLesen(std::string_view was) {
 }
 
 std::optional<std::string_view> aehnlicherWunsch(std::string_view wort) {
-  const auto name = worte::aehnlichster<Wunsch>(wort, wunschnamen().alle());
-  return name ? std::optional(name->text) : std::nullopt;
+  return worte::aehnlicherName(wort, wunschnamen());
 }
 
 Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung) {

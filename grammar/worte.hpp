@@ -169,6 +169,14 @@ std::optional<Name<Wert>> aehnlichster(std::string_view wort, std::span<const Na
   return bester;
 }
 
+// The text of the name of the table nearest to the word, when the word is close enough to
+// be a typo of it: what a fault of an unknown name suggests.
+template <typename Wert>
+std::optional<std::string_view> aehnlicherName(std::string_view wort, const Namenstafel<Wert>& tafel) {
+  const auto name = aehnlichster(wort, tafel.alle());
+  return name ? std::optional(name->text) : std::nullopt;
+}
+
 // A text as a message quotes it: a control character (but the tab) as "?", so that a
 // message stays one line of plain text, and a long text cut to its first 60 letters and "…".
 std::string zitat(std::string_view text);
