@@ -16,7 +16,7 @@ The month sheet is measured in further starts of zorvekdatum, apart from those a
 that its memory does not count in theirs: once the window is complete, Ctrl+M is typed
 into it through the XTEST extension, and the time runs from the key press to the sheet's
 first frame on the screen: once without a campaign file, once with a file of 10,000 entries
-of every kind (bench/kampagne.py writes it), which the sheet reads as it opens."""
+of every kind (bench/kampagne.py writes it), which the sheet reads once its first frame is out."""
 
 import argparse
 import json

@@ -51,15 +51,6 @@ QSet<QString> zuBeobachten(const fs::path& pfad) {
 TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* eltern)
     : QObject(eltern),
       datei_(pfad, grammar::Umgebung::jetzt()),
-      // Read beside the sheet being built and shown: a large campaign takes longer to read
-      // than the sheet to build, and the machine has a second core for it. The reading
-      // done, it is taken in the window's own thread.
-      erstesLesen_(std::async(std::launch::async,
-                              [this, datei = datei_] {
-                                auto gelesen = datei.laden();
-                                QMetaObject::invokeMethod(this, "ersteLesungAnsagen", Qt::QueuedConnection);
-                                return gelesen;
-                              })),
       waechter_(new QFileSystemWatcher(this)),
       nachlauf_(new QTimer(this)) {
   nachlauf_->setSingleShot(true);
@@ -87,7 +78,21 @@ bool TKampagnenquelle::vorhanden() const {
   return fs::exists(pfad(), fehler);
 }
 
+void TKampagnenquelle::lesenBeginnen() {
+  if (std::exchange(begonnen_, true)) {
+    return;
+  }
+  // Read in a thread of its own: a large campaign takes longer to read than a view to
+  // show itself. The reading done, it is taken in the window's own thread.
+  erstesLesen_ = std::async(std::launch::async, [this, datei = datei_] {
+    auto gelesen = datei.laden();
+    QMetaObject::invokeMethod(this, "ersteLesungAnsagen", Qt::QueuedConnection);
+    return gelesen;
+  });
+}
+
 void TKampagnenquelle::ersteLesungNehmen() {
+  lesenBeginnen();
   if (erstesLesen_.valid()) {
     ersteUnangesagt_ = uebernehmen(erstesLesen_.get());
   }

@@ -21,7 +21,7 @@ class TKampagnenquelle : public QObject {
   Q_OBJECT
 
  public:
-  // Starts reading the file at once, beside the caller, who meanwhile builds what shows it.
+  // The campaign in that file, read once lesenBeginnen asks for it or it is first needed.
   TKampagnenquelle(const std::filesystem::path& pfad, QObject* eltern);
   TKampagnenquelle(const TKampagnenquelle&) = delete;
   TKampagnenquelle& operator=(const TKampagnenquelle&) = delete;
@@ -45,7 +45,11 @@ class TKampagnenquelle : public QObject {
   [[nodiscard]] const campaign::Kampagne& kampagneSoweit() const { return kampagne_; }
   [[nodiscard]] const QString& lesefehlerSoweit() const { return lesefehler_; }
   // True once the first reading is in.
-  [[nodiscard]] bool gelesen() const { return !erstesLesen_.valid(); }
+  [[nodiscard]] bool gelesen() const { return begonnen_ && !erstesLesen_.valid(); }
+
+  // Starts the first reading beside the caller, who meanwhile shows what it has; once done
+  // it is taken in and announced in the window's own turn. Once only.
+  void lesenBeginnen();
 
   // Another file, read at once and watched from now on.
   void wechseln(const std::filesystem::path& pfad);
@@ -78,6 +82,7 @@ class TKampagnenquelle : public QObject {
   void ergebnisPruefen(const campaign::Ergebnis<int>& ergebnis);
 
   campaign::Kampagnendatei datei_;
+  bool begonnen_ = false;  // the first reading started
   std::future<campaign::Ergebnis<campaign::Kampagne>> erstesLesen_;
   campaign::Kampagne kampagne_;
   bool ersteUnangesagt_ = false;  // the first reading taken and differing, not yet announced

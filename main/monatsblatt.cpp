@@ -661,13 +661,18 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   taste(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { tagKopieren(fokustag()); });
 
   connect(kampagne_, &TKampagnenquelle::geaendert, this, [this] { abgesichert([this] { kampagneNeuZeigen(); }); });
-
-  // The cells' room is worked out now, while the campaign is still being read beside: it
-  // looks up the fonts that hold the phase signs, the longest step of a first sheet.
-  (void)zellmasse(font());
 }
 
 TMonatsblatt::~TMonatsblatt() = default;
+
+void TMonatsblatt::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // The file is read once the sheet is on the screen, after this frame: read while the
+  // sheet was built and painted, it slowed both and held the first frame back.
+  if (!std::exchange(gemalt_, true)) {
+    QMetaObject::invokeMethod(kampagne_, &TKampagnenquelle::lesenBeginnen, Qt::QueuedConnection);
+  }
+}
 
 std::vector<TTagesfeld*> TMonatsblatt::tagesfelder() const {
   std::vector<TTagesfeld*> sichtbar;

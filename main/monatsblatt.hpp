@@ -148,6 +148,10 @@ class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
   void zumKampagnentagMachen(calendar::Tagesnummer tag);
   void tagKopieren(calendar::Tagesnummer tag);
 
+ protected:
+  // The first frame painted, the campaign's file is read.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   static constexpr std::size_t plaetze = 6 * calendar::wochenlaenge;  // six weeks at most
 
@@ -181,6 +185,7 @@ class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
   calendar::Monatsblatt blatt_;  // the month shown
   std::optional<calendar::Tagesnummer> gezeigt_;
   bool eingepasst_ = false;
+  bool gemalt_ = false;  // the first frame painted
   TEinzeiler* kopf_;
   TEinzeiler* irdisch_;
   QLabel* hinweis_;

@@ -205,6 +205,21 @@ class KampagneTest : public QObject {
     QCOMPARE(dateizeile(), QStringLiteral("Kampagne: %1, 1 Eintrag").arg(probe->kampagnendatei()));
   }
 
+  // The file is read once the sheet is on the screen, or earlier where the campaign is
+  // needed: a sheet not yet shown has read nothing; asked for its campaign, it reads it
+  // then and shows it.
+  void ungezeigtesBlattLiestBeiBedarf() {
+    QVERIFY(probe->kampagneSchreiben("28. Rahja 1033 BF: Alrik kehrt heim\n"));
+    TMonatsblatt blatt(nullptr, {}, platform::ui::alsPfad(probe->kampagnendatei()));
+    blatt.tagZeigen(tag("28. Rahja 1033 BF"));
+    QTest::qWait(100);
+    QVERIFY(!blatt.kampagne().gelesen());
+    QCOMPARE(feld(&blatt, 28)->ereignisse(), QStringList());
+    QCOMPARE(blatt.kampagne().kampagne().eintraege().size(), 1U);
+    QVERIFY(blatt.kampagne().gelesen());
+    QTRY_COMPARE(feld(&blatt, 28)->ereignisse(), QStringList{"Alrik kehrt heim"});
+  }
+
   // Texts from the file that look like markup show as they are written: in the cell's
   // tooltip (read as a tooltip reads it: rich text where it looks like markup) and in every
   // label of the sheet, the notice of an unreadable line among them.
