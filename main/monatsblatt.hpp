@@ -103,7 +103,7 @@ class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
   Q_OBJECT
 
  public:
-  // The sheet of the campaign in that file, which it starts reading at once.
+  // The sheet of the campaign in that file, which it reads once its first frame is out.
   TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::filesystem::path& kampagne);
   TMonatsblatt(const TMonatsblatt&) = delete;
   TMonatsblatt& operator=(const TMonatsblatt&) = delete;
