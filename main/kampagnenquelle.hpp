@@ -48,8 +48,9 @@ class TKampagnenquelle : public QObject {
   [[nodiscard]] bool gelesen() const { return begonnen_ && !erstesLesen_.valid(); }
 
   // Starts the first reading beside the caller, who meanwhile shows what it has; once done
-  // it is taken in and announced in the window's own turn. Once only.
-  void lesenBeginnen();
+  // it is taken in and announced in the window's own turn. Once only; invokable, so that
+  // a view can ask for it queued behind its first frame.
+  Q_INVOKABLE void lesenBeginnen();
 
   // Another file, read at once and watched from now on.
   void wechseln(const std::filesystem::path& pfad);

@@ -670,7 +670,7 @@ void TMonatsblatt::paintEvent(QPaintEvent* event) {
   // The file is read once the sheet is on the screen, after this frame: read while the
   // sheet was built and painted, it slowed both and held the first frame back.
   if (!std::exchange(gemalt_, true)) {
-    QMetaObject::invokeMethod(kampagne_, &TKampagnenquelle::lesenBeginnen, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(kampagne_, "lesenBeginnen", Qt::QueuedConnection);
   }
 }
 
