@@ -15,8 +15,9 @@ complete it waits a moment, closes the window the way a window manager does
 The month sheet is measured in further starts of zorvekdatum, apart from those above so
 that its memory does not count in theirs: once the window is complete, Ctrl+M is typed
 into it through the XTEST extension (Ctrl a moment before M, as a hand presses them), and
-the time runs from the press of M to the sheet's first frame on the screen: once without a campaign file, once with a file of 10,000 entries
-of every kind (bench/kampagne.py writes it), which the sheet reads once its first frame is out."""
+the time runs from the press of M to the sheet's first frame on the screen: once without a
+campaign file, once with a file of 10,000 entries of every kind (bench/kampagne.py writes
+it), which the sheet reads once its first frame is out."""
 
 import argparse
 import json
