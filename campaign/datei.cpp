@@ -219,9 +219,10 @@ class Schreiber {
       return verworfen(
           fmt::format("Die Rechte von {} können nicht übernommen werden: {}.", ziel_, systemfehler(errno)));
     }
-    if (alt && (alt->st_uid != ::geteuid() || alt->st_gid != ::getegid())) {
-      // Only the owner's group, or root, may give a file away: otherwise it stays ours.
-      (void)::fchown(neu.fd(), alt->st_uid, alt->st_gid);
+    if (alt && (alt->st_uid != ::geteuid() || alt->st_gid != ::getegid()) &&
+        ::fchown(neu.fd(), alt->st_uid, alt->st_gid) != 0) {
+      // Only root may give a file away, and its owner only to a group of their own: the
+      // new file then stays ours.
     }
     return std::nullopt;
   }

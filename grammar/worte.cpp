@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
 
 namespace grammar::worte {
@@ -118,13 +119,19 @@ std::string zitat(std::string_view text) {
   constexpr std::size_t laengstes = 60;
   std::string ergebnis;
   std::size_t buchstaben = 0;
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const bool beginntBuchstaben = (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
     if (beginntBuchstaben && ++buchstaben > laengstes) {
       return ergebnis + "…";
     }
-    const bool steuerzeichen = c != '\t' && ((c >= 0 && c < ' ') || c == '\x7f');
-    ergebnis += steuerzeichen ? '?' : c;
+    // A control character is quoted as "?", as every view shows it.
+    if (const std::size_t laenge = platform::steuerzeichenLaenge(text, i); laenge != 0) {
+      ergebnis += '?';
+      i += laenge - 1;
+    } else {
+      ergebnis += c;
+    }
   }
   return ergebnis;
 }

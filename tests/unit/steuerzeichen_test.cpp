@@ -1,0 +1,40 @@
+#include "platform/steuerzeichen.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+// Each kind of control character is shown as "?" and left out, one character for each,
+// whatever its length in bytes; TAB, plain UTF-8, umlauts, emoji and U+00A0 pass.
+TEST(Steuerzeichen, SichtbarUndOhne) {
+  struct Fall {
+    std::string text;
+    std::string sichtbar;
+    std::string ohne;
+  };
+  const std::vector<Fall> faelle{
+      {"Alrik\tvon Hane", "Alrik\tvon Hane", "Alrik\tvon Hane"},
+      {"Grüße 🐉 \xC2\xA0 \xC2\xA0", "Grüße 🐉 \xC2\xA0 \xC2\xA0", "Grüße 🐉 \xC2\xA0 \xC2\xA0"},
+      {"\x1B]0;gehackt\x07Markt", "?]0;gehackt?Markt", "]0;gehacktMarkt"},
+      {"a\0b"s, "a?b", "ab"},
+      {"\x7F\r\n", "???", ""},
+      {"x\xC2\x80y\xC2\x9Bz\xC2\x9F", "x?y?z?", "xyz"},
+      {"\xC2", "\xC2", "\xC2"},  // a lone lead byte is no control character
+      {"", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(platform::sichtbar(f.text), f.sichtbar) << f.text;
+    EXPECT_EQ(platform::ohneSteuerzeichen(f.text), f.ohne) << f.text;
+    EXPECT_EQ(fmt::format("[{}]", platform::Sichtbar{f.text}), "[" + f.sichtbar + "]") << f.text;
+    EXPECT_EQ(platform::hatSteuerzeichen(f.text), f.sichtbar != f.text) << f.text;
+  }
+}
+
+}  // namespace
