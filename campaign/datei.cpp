@@ -3,15 +3,20 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/std.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
-#include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +24,8 @@
 #include "campaign/systemfehler.hpp"
 #include "campaign/zeile.hpp"
 #include "grammar/worte.hpp"
+#include "platform/konvertierung.hpp"
+#include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
 
 namespace campaign {
@@ -34,7 +41,10 @@ class Deskriptor {
   Deskriptor(const Deskriptor&) = delete;
   Deskriptor& operator=(const Deskriptor&) = delete;
   Deskriptor(Deskriptor&& anderer) noexcept : fd_(std::exchange(anderer.fd_, -1)) {}
-  Deskriptor& operator=(Deskriptor&&) = delete;
+  Deskriptor& operator=(Deskriptor&& anderer) noexcept {
+    std::swap(fd_, anderer.fd_);
+    return *this;
+  }
   ~Deskriptor() {
     if (fd_ >= 0) {
       ::close(fd_);
@@ -57,6 +67,64 @@ Fehlschlag eingabefehler(std::string grund) { return {Fehlschlag::Art::eingabe, 
 
 constexpr std::string_view unveraendert = "Die Datei ist unverändert.";
 
+Fehlschlag unlesbar(const fs::path& pfad, int fehlernummer) {
+  return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(fehlernummer)));
+}
+
+// Why what a path names is no campaign, where it is no regular file: a device or a pipe
+// would be read without end or block every reader, and replacing it would break it.
+std::optional<Fehlschlag> keineDatei(const fs::path& pfad, const struct stat& status) {
+  if (S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return unlesbar(pfad, EISDIR);
+  }
+  const std::string_view art = S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "ein Gerät"
+                               : S_ISFIFO(status.st_mode)                         ? "eine benannte Pipe"
+                               : S_ISSOCK(status.st_mode)                         ? "ein Socket"
+                                                                                  : "keine gewöhnliche Datei";
+  return dateifehler(fmt::format(
+      "{} ist {}: eine Kampagne ist eine gewöhnliche Textdatei. Die Datei bleibt, wie sie ist.", pfad, art));
+}
+
+Fehlschlag zuGross(const fs::path& pfad) {
+  return dateifehler(
+      fmt::format("{} ist größer als {} MiB und damit keine Kampagnendatei. Die Datei bleibt, wie sie "
+                  "ist.",
+                  pfad, groessteDatei >> 20U));
+}
+
+// The bytes of an open file, at most the largest campaign.
+Ergebnis<std::string> lesenAus(const Deskriptor& datei, const fs::path& pfad, const struct stat& status) {
+  if (static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) > groessteDatei) {
+    return zuGross(pfad);
+  }
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(status.st_size) + 1);  // one more: a file grown since is seen
+  std::size_t gelesen = 0;
+  while (true) {
+    if (gelesen == bytes.size()) {
+      if (bytes.size() > groessteDatei) {
+        return zuGross(pfad);
+      }
+      bytes.resize(std::min(groessteDatei + 1, bytes.size() * 2));
+    }
+    const ssize_t n = ::read(datei.fd(), bytes.data() + gelesen, bytes.size() - gelesen);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return unlesbar(pfad, errno);
+    }
+    if (n == 0) {
+      bytes.resize(gelesen);
+      return bytes;
+    }
+    gelesen += static_cast<std::size_t>(n);
+  }
+}
+
 // The file a path names, through every symbolic link; the last link's target need not
 // exist yet.
 Ergebnis<fs::path> wohin(const fs::path& pfad) {
@@ -69,81 +137,147 @@ Ergebnis<fs::path> wohin(const fs::path& pfad) {
     }
     const fs::path verweis = fs::read_symlink(ziel, fehler);
     if (fehler) {
-      return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", ziel, systemfehler(fehler.value())));
+      return unlesbar(ziel, fehler.value());
     }
     ziel = verweis.is_absolute() ? verweis : ziel.parent_path() / verweis;
   }
-  return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(ELOOP)));
+  return unlesbar(pfad, ELOOP);
 }
 
-// What a file holds and who it belongs to; none where there is no file.
-struct Gelesen {
-  std::string bytes;
-  std::optional<struct stat> status;
-};
-
-Ergebnis<Gelesen> lesen(const fs::path& pfad) {
-  const Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!datei.offen()) {
-    if (errno == ENOENT) {
-      return Gelesen{};
-    }
-    return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(errno)));
+// A user's or group's name for a message, its number where it has none.
+std::string nutzername(uid_t uid) {
+  std::array<char, 4096> puffer{};
+  passwd eintrag{};
+  passwd* gefunden = nullptr;
+  if (::getpwuid_r(uid, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden != nullptr) {
+    return gefunden->pw_name;
   }
-  Gelesen gelesen;
-  struct stat status {};
-  if (::fstat(datei.fd(), &status) != 0) {
-    return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(errno)));
-  }
-  gelesen.status = status;
-  gelesen.bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
-  constexpr std::size_t block = 1U << 16U;
-  std::vector<char> puffer(block);
-  while (true) {
-    const ssize_t n = ::read(datei.fd(), puffer.data(), puffer.size());
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(errno)));
-    }
-    if (n == 0) {
-      return gelesen;
-    }
-    gelesen.bytes.append(puffer.data(), static_cast<std::size_t>(n));
-  }
+  return std::to_string(uid);
 }
 
-// The mode a new file gets: 0666 less the process's umask, read where it can be without
-// changing it (another thread might create a file in between).
-mode_t neuerModus() {
-  constexpr mode_t voll = 0666;
-  constexpr mode_t ueblich = 022;
-  std::ifstream status("/proc/self/status");
-  std::string zeile;
-  while (std::getline(status, zeile)) {
-    if (zeile.starts_with("Umask:")) {
-      return voll & ~static_cast<mode_t>(std::stoul(zeile.substr(zeile.find_first_not_of(" \t", 6)), nullptr, 8));
-    }
+std::string gruppenname(gid_t gid) {
+  std::array<char, 4096> puffer{};
+  group eintrag{};
+  group* gefunden = nullptr;
+  if (::getgrgid_r(gid, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden != nullptr) {
+    return gefunden->gr_name;
   }
-  return voll & ~ueblich;
+  return std::to_string(gid);
 }
 
-// The lock on "<datei>.lock", held while the descriptor lives.
-Ergebnis<Deskriptor> sperren(const fs::path& ziel) {
-  const fs::path sperrdatei = fs::path(ziel) += ".lock";
-  Deskriptor sperre(::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (!sperre.offen()) {
-    return dateifehler(fmt::format("Die Sperrdatei {} kann nicht angelegt werden: {}. {}", sperrdatei,
+// Why the user may not change the file, as editors tell it: it has no write permission for
+// anyone (root included), or not for this user, or lies on a read-only file system.
+std::optional<Fehlschlag> nichtZuSchreiben(const fs::path& pfad, const struct stat& status) {
+  constexpr mode_t schreibrechte = S_IWUSR | S_IWGRP | S_IWOTH;
+  if ((status.st_mode & schreibrechte) == 0) {
+    return dateifehler(
+        fmt::format("{} ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. {}", pfad, unveraendert));
+  }
+  if (::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) {
+    return dateifehler(fmt::format("{} darf {} nicht schreiben: {}. {}", pfad, nutzername(::geteuid()),
                                    systemfehler(errno), unveraendert));
   }
-  while (::flock(sperre.fd(), LOCK_EX) != 0) {
-    if (errno != EINTR) {
+  return std::nullopt;
+}
+
+// A file of several names (hard links): the new file would take this name only, and the
+// other names would keep the old text.
+std::optional<Fehlschlag> mehrereNamen(const fs::path& pfad, const struct stat& status) {
+  if (status.st_nlink <= 1) {
+    return std::nullopt;
+  }
+  return dateifehler(fmt::format(
+      "{} hat {} Namen (harte Verknüpfungen): eine Änderung schriebe eine neue Datei unter diesem Namen, und die "
+      "anderen behielten den alten Text. Eine symbolische Verknüpfung statt der harten hält beide gleich. {}",
+      pfad, status.st_nlink, unveraendert));
+}
+
+// The file locked, as open as it was when the lock was had, and the path that names it.
+struct Gesperrt {
+  fs::path pfad;
+  Deskriptor datei;
+  struct stat status {};
+  bool angelegt = false;  // it did not exist: an empty file, made by this change
+};
+
+// The lock on the file itself, which every writer takes. A writer that waited for it may
+// find the path naming another file by then (the one before it renamed its new file over
+// the old): it then locks that one. A file not there yet is made, empty, to be locked.
+Ergebnis<Gesperrt> sperren(const fs::path& pfad, const Naht& naht) {
+  constexpr int versuche = 1000;  // each time another writer replaced the file meanwhile
+  for (int versuch = 0; versuch < versuche; ++versuch) {
+    const Ergebnis<fs::path> ziel = wohin(pfad);
+    if (!ziel.ok()) {
+      return ziel.fehler();
+    }
+    Gesperrt g;
+    g.pfad = ziel.wert();
+    // Not blocking: a pipe opens at once and is refused below, unread.
+    constexpr int lesend = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    g.datei = Deskriptor(::open(ziel.wert().c_str(), lesend));
+    if (!g.datei.offen() && errno == ENOENT) {
+      constexpr mode_t jeder = 0666;  // less the umask, as every new file
+      g.datei = Deskriptor(::open(ziel.wert().c_str(), lesend | O_CREAT | O_EXCL, jeder));
+      g.angelegt = true;
+      if (!g.datei.offen() && errno == EEXIST) {
+        continue;  // another writer made it first
+      }
+    }
+    if (!g.datei.offen()) {
+      if (errno == ELOOP) {
+        continue;  // it became a symbolic link since: followed anew
+      }
+      return g.angelegt ? dateifehler(fmt::format("{} kann nicht angelegt werden: {}. {}", ziel.wert(),
+                                                  systemfehler(errno), unveraendert))
+                        : unlesbar(ziel.wert(), errno);
+    }
+    if (::fstat(g.datei.fd(), &g.status) != 0) {
+      return unlesbar(ziel.wert(), errno);
+    }
+    if (auto fehler = keineDatei(ziel.wert(), g.status)) {
+      return *fehler;
+    }
+    while (::flock(g.datei.fd(), LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        return dateifehler(
+            fmt::format("{} kann nicht gesperrt werden: {}. {}", ziel.wert(), systemfehler(errno), unveraendert));
+      }
+    }
+    if (const int fehler = naht ? naht(Schritt::gesperrt) : 0; fehler != 0) {
       return dateifehler(
-          fmt::format("{} kann nicht gesperrt werden: {}. {}", sperrdatei, systemfehler(errno), unveraendert));
+          fmt::format("{} kann nicht gesperrt werden: {}. {}", ziel.wert(), systemfehler(fehler), unveraendert));
+    }
+    struct stat jetzt {};
+    if (::lstat(ziel.wert().c_str(), &jetzt) != 0 || jetzt.st_dev != g.status.st_dev ||
+        jetzt.st_ino != g.status.st_ino || ::fstat(g.datei.fd(), &g.status) != 0) {
+      continue;  // replaced or removed while we waited
+    }
+    return g;
+  }
+  return dateifehler(fmt::format(
+      "{} kann nicht gesperrt werden: andere Programme ersetzen die Datei ohne Unterlass. {}", pfad, unveraendert));
+}
+
+// The name a new file beside the campaign gets, before mkstemp fills in its six letters.
+std::string neuerName(const fs::path& ziel) { return "." + ziel.filename().string() + ".XXXXXX"; }
+
+// The new files a writer that died left beside the campaign: the lock is ours, so no living
+// writer is writing one. Removed where they can be; one that cannot does no harm.
+void aufraeumen(const fs::path& ziel) {
+  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+  const std::string muster = neuerName(ziel);
+  const std::string_view kopf = std::string_view(muster).substr(0, muster.size() - 6);
+  std::error_code fehler;
+  for (fs::directory_iterator i(ordner, fehler), ende; !fehler && i != ende; i.increment(fehler)) {
+    const std::string name = i->path().filename().string();
+    const bool passt = name.size() == muster.size() && name.starts_with(kopf) &&
+                       std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kopf.size()), name.end(),
+                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    std::error_code art;
+    if (passt && i->symlink_status(art).type() == fs::file_type::regular) {
+      fs::remove(i->path(), art);
     }
   }
-  return sperre;
 }
 
 // The new bytes into a new file beside the old one, flushed, renamed over it, the folder
@@ -152,20 +286,24 @@ class Schreiber {
  public:
   Schreiber(const fs::path& ziel, const Naht& naht) : ziel_(ziel), naht_(naht) {}
 
-  std::optional<Fehlschlag> schreiben(std::string_view bytes, const std::optional<struct stat>& alt) {
+  // The hints of a change made, or why it was not made.
+  Ergebnis<std::vector<std::string>> schreiben(const Fassung& fassung, const struct stat& alt) {
     const fs::path ordner = ziel_.has_parent_path() ? ziel_.parent_path() : fs::path(".");
-    std::string muster = (ordner / ("." + ziel_.filename().string() + ".XXXXXX")).string();
+    std::string muster = (ordner / neuerName(ziel_)).string();
     Deskriptor neu(::mkostemp(muster.data(), O_CLOEXEC));
     if (!neu.offen()) {
       return dateifehler(fmt::format("Im Ordner {} kann keine neue Datei angelegt werden: {}. {}", ordner,
                                      systemfehler(errno), unveraendert));
     }
     temporaer_ = muster;
-    if (auto fehler = rechteUebernehmen(neu, alt)) {
-      return fehler;
+    std::vector<std::string> hinweise;
+    if (auto fehler = rechteUebernehmen(neu, alt, hinweise)) {
+      return *fehler;
     }
-    if (const int fehler = alles(neu, bytes); fehler != 0) {
-      return verworfen(fmt::format("{} kann nicht geschrieben werden: {}.", ziel_, systemfehler(fehler)));
+    for (const std::string_view stueck : {fassung.davor, std::string_view(fassung.mitte), fassung.danach}) {
+      if (const int fehler = alles(neu, stueck); fehler != 0) {
+        return verworfen(fmt::format("{} kann nicht geschrieben werden: {}.", ziel_, systemfehler(fehler)));
+      }
     }
     int fehler = schritt(Schritt::vorFsync);
     if (fehler == 0 && ::fsync(neu.fd()) != 0) {
@@ -190,12 +328,13 @@ class Schreiber {
       fehler = ordnerFlushen(ordner);
     }
     if (fehler != 0) {
-      return dateifehler(
+      // The change is made and shown; only a crash of the whole system may still undo it.
+      hinweise.push_back(
           fmt::format("Die Änderung steht in {}, aber der Ordner {} kann nicht auf die Platte gebracht werden: {}. Ein "
                       "Absturz des Systems kann sie noch verlieren.",
                       ziel_, ordner, systemfehler(fehler)));
     }
-    return std::nullopt;
+    return hinweise;
   }
 
   Schreiber(const Schreiber&) = delete;
@@ -211,18 +350,26 @@ class Schreiber {
  private:
   int schritt(Schritt s) const { return naht_ ? naht_(s) : 0; }
 
-  // The old file's mode and owner; a new file's mode as the umask makes it.
-  std::optional<Fehlschlag> rechteUebernehmen(const Deskriptor& neu, const std::optional<struct stat>& alt) {
+  // The old file's mode, and its owner and group where this writer may give them: root
+  // may, an owner only a group of their own. What cannot be kept is said.
+  std::optional<Fehlschlag> rechteUebernehmen(const Deskriptor& neu, const struct stat& alt,
+                                              std::vector<std::string>& hinweise) {
     constexpr mode_t rechte = 07777;
-    const mode_t modus = alt ? alt->st_mode & rechte : neuerModus();
-    if (::fchmod(neu.fd(), modus) != 0) {
+    if (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) {
+      if (::fchown(neu.fd(), alt.st_uid, alt.st_gid) != 0 &&
+          ::fchown(neu.fd(), static_cast<uid_t>(-1), alt.st_gid) != 0) {
+        hinweise.push_back(fmt::format("{} gehört nun {} (Gruppe {}) statt {} (Gruppe {}).", ziel_,
+                                       nutzername(::geteuid()), gruppenname(::getegid()), nutzername(alt.st_uid),
+                                       gruppenname(alt.st_gid)));
+      } else if (struct stat neuer{}; ::fstat(neu.fd(), &neuer) == 0 && neuer.st_uid != alt.st_uid) {
+        hinweise.push_back(
+            fmt::format("{} gehört nun {} statt {}.", ziel_, nutzername(neuer.st_uid), nutzername(alt.st_uid)));
+      }
+    }
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    if (::fchmod(neu.fd(), alt.st_mode & rechte) != 0) {
       return verworfen(
           fmt::format("Die Rechte von {} können nicht übernommen werden: {}.", ziel_, systemfehler(errno)));
-    }
-    if (alt && (alt->st_uid != ::geteuid() || alt->st_gid != ::getegid()) &&
-        ::fchown(neu.fd(), alt->st_uid, alt->st_gid) != 0) {
-      // Only root may give a file away, and its owner only to a group of their own: the
-      // new file then stays ours.
     }
     return std::nullopt;
   }
@@ -266,29 +413,39 @@ class Schreiber {
   std::string temporaer_;
 };
 
+// The line of a WANN that names the campaign's day, read or not.
+bool setztKampagnentag(std::string_view inhalt) {
+  const auto teile = zeilenteile(inhalt);
+  return teile && istKampagnentag(teile->wann);
+}
+
 // The first line after the comments the file begins with: where a new Kampagnentag goes.
 std::size_t nachDenKommentaren(const Kampagne& k) {
   int zeile = 1;
   while (zeile <= k.zeilenzahl() && k.art(zeile) == Zeilenart::kommentar &&
-         !platform::ohneRaender(k.text().zeilen()[static_cast<std::size_t>(zeile - 1)].inhalt).empty()) {
+         !platform::ohneRaender(k.zeile(zeile)).empty()) {
     ++zeile;
   }
   return static_cast<std::size_t>(zeile - 1);
 }
 
-// The line that holds the campaign's day: the one that sets it, else the first that tries to.
-std::optional<std::size_t> kampagnentagszeile(const Kampagne& k) {
-  if (k.tag()) {
-    return static_cast<std::size_t>(k.tag()->zeile - 1);
-  }
-  const auto& zeilen = k.text().zeilen();
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const auto teile = zeilenteile(zeilen[i].inhalt);
-    if (teile && istKampagnentag(teile->wann) && gueltigesUtf8(zeilen[i].inhalt)) {
-      return i;
+// The line meant to set the campaign's day that cannot be read; none where there is none.
+std::optional<int> unlesbareKampagnentagszeile(const Kampagne& k) {
+  for (const int zeile : k.unlesbar()) {
+    if (setztKampagnentag(k.zeile(zeile))) {
+      return zeile;
     }
   }
   return std::nullopt;
+}
+
+// Why a change of the campaign's day is refused while the file has no day it reads: a
+// line meant to set it that cannot be read, which no change rewrites.
+Fehlschlag kampagnentagUnlesbar(const Kampagne& k, int zeile) {
+  return eingabefehler(fmt::format(
+      "Zeile {} soll den Kampagnentag setzen, ist aber unlesbar: {} Sie bleibt, wie sie ist; erst wenn sie lesbar "
+      "ist oder fehlt, lässt sich der Kampagnentag setzen. {}",
+      zeile, platform::fehlerText(k.grund(zeile)), unveraendert));
 }
 
 // The line with another day after its ":": the bytes before the day and after it stay.
@@ -322,39 +479,87 @@ std::string_view zeilenart(Zeilenart art) {
 
 // Why the entry on that line cannot be changed: no such line, a line changed since the
 // caller saw it, a line that is no entry. None where it can.
-std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::optional<std::string_view> erwartet) {
+std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::optional<std::string_view> gesehen) {
   if (zeile < 1 || zeile > k.zeilenzahl()) {
     return eingabefehler(k.zeilenzahl() == 0 ? fmt::format("Zeile {} gibt es nicht: die Kampagne ist leer.", zeile)
                                              : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.", zeile,
                                                            k.zeilenzahl()));
   }
-  const std::string& inhalt = k.text().zeilen()[static_cast<std::size_t>(zeile - 1)].inhalt;
-  if (erwartet && inhalt != *erwartet) {
-    return eingabefehler(fmt::format("Zeile {} hat sich inzwischen geändert: sie lautet jetzt '{}'.", zeile,
-                                     grammar::worte::zitat(inhalt)));
+  const std::string_view inhalt = k.zeile(zeile);
+  if (gesehen && !istDieZeile(inhalt, *gesehen)) {
+    return Fehlschlag{Fehlschlag::Art::geaendert,
+                      fmt::format("Zeile {} hat sich inzwischen geändert: sie lautet jetzt '{}'.", zeile,
+                                  grammar::worte::zitat(inhalt))};
   }
   if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
-    const UnlesbareZeile* u = k.unlesbareZeile(zeile);
-    return eingabefehler(fmt::format("Zeile {} {}, kein Eintrag{}", zeile, zeilenart(art),
-                                     u != nullptr ? fmt::format(": {}", u->grund) : std::string(".")));
+    return eingabefehler(
+        fmt::format("Zeile {} {}, kein Eintrag{}", zeile, zeilenart(art),
+                    art == Zeilenart::unlesbar ? fmt::format(": {}", k.grund(zeile)) : std::string(".")));
   }
   return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umgebung& umgebung) {
+  if (zeile.find_first_of("\r\n") != std::string_view::npos) {
+    return eingabefehler("Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.");
+  }
+  if (platform::hatSteuerzeichen(zeile)) {
+    return eingabefehler(
+        fmt::format("'{}' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne Steuerzeichen, Tabulatoren "
+                    "ausgenommen.",
+                    grammar::worte::zitat(zeile)));
+  }
+  const Zeilenwert wert = zeileLesen(zeile, umgebung);
+  if (const auto* u = std::get_if<Unlesbar>(&wert)) {
+    return eingabefehler(u->grund);
+  }
+  if (std::holds_alternative<Kommentar>(wert)) {
+    return eingabefehler("Die Zeile ist ein Kommentar, kein Eintrag.");
+  }
+  if (std::holds_alternative<Tagzeile>(wert)) {
+    return eingabefehler("Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt.");
+  }
+  return std::nullopt;
+}
+
+bool istDieZeile(std::string_view zeile, std::string_view gesehen) {
+  const auto teile = zeilenteile(zeile);
+  const auto gesehenTeile = zeilenteile(gesehen);
+  if (teile && gesehenTeile) {
+    return teile->wann == gesehenTeile->wann && teile->text == gesehenTeile->text;
+  }
+  return platform::ohneRaender(zeile) == platform::ohneRaender(gesehen);
+}
+
 Kampagnendatei::Kampagnendatei(std::filesystem::path pfad, grammar::Umgebung umgebung, Naht naht)
     : pfad_(std::move(pfad)), umgebung_(umgebung), naht_(std::move(naht)) {}
 
 Ergebnis<Kampagne> Kampagnendatei::laden() const {
-  Ergebnis<Gelesen> gelesen = lesen(pfad_);
-  if (!gelesen.ok()) {
-    return gelesen.fehler();
+  // Not blocking: a pipe opens at once and is refused, unread.
+  const Deskriptor datei(::open(pfad_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!datei.offen()) {
+    if (errno == ENOENT) {
+      return Kampagne();
+    }
+    return unlesbar(pfad_, errno);
   }
-  return Kampagne(gelesen.wert().bytes, umgebung_);
+  struct stat status {};
+  if (::fstat(datei.fd(), &status) != 0) {
+    return unlesbar(pfad_, errno);
+  }
+  if (auto fehler = keineDatei(pfad_, status)) {
+    return *fehler;
+  }
+  Ergebnis<std::string> bytes = lesenAus(datei, pfad_, status);
+  if (!bytes.ok()) {
+    return bytes.fehler();
+  }
+  return Kampagne(std::move(bytes.wert()), umgebung_);
 }
 
-Ergebnis<int> Kampagnendatei::aendern(const Aenderer& aenderer) const {
+Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
   const Ergebnis<fs::path> ziel = wohin(pfad_);
   if (!ziel.ok()) {
     return ziel.fehler();
@@ -372,91 +577,94 @@ Ergebnis<int> Kampagnendatei::aendern(const Aenderer& aenderer) const {
     return dateifehler(fmt::format("Der Ordner {} kann nicht angelegt werden: {}. {}", ordner,
                                    systemfehler(ordnerFehler.value()), unveraendert));
   }
-  const auto sperre = sperren(ziel.wert());
-  if (!sperre.ok()) {
-    return sperre.fehler();
+  Ergebnis<Gesperrt> gesperrt = sperren(pfad_, naht_);
+  if (!gesperrt.ok()) {
+    return gesperrt.fehler();
   }
-  const Ergebnis<Gelesen> alt = lesen(ziel.wert());
-  if (!alt.ok()) {
-    return alt.fehler();
+  Gesperrt& g = gesperrt.wert();
+  const fs::path& pfad = g.pfad;
+  // The empty file made for the lock goes again where the change is not made.
+  const auto ergebnis = [&]() -> Ergebnis<Aenderung> {
+    if (!g.angelegt) {
+      if (auto fehler = mehrereNamen(pfad, g.status)) {
+        return *fehler;
+      }
+      if (auto fehler = nichtZuSchreiben(pfad, g.status)) {
+        return *fehler;
+      }
+    }
+    aufraeumen(pfad);
+    Ergebnis<std::string> bytes = lesenAus(g.datei, pfad, g.status);
+    if (!bytes.ok()) {
+      return bytes.fehler();
+    }
+    const Kampagne alt(std::move(bytes.wert()), umgebung_);
+    const Ergebnis<Neu> neu = aenderer(alt);
+    if (!neu.ok()) {
+      return neu.fehler();
+    }
+    Schreiber schreiber(pfad, naht_);
+    Ergebnis<std::vector<std::string>> geschrieben = schreiber.schreiben(neu.wert().fassung, g.status);
+    if (!geschrieben.ok()) {
+      return geschrieben.fehler();
+    }
+    return Aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert())};
+  }();
+  if (!ergebnis.ok() && g.angelegt) {
+    ::unlink(pfad.c_str());
   }
-  const Ergebnis<Neu> neu = aenderer(Kampagne(alt.wert().bytes, umgebung_));
-  if (!neu.ok()) {
-    return neu.fehler();
-  }
-  Schreiber schreiber(ziel.wert(), naht_);
-  if (auto fehler = schreiber.schreiben(neu.wert().text.bytes(), alt.wert().status)) {
-    return *fehler;
-  }
-  return neu.wert().zeile;
+  return ergebnis;
 }
 
-std::optional<Fehlschlag> Kampagnendatei::keinEintrag(std::string_view zeile) const {
-  if (zeile.find_first_of("\r\n") != std::string_view::npos) {
-    return eingabefehler("Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.");
-  }
-  const Zeilenwert wert = zeileLesen(zeile, umgebung_);
-  if (const auto* u = std::get_if<Unlesbar>(&wert)) {
-    return eingabefehler(u->grund);
-  }
-  if (std::holds_alternative<Kommentar>(wert)) {
-    return eingabefehler("Die Zeile ist ein Kommentar, kein Eintrag.");
-  }
-  if (std::holds_alternative<Tagzeile>(wert)) {
-    return eingabefehler("Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt.");
-  }
-  return std::nullopt;
-}
-
-Ergebnis<int> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
-  if (auto fehler = keinEintrag(zeile)) {
+Ergebnis<Aenderung> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
+  if (auto fehler = keinEintrag(zeile, umgebung_)) {
     return *fehler;
   }
   return aendern([zeile](const Kampagne& k) -> Ergebnis<Neu> {
-    Text text = k.text();
-    text.einfuegen(text.zeilen().size(), zeile);
-    return Neu{std::move(text), static_cast<int>(k.text().zeilen().size()) + 1};
+    return Neu{k.text().mitEingefuegt(k.text().zeilenzahl(), zeile), k.zeilenzahl() + 1, {}};
   });
 }
 
-Ergebnis<int> Kampagnendatei::entfernen(int zeile, std::optional<std::string_view> erwartet) const {
-  return aendern([zeile, erwartet](const Kampagne& k) -> Ergebnis<Neu> {
-    if (auto fehler = nichtAenderbar(k, zeile, erwartet)) {
+Ergebnis<Aenderung> Kampagnendatei::entfernen(int zeile, std::optional<std::string_view> gesehen) const {
+  return aendern([zeile, gesehen](const Kampagne& k) -> Ergebnis<Neu> {
+    if (auto fehler = nichtAenderbar(k, zeile, gesehen)) {
       return *fehler;
     }
-    Text text = k.text();
-    text.entfernen(static_cast<std::size_t>(zeile - 1));
-    return Neu{std::move(text), zeile};
+    return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};
   });
 }
 
-Ergebnis<int> Kampagnendatei::ersetzen(int zeile, std::string_view neu,
-                                       std::optional<std::string_view> erwartet) const {
-  if (auto fehler = keinEintrag(neu)) {
+Ergebnis<Aenderung> Kampagnendatei::ersetzen(int zeile, std::string_view neu,
+                                             std::optional<std::string_view> gesehen) const {
+  if (auto fehler = keinEintrag(neu, umgebung_)) {
     return *fehler;
   }
-  return aendern([zeile, neu, erwartet](const Kampagne& k) -> Ergebnis<Neu> {
-    if (auto fehler = nichtAenderbar(k, zeile, erwartet)) {
+  return aendern([zeile, neu, gesehen](const Kampagne& k) -> Ergebnis<Neu> {
+    if (auto fehler = nichtAenderbar(k, zeile, gesehen)) {
       return *fehler;
     }
-    Text text = k.text();
-    text.ersetzen(static_cast<std::size_t>(zeile - 1), neu);
-    return Neu{std::move(text), zeile};
+    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(zeile - 1), neu), zeile, std::string(k.zeile(zeile))};
   });
 }
 
 Ergebnis<Kampagnendatei::Neu> Kampagnendatei::mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag) {
-  Text text = k.text();
-  if (const auto index = kampagnentagszeile(k)) {
-    text.ersetzen(*index, mitTag(text.zeilen()[*index].inhalt, tag));
-    return Neu{std::move(text), static_cast<int>(*index) + 1};
+  std::optional<int> zeile = k.tag() ? std::optional(k.tag()->zeile) : std::nullopt;
+  if (!zeile) {
+    zeile = unlesbareKampagnentagszeile(k);
+    if (zeile && !zeilenteile(k.zeile(*zeile))->text.empty()) {
+      return kampagnentagUnlesbar(k, *zeile);
+    }
+  }
+  if (zeile) {
+    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(*zeile - 1), mitTag(k.zeile(*zeile), tag)), *zeile,
+               std::string(k.zeile(*zeile))};
   }
   const std::size_t index = nachDenKommentaren(k);
-  text.einfuegen(index, fmt::format("Kampagnentag: {}", Kurztag{tag}));
-  return Neu{std::move(text), static_cast<int>(index) + 1};
+  return Neu{
+      k.text().mitEingefuegt(index, fmt::format("Kampagnentag: {}", Kurztag{tag})), static_cast<int>(index) + 1, {}};
 }
 
-Ergebnis<int> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
+Ergebnis<Aenderung> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
   if (tag < calendar::ersterTag || tag > calendar::letzterTag) {
     return eingabefehler(std::string(ausserhalb));
   }
@@ -466,8 +674,11 @@ Ergebnis<int> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
 Ergebnis<Kampagnendatei::Tageswechsel> Kampagnendatei::tagVerschieben(int tage) const {
   std::optional<calendar::Tagesnummer> von;
   std::optional<calendar::Tagesnummer> nach;
-  const Ergebnis<int> zeile = aendern([tage, &von, &nach](const Kampagne& k) -> Ergebnis<Neu> {
+  Ergebnis<Aenderung> aenderung = aendern([tage, &von, &nach](const Kampagne& k) -> Ergebnis<Neu> {
     if (!k.tag()) {
+      if (const auto zeile = unlesbareKampagnentagszeile(k)) {
+        return kampagnentagUnlesbar(k, *zeile);
+      }
       return eingabefehler("Die Kampagne hat noch keinen Kampagnentag, der weiterrücken könnte.");
     }
     const long ziel = static_cast<long>(k.tag()->nummer) + tage;
@@ -478,10 +689,10 @@ Ergebnis<Kampagnendatei::Tageswechsel> Kampagnendatei::tagVerschieben(int tage) 
     nach = static_cast<calendar::Tagesnummer>(ziel);
     return mitKampagnentag(k, *nach);
   });
-  if (!zeile.ok()) {
-    return zeile.fehler();
+  if (!aenderung.ok()) {
+    return aenderung.fehler();
   }
-  return Tageswechsel{*von, *nach, zeile.wert()};
+  return Tageswechsel{*von, *nach, std::move(aenderung.wert())};
 }
 
 }  // namespace campaign

@@ -1,29 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
 #include "grammar/umgebung.hpp"
 #include "platform/wert_oder_fehler.hpp"
 
-// The campaign file on disk: read, and changed safely. A change takes an exclusive lock on
-// "<datei>.lock" beside the file, reads it, changes only its own line, writes the whole text
-// to a new file in the same folder, flushes it, renames it over the old one and flushes the
-// folder: a crash, a full disk or a second writer leaves the old file or the new one, never
-// a torn one, and no writer loses another's change. A file that is a symbolic link is
-// changed where it points and keeps its mode (and its owner, where the process may).
+// The campaign file on disk: read, and changed safely. Only a regular file is a campaign,
+// and only one its user may write is changed. A change locks the file itself (and, once it
+// has the lock, makes sure the path still names the file it locked), reads it, changes only
+// its own line, writes the whole text to a new file ".NAME.XXXXXX" in the same folder,
+// flushes it, renames it over the old one and flushes the folder: a crash, a full disk or a
+// second writer leaves the old file or the new one, never a torn one, and no writer loses
+// another's change. Nothing stays beside the file: a writer holding the lock removes the new
+// files a writer that died left. A file that is a symbolic link is changed where it points
+// and keeps its mode and, where the writer may keep it, its owner.
 namespace campaign {
 
-// Why something could not be done, in German for a person: the input (a line that is no
-// entry, a line number that is none) or the file (with the system's reason).
+// The largest campaign file read: far above any campaign kept by hand (10,000 entries are
+// some 400 KiB), low enough that reading one never takes the machine's memory.
+inline constexpr std::size_t groessteDatei = std::size_t{64} << 20U;
+
+// Why something could not be done: its kind, and in German for a person.
 struct Fehlschlag {
-  enum class Art : std::uint8_t { eingabe, datei };
+  enum class Art : std::uint8_t {
+    eingabe,    // the line given is no entry to write, or the line meant none to change
+    geaendert,  // the line meant is no longer what the caller saw
+    datei,      // the file system: read, write, lock, create; no regular file; not the user's to write
+  };
   Art art;
   std::string grund;
   friend bool operator==(const Fehlschlag&, const Fehlschlag&) = default;
@@ -32,8 +44,19 @@ struct Fehlschlag {
 template <typename Wert>
 using Ergebnis = platform::WertOderFehler<Wert, Fehlschlag>;
 
-// The steps of writing where a test may stop the process or fail the step.
+// A change made: the number of the line it wrote (or removed), that line as it was where
+// it replaced or removed one, whether it created the file, and what else the user should
+// know of it (the file now belongs to them; a crash of the system may still lose it).
+struct Aenderung {
+  int zeile = 0;
+  std::string vorher;
+  bool angelegt = false;
+  std::vector<std::string> hinweise;
+};
+
+// The steps of a change where a test may stop the process or fail the step.
 enum class Schritt : std::uint8_t {
+  gesperrt,        // each time the lock is had, before the path is checked to still name the file
   geschrieben,     // after each write call into the new file
   vorFsync,        // the new file is written, not yet flushed
   vorUmbenennen,   // flushed, not yet renamed over the old one
@@ -44,6 +67,15 @@ enum class Schritt : std::uint8_t {
 // answered it (ENOSPC: the disk is full).
 using Naht = std::function<int(Schritt)>;
 
+// Why a line is no entry to be written (a line that does not read as one, a comment, the
+// campaign's day, a control character); none where it is one. What every change that
+// writes an entry refuses, asked before the change is made.
+std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umgebung& umgebung);
+
+// True where the line, as written and shown, is the line seen: the same WANN and TEXT
+// with any blanks around them, or the same bytes but for blanks at its ends.
+bool istDieZeile(std::string_view zeile, std::string_view gesehen);
+
 class Kampagnendatei {
  public:
   explicit Kampagnendatei(std::filesystem::path pfad, grammar::Umgebung umgebung, Naht naht = {});
@@ -53,40 +85,42 @@ class Kampagnendatei {
   // The campaign as the file holds it; an empty one where there is no file.
   [[nodiscard]] Ergebnis<Kampagne> laden() const;
 
-  // The line, when it reads as an entry, as the file's new last line: its number.
-  [[nodiscard]] Ergebnis<int> hinzufuegen(std::string_view zeile) const;
+  // The line, when it reads as an entry, as the file's new last line.
+  [[nodiscard]] Ergebnis<Aenderung> hinzufuegen(std::string_view zeile) const;
 
   // The entry on that line goes; a line that is no entry is refused, saying what it is.
-  // With the line's bytes as the caller saw them, a line changed since is refused too.
-  [[nodiscard]] Ergebnis<int> entfernen(int zeile, std::optional<std::string_view> erwartet = std::nullopt) const;
+  // With the line as the caller saw it, a line changed since is refused too.
+  [[nodiscard]] Ergebnis<Aenderung> entfernen(int zeile, std::optional<std::string_view> gesehen = std::nullopt) const;
 
   // The entry on that line gives way to another, in its place; refused as entfernen and
   // hinzufuegen refuse.
-  [[nodiscard]] Ergebnis<int> ersetzen(int zeile, std::string_view neu,
-                                       std::optional<std::string_view> erwartet = std::nullopt) const;
+  [[nodiscard]] Ergebnis<Aenderung> ersetzen(int zeile, std::string_view neu,
+                                             std::optional<std::string_view> gesehen = std::nullopt) const;
 
   // The campaign's day, written as "3. Rondra 1040 BF" into its line, or into a new line
-  // after the comments the file begins with: that line's number.
-  [[nodiscard]] Ergebnis<int> tagSetzen(calendar::Tagesnummer tag) const;
+  // after the comments the file begins with. A line meant to set it that cannot be read is
+  // never rewritten: the change is refused, naming it (but for one with nothing after its
+  // colon, which is filled in).
+  [[nodiscard]] Ergebnis<Aenderung> tagSetzen(calendar::Tagesnummer tag) const;
 
   // The campaign's day so many days on (or back), read and written under one lock, so that
-  // no other change of it comes between: the day it was, the day it is, its line.
+  // no other change of it comes between: the day it was, the day it is, the change.
   struct Tageswechsel {
     calendar::Tagesnummer von;
     calendar::Tagesnummer nach;
-    int zeile;
+    Aenderung aenderung;
   };
   [[nodiscard]] Ergebnis<Tageswechsel> tagVerschieben(int tage) const;
 
  private:
+  // A change worked out on the campaign as read under the lock: the new text, the line.
   struct Neu {
-    Text text;
+    Fassung fassung;
     int zeile = 0;
+    std::string vorher;
   };
   using Aenderer = std::function<Ergebnis<Neu>(const Kampagne&)>;
-  // Why the line is no entry to be written; none where it is one.
-  [[nodiscard]] std::optional<Fehlschlag> keinEintrag(std::string_view zeile) const;
-  [[nodiscard]] Ergebnis<int> aendern(const Aenderer& aenderer) const;
+  [[nodiscard]] Ergebnis<Aenderung> aendern(const Aenderer& aenderer) const;
   // The text with the day in its line, or in a new line after the comments it begins with.
   static Ergebnis<Neu> mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag);
 

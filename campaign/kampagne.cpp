@@ -11,6 +11,7 @@
 #include "calendar/tabellen.hpp"
 #include "campaign/zeile.hpp"
 #include "grammar/worte.hpp"
+#include "platform/text.hpp"
 
 namespace campaign {
 
@@ -142,41 +143,48 @@ class Verzeichnis {
   std::vector<Alle> alleN_;
 };
 
-Kampagne::Kampagne(std::string_view bytes, const grammar::Umgebung& umgebung) : text_(bytes) {
-  arten_.reserve(text_.zeilen().size());
-  eintraege_.reserve(text_.zeilen().size());
-  int nummer = 0;
-  for (const Zeile& zeile : text_.zeilen()) {
-    ++nummer;
-    Zeilenwert wert = zeileLesen(zeile.inhalt, umgebung);
-    if (const auto* tag = std::get_if<Tagzeile>(&wert)) {
-      if (tag_) {
-        wert = Unlesbar{fmt::format("Der Kampagnentag ist schon in Zeile {} gesetzt.", tag_->zeile)};
-      } else {
-        tag_ = Kampagnentag{nummer, tag->nummer};
-      }
+Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
+    : text_(std::move(bytes)), umgebung_(umgebung) {
+  const std::size_t zeilen = text_.zeilenzahl();
+  arten_.reserve(zeilen);
+  eintraege_.reserve(zeilen);
+  for (std::size_t i = 0; i < zeilen; ++i) {
+    const int nummer = static_cast<int>(i) + 1;
+    const Zeilenwert wert = zeileLesen(text_.inhalt(i), umgebung);
+    if (const auto* tag = std::get_if<Tagzeile>(&wert); tag != nullptr && !tag_) {
+      tag_ = Kampagnentag{nummer, tag->nummer};
+      arten_.push_back(Zeilenart::kampagnentag);
+    } else if (const auto* e = std::get_if<Eintragszeile>(&wert)) {
+      eintraege_.push_back({nummer, e->regel, e->text});
+      arten_.push_back(Zeilenart::eintrag);
+    } else if (std::holds_alternative<Kommentar>(wert)) {
+      arten_.push_back(Zeilenart::kommentar);
+    } else {
+      // Unreadable, or a second line that sets the campaign's day.
+      unlesbar_.push_back(nummer);
+      arten_.push_back(Zeilenart::unlesbar);
     }
-    struct Einordnen {
-      Kampagne& k;
-      int nummer;
-      Zeilenart operator()(const Kommentar& /*kommentar*/) const { return Zeilenart::kommentar; }
-      Zeilenart operator()(const Tagzeile& /*tag*/) const { return Zeilenart::kampagnentag; }
-      Zeilenart operator()(Eintragszeile& e) const {
-        k.eintraege_.push_back({nummer, e.regel, std::move(e.text)});
-        return Zeilenart::eintrag;
-      }
-      Zeilenart operator()(Unlesbar& u) const {
-        k.unlesbar_.push_back({nummer, std::move(u.grund)});
-        return Zeilenart::unlesbar;
-      }
-    };
-    arten_.push_back(std::visit(Einordnen{*this, nummer}, wert));
   }
 }
 
-const UnlesbareZeile* Kampagne::unlesbareZeile(int zeile) const {
-  const auto it = std::ranges::lower_bound(unlesbar_, zeile, {}, &UnlesbareZeile::zeile);
-  return it != unlesbar_.end() && it->zeile == zeile ? &*it : nullptr;
+std::string Kampagne::grund(int zeile) const {
+  const Zeilenwert wert = zeileLesen(this->zeile(zeile), umgebung_);
+  if (const auto* u = std::get_if<Unlesbar>(&wert)) {
+    return u->grund;
+  }
+  if (std::holds_alternative<Tagzeile>(wert) && tag_ && tag_->zeile != zeile) {
+    return fmt::format("Der Kampagnentag ist schon in Zeile {} gesetzt.", tag_->zeile);
+  }
+  return {};
+}
+
+std::vector<UnlesbareZeile> Kampagne::unlesbareZeilen() const {
+  std::vector<UnlesbareZeile> zeilen;
+  zeilen.reserve(unlesbar_.size());
+  for (const int zeile : unlesbar_) {
+    zeilen.push_back({zeile, grund(zeile)});
+  }
+  return zeilen;
 }
 
 void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
@@ -227,6 +235,28 @@ std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer 
     amErsten.push_back({*tag, e.zeile, e.text});
   }
   return amErsten;
+}
+
+std::vector<const Eintrag*> eintraegeZu(const Kampagne& kampagne, std::string_view text) {
+  const std::string_view gesucht = platform::ohneRaender(text);
+  std::vector<const Eintrag*> ganz;
+  for (const Eintrag& e : kampagne.eintraege()) {
+    if (grammar::worte::gleichOhneGross(e.text, gesucht) ||
+        grammar::worte::gleichOhneGross(platform::ohneRaender(kampagne.zeile(e.zeile)), gesucht)) {
+      ganz.push_back(&e);
+    }
+  }
+  if (!ganz.empty()) {
+    return ganz;
+  }
+  const std::vector<std::string_view> anfang = grammar::worte::woerter(gesucht);
+  std::vector<const Eintrag*> beginnend;
+  for (const Eintrag& e : kampagne.eintraege()) {
+    if (!anfang.empty() && beginntMitWorten(e.text, anfang)) {
+      beginnend.push_back(&e);
+    }
+  }
+  return beginnend;
 }
 
 std::vector<std::string_view> texteMitAnfang(const Kampagne& kampagne, std::string_view textanfang) {

@@ -22,9 +22,10 @@ namespace campaign {
 struct Eintrag {
   int zeile;
   Regel regel;
-  std::string text;
+  std::string_view text;  // in the campaign's text, without surrounding blanks
 };
 
+// A line that cannot be read, and why, in German for a person.
 struct UnlesbareZeile {
   int zeile;
   std::string grund;
@@ -41,24 +42,33 @@ class Kampagne {
  public:
   // No file: no lines, no events, no day.
   Kampagne() = default;
-  Kampagne(std::string_view bytes, const grammar::Umgebung& umgebung);
+  // The campaign of the bytes, which it keeps (its entries' texts are views into them).
+  Kampagne(std::string bytes, const grammar::Umgebung& umgebung);
 
   [[nodiscard]] const Text& text() const { return text_; }
   [[nodiscard]] const std::vector<Eintrag>& eintraege() const { return eintraege_; }
-  [[nodiscard]] const std::vector<UnlesbareZeile>& unlesbar() const { return unlesbar_; }
   [[nodiscard]] const std::optional<Kampagnentag>& tag() const { return tag_; }
   [[nodiscard]] int zeilenzahl() const { return static_cast<int>(arten_.size()); }
+  // The line (1..zeilenzahl), without its break.
+  [[nodiscard]] std::string_view zeile(int zeile) const { return text_.inhalt(static_cast<std::size_t>(zeile - 1)); }
   // What the line (1..zeilenzahl) is.
   [[nodiscard]] Zeilenart art(int zeile) const { return arten_.at(static_cast<std::size_t>(zeile - 1)); }
-  // Why the line cannot be read; null for a line that can.
-  [[nodiscard]] const UnlesbareZeile* unlesbareZeile(int zeile) const;
+
+  // The numbers of the lines it cannot read, in order, and why one cannot be read. The
+  // reason is worked out when asked for: a file of many broken lines costs no more to keep
+  // than one of entries.
+  [[nodiscard]] const std::vector<int>& unlesbar() const { return unlesbar_; }
+  [[nodiscard]] std::string grund(int zeile) const;
+  // Each line it cannot read with its reason, in order.
+  [[nodiscard]] std::vector<UnlesbareZeile> unlesbareZeilen() const;
 
  private:
   Text text_;
   std::vector<Eintrag> eintraege_;
-  std::vector<UnlesbareZeile> unlesbar_;
+  std::vector<int> unlesbar_;
   std::optional<Kampagnentag> tag_;
   std::vector<Zeilenart> arten_;
+  grammar::Umgebung umgebung_;  // as read, for the reasons asked later
 };
 
 // An entry on a day. The text is the entry's, a view into the campaign.
@@ -86,6 +96,10 @@ std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer 
 // The distinct texts of the entries that begin with those words (in any case), in file
 // order: what a text's beginning may stand for.
 std::vector<std::string_view> texteMitAnfang(const Kampagne& kampagne, std::string_view textanfang);
+
+// The entries a text names, in file order: those whose line or text it is (in any case, with
+// any blanks around them); where none is, those whose text begins with its words.
+std::vector<const Eintrag*> eintraegeZu(const Kampagne& kampagne, std::string_view text);
 
 class Verzeichnis;
 

@@ -1,82 +1,104 @@
 #include "campaign/text.hpp"
 
+#include <fmt/format.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <stdexcept>
 
 namespace campaign {
 
-Text::Text(std::string_view bytes) {
-  if (bytes.starts_with(bom)) {
-    bom_ = true;
-    bytes.remove_prefix(bom.size());
-  }
-  // Counted with find, which looks for a byte faster than a loop over the bytes does.
-  std::size_t zeilen = 1;
-  for (auto lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1)) {
-    ++zeilen;
-  }
-  zeilen_.reserve(zeilen);
-  while (!bytes.empty()) {
-    const std::size_t lf = bytes.find('\n');
-    if (lf == std::string_view::npos) {
-      zeilen_.push_back({std::string(bytes), {}});
-      break;
-    }
-    const bool crlf = lf > 0 && bytes[lf - 1] == '\r';
-    const std::size_t ende = crlf ? lf - 1 : lf;
-    zeilen_.push_back({std::string(bytes.substr(0, ende)), std::string(bytes.substr(ende, lf + 1 - ende))});
-    bytes.remove_prefix(lf + 1);
-  }
-}
-
-std::string Text::bytes() const {
-  std::size_t laenge = bom_ ? bom.size() : 0;
-  for (const Zeile& z : zeilen_) {
-    laenge += z.inhalt.size() + z.umbruch.size();
-  }
+std::string Fassung::bytes() const {
   std::string aus;
-  aus.reserve(laenge);
-  if (bom_) {
-    aus += bom;
-  }
-  for (const Zeile& z : zeilen_) {
-    aus += z.inhalt;
-    aus += z.umbruch;
-  }
+  aus.reserve(davor.size() + mitte.size() + danach.size());
+  aus.append(davor).append(mitte).append(danach);
   return aus;
 }
 
+Text::Text(std::string bytes) {
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+    throw std::length_error("Text: more than 4 GiB");
+  }
+  bytes_ = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view b = *bytes_;
+  std::size_t i = 0;
+  if (b.starts_with(bom)) {
+    bom_ = true;
+    i = bom.size();
+  }
+  // Counted with find, which looks for a byte faster than a loop over the bytes does; a
+  // file with lone CRs grows the list beyond it.
+  orte_.reserve(static_cast<std::size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
+  // The next LF is looked for only once the lines pass it: in a file of lone CRs, a search
+  // from every line would cross the rest of the file each time.
+  std::size_t lf = b.find('\n', i);
+  while (i < b.size()) {
+    if (lf != std::string_view::npos && lf < i) {
+      lf = b.find('\n', i);
+    }
+    const std::size_t bis = lf == std::string_view::npos ? b.size() : lf;
+    const std::size_t cr = b.substr(i, bis - i).find('\r');
+    std::size_t ende = bis;
+    std::size_t weiter = bis + 1;
+    if (cr != std::string_view::npos) {
+      ende = i + cr;
+      weiter = ende + (ende + 1 < b.size() && b[ende + 1] == '\n' ? 2 : 1);
+    }
+    orte_.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(ende - i)});
+    i = weiter;
+  }
+}
+
+std::string_view Text::inhalt(std::size_t index) const { return bytes().substr(anfang(index), orte_[index].laenge); }
+
+std::string_view Text::umbruch(std::size_t index) const {
+  const std::string_view b = bytes();
+  const std::size_t e = ende(index);
+  if (e == b.size()) {
+    return {};
+  }
+  if (b[e] == '\r') {
+    return b.substr(e, e + 1 < b.size() && b[e + 1] == '\n' ? 2 : 1);
+  }
+  return b.substr(e, 1);
+}
+
 std::string_view Text::umbruch() const {
-  for (const Zeile& z : zeilen_) {
-    if (!z.umbruch.empty()) {
-      return z.umbruch;
+  for (std::size_t i = 0; i < orte_.size(); ++i) {
+    if (const std::string_view u = umbruch(i); !u.empty()) {
+      return u;
     }
   }
   return "\n";
 }
 
-void Text::einfuegen(std::size_t index, std::string_view inhalt) {
-  std::string neuerUmbruch(umbruch());
-  if (index == zeilen_.size() && !zeilen_.empty() && zeilen_.back().umbruch.empty()) {
-    zeilen_.back().umbruch = neuerUmbruch;
-    neuerUmbruch.clear();
+Fassung Text::mitEingefuegt(std::size_t index, std::string_view inhalt) const {
+  const std::string_view b = bytes();
+  if (index == orte_.size() && !orte_.empty() && umbruch(index - 1).empty()) {
+    return {b, fmt::format("{}{}", umbruch(), inhalt), {}};
   }
-  zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(index), Zeile{std::string(inhalt), neuerUmbruch});
+  const std::size_t stelle = index < orte_.size() ? anfang(index) : b.size();
+  return {b.substr(0, stelle), fmt::format("{}{}", inhalt, umbruch()), b.substr(stelle)};
 }
 
-void Text::entfernen(std::size_t index) {
-  const bool letzteOhneUmbruch = index + 1 == zeilen_.size() && zeilen_[index].umbruch.empty();
-  zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (letzteOhneUmbruch && !zeilen_.empty()) {
-    zeilen_.back().umbruch.clear();
+Fassung Text::ohne(std::size_t index) const {
+  const std::string_view b = bytes();
+  std::size_t von = anfang(index);
+  const std::size_t bis = ende(index) + umbruch(index).size();
+  if (bis == b.size() && umbruch(index).empty() && index > 0 && orte_[index - 1].laenge > 0) {
+    von = ende(index - 1);
   }
+  return {b.substr(0, von), {}, b.substr(bis)};
 }
 
-void Text::ersetzen(std::size_t index, std::string_view inhalt) { zeilen_.at(index).inhalt = inhalt; }
+Fassung Text::mitErsetzt(std::size_t index, std::string_view inhalt) const {
+  const std::string_view b = bytes();
+  return {b.substr(0, anfang(index)), std::string(inhalt), b.substr(ende(index))};
+}
 
 namespace {
 

@@ -365,7 +365,7 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   if (!regel.ok()) {
     return Unlesbar{regel.grund};
   }
-  return Eintragszeile{*regel.wert, std::string(teile->text)};
+  return Eintragszeile{*regel.wert, teile->text};
 }
 
 }  // namespace campaign

@@ -33,7 +33,7 @@ struct Tagzeile {
 };
 struct Eintragszeile {
   Regel regel;
-  std::string text;  // without surrounding blanks, never empty
+  std::string_view text;  // in the line read, without surrounding blanks, never empty
   friend bool operator==(const Eintragszeile&, const Eintragszeile&) = default;
 };
 // A line that cannot be read, and why, in German for a person.
@@ -43,7 +43,7 @@ struct Unlesbar {
 };
 using Zeilenwert = std::variant<Kommentar, Tagzeile, Eintragszeile, Unlesbar>;
 
-// What the line says. A short date is read as the German day.month.year whatever the
+// What the line says (its text a view into it). A short date is read as the German day.month.year whatever the
 // user's format, since the file is shared between machines; a day that depends on today
 // ("heute", "24.12." without its year) is refused, since the file is kept for years. The
 // environment gives today.

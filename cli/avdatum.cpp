@@ -83,8 +83,8 @@ class Befehlszeile {
   [[nodiscard]] const CLI::Option* findeOption(const std::string& name) const;
   [[nodiscard]] std::optional<Fehler> fremdesWort() const;
   [[nodiscard]] std::vector<befehle::Befehlsname> befehlsnamen() const;
-  [[nodiscard]] std::array<const Wertoption*, 6> wertoptionen() const {
-    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_};
+  [[nodiscard]] std::array<const Wertoption*, 7> wertoptionen() const {
+    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_, &war_};
   }
   // The option, added to a command, and what it expects.
   static void hinzufuegen(CLI::App& befehl, Wertoption& wert, const std::string& name, const std::string& text,
@@ -101,6 +101,7 @@ class Befehlszeile {
   Wertoption kampagne_;
   Wertoption anzahl_;
   Wertoption agendatage_;
+  Wertoption war_;
   bool html_ = false;
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
@@ -167,6 +168,8 @@ Befehlszeile::Befehlszeile() {
   ereignisse_ = befehl(befehle::ereignisseText);
   hinzufuegen(*ereignisse_, agendatage_, "-n", "so viele Tage zeigen (ohne Angabe: 7)", "TAGE", ganzeZahlAbEins);
   ereignis_ = befehl(befehle::ereignisText);
+  hinzufuegen(*ereignis_, war_, "--war", "die Zeile, wie ereignis liste sie zeigte: ändern\nund weg ändern nur sie",
+              "ZEILE", "die Zeile, wie avdatum ereignis liste sie zeigte");
   kampagnenbefehl_ = befehl(befehle::kampagneText);
   weiter_ = befehl(befehle::weiterText);
   ics_ = befehl(befehle::icsText);
@@ -186,6 +189,7 @@ CLI::App* Befehlszeile::befehl(const befehle::Befehlstext& text) {
 void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& terminal) const {
   avdatum::Wahl wahl;
   wahl.json = json();
+  wahl.fragen = terminal.fragbar;
   wahl.format = tagesformat_;
   wahl.zaehlung = zaehlungWahl_;
   wahl.blatt = {.format = lauf.umgebung().format,
@@ -208,7 +212,7 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   } else if (ereignisse_->parsed()) {
     befehle::ereignisse(lauf, worte_, agendaTage_);
   } else if (ereignis_->parsed()) {
-    befehle::ereignis(lauf, worte_);
+    befehle::ereignis(lauf, worte_, war_.gegeben() ? std::optional(war_.wert) : std::nullopt);
   } else if (kampagnenbefehl_->parsed()) {
     befehle::kampagne(lauf, worte_);
   } else if (weiter_->parsed()) {
@@ -234,6 +238,10 @@ std::optional<Fehler> Befehlszeile::auswerten() {
     fehler.erwartet = wert.erwartet;
     return fehler;
   };
+  // An empty path names no file: the default campaign would be used, and changed, unasked.
+  if (kampagne_.gegeben() && kampagne_.wert.empty()) {
+    return falsch(kampagne_);
+  }
   if (farbe_.gegeben()) {
     const auto wahl = avdatum::farbwahlLesen(farbe_.wert);
     if (!wahl) {

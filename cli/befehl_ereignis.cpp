@@ -1,34 +1,49 @@
-// avdatum ereignis: the entries of the campaign file, one more, all of them, one less.
+// avdatum ereignis: the entries of the campaign file, one more, all of them, one changed,
+// one less.
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "campaign/zeile.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
+#include "platform/steuerzeichen.hpp"
 #include "platform/zahl.hpp"
 
 namespace avdatum::befehle {
 
 const Befehlstext ereignisText{
     .name = "ereignis",
-    .form = "neu \"WANN: TEXT\" | liste | weg NUMMER",
-    .kurz = "die Einträge der Kampagnendatei: einer mehr,\nalle, einer weniger",
+    .form = "neu ZEILE | liste | ändern N ZEILE | weg N",
+    .kurz = "die Einträge der Kampagnendatei: einer mehr,\nalle, einer anders, einer weniger",
     .lang =
         "Ändert die Kampagnendatei (--kampagne) und sonst nichts an ihr:\n"
         "\n"
         "  neu \"WANN: TEXT\"  prüft die Zeile, hängt sie an und nennt sie mit ihrer Nummer\n"
         "  liste             nennt jeden Eintrag mit der Nummer seiner Zeile\n"
+        "  ändern NUMMER \"WANN: TEXT\"\n"
+        "                    setzt die neue Zeile an die Stelle des Eintrags in dieser\n"
+        "                    Zeile (eine andere Zeile wird abgewiesen)\n"
         "  weg NUMMER        entfernt den Eintrag in dieser Zeile (eine andere Zeile wird\n"
         "                    abgewiesen); die Zeilen darunter rücken um eins auf\n"
+        "  weg TEXT          entfernt den einen Eintrag mit diesem Text (oder mit Text,\n"
+        "                    der so beginnt); passen mehrere, nennt es sie und entfernt\n"
+        "                    keinen\n"
         "\n"
-        "WANN ist einer dieser Tage, TEXT beliebig:\n"
+        "Am Terminal zeigen ändern und weg die Zeile und fragen, ehe sie etwas ändern.\n"
+        "Sonst nennt --war \"ZEILE\" die Zeile, wie ereignis liste sie zeigte: lautet sie\n"
+        "inzwischen anders (ein anderes Programm hat die Datei geändert), wird nichts\n"
+        "geändert (Exit-Status 1).\n"
+        "\n"
+        "WANN ist einer dieser Tage, TEXT beliebig, ohne Steuerzeichen:\n"
         "  28. Rahja 1033 BF, 2010-12-24    einmal (ein Tag mit seinem Jahr)\n"
         "  28. Rahja                        jedes Jahr an diesem Tag\n"
         "  jeden 15.                        jeden Monat, der diesen Tag hat\n"
@@ -41,13 +56,15 @@ const Befehlstext ereignisText{
         "\n"
         "Beispiele:\n"
         "  avdatum ereignis neu \"28. Rahja: Alriks Tsatag\"\n"
-        "  avdatum ereignis weg 4\n",
+        "  avdatum ereignis ändern 4 \"28. Rahja: Alriks Geburtstag\"\n"
+        "  avdatum ereignis weg 4 --war \"28. Rahja: Alriks Geburtstag\"\n"
+        "  avdatum ereignis weg Werwolfnacht\n",
     .schreibtTage = false};
 
 namespace {
 
-// An entry, as listed: its line's number (right-aligned to the widest) and the line; with
-// --json {"zeile":…,"wann":…,"text":…}.
+// An entry, as listed: its line's number (right-aligned to the widest) and the line, its
+// control characters shown as "?"; with --json {"zeile":…,"wann":…,"text":…}.
 void eintragZeigen(Lauf& lauf, int zeile, std::string_view inhalt, std::size_t breite, std::string_view davor = {}) {
   if (lauf.json()) {
     const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(inhalt);
@@ -57,7 +74,7 @@ void eintragZeigen(Lauf& lauf, int zeile, std::string_view inhalt, std::size_t b
     jsonText(lauf.puffer(), teile ? teile->text : std::string_view());
     fmt::format_to(fmt::appender(lauf.puffer()), FMT_COMPILE("}}\n"));
   } else {
-    fmt::format_to(fmt::appender(lauf.puffer()), "{}{:>{}}  {}\n", davor, zeile, breite, inhalt);
+    fmt::format_to(fmt::appender(lauf.puffer()), "{}{:>{}}  {}\n", davor, zeile, breite, platform::Sichtbar{inhalt});
   }
   lauf.beantwortet();
 }
@@ -73,18 +90,56 @@ std::optional<int> zeilennummer(const std::string& wort) {
   }
 }
 
+// The line as this run read it, where there is one: what a change by its number expects.
+std::optional<std::string> gelesen(const Lauf& lauf, int zeile) {
+  const campaign::Kampagne& k = lauf.kampagne();
+  return zeile >= 1 && zeile <= k.zeilenzahl() ? std::optional<std::string>(k.zeile(zeile)) : std::nullopt;
+}
+
+// The line a change by number is meant for: --war where given, else the line as this run
+// read it, which at a terminal the user is asked about first. None where the user said no
+// (told), or where the run read no such line (which the change then refuses).
+struct Gemeint {
+  bool weiter;
+  std::optional<std::string> zeile;
+};
+Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& war, std::string_view frage) {
+  if (war) {
+    return {true, war};
+  }
+  std::optional<std::string> gesehen = gelesen(lauf, zeile);
+  if (gesehen && lauf.kannFragen() && lauf.kampagne().art(zeile) == campaign::Zeilenart::eintrag &&
+      !lauf.fragen(fmt::format("Zeile {}: {}\n{} [j/N] ", zeile, platform::Sichtbar{*gesehen}, frage))) {
+    lauf.scheitere(Fehler::mitZahl(Fehlerart::abgelehnt, zeile));
+    return {false, std::nullopt};
+  }
+  return {true, std::move(gesehen)};
+}
+
+// A refusal or failure of a change, or the change made told; true for the latter.
+template <typename Wert>
+bool gemacht(Lauf& lauf, const campaign::Ergebnis<Wert>& ergebnis) {
+  if (!ergebnis.ok()) {
+    lauf.scheitere(ergebnis.fehler());
+    return false;
+  }
+  lauf.geaendert(ergebnis.wert());
+  return true;
+}
+
 void neu(Lauf& lauf, const Worte& worte) {
   if (worte.empty()) {
     lauf.scheitere(Fehler(Fehlerart::eintragFehlt));
     return;
   }
   const std::string zeile = verbunden(worte);
-  const campaign::Ergebnis<int> nummer = lauf.kampagnendatei().hinzufuegen(zeile);
-  if (!nummer.ok()) {
-    lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, nummer.fehler().grund));
+  if (!lauf.vorAenderung()) {
     return;
   }
-  eintragZeigen(lauf, nummer.wert(), zeile, ziffern(nummer.wert()));
+  const campaign::Ergebnis<campaign::Aenderung> neu = lauf.kampagnendatei().hinzufuegen(zeile);
+  if (gemacht(lauf, neu)) {
+    eintragZeigen(lauf, neu.wert().zeile, zeile, ziffern(neu.wert().zeile));
+  }
 }
 
 void liste(Lauf& lauf, const Worte& worte) {
@@ -95,45 +150,90 @@ void liste(Lauf& lauf, const Worte& worte) {
   const auto& eintraege = lauf.kampagne().eintraege();
   const std::size_t breite = eintraege.empty() ? 0 : ziffern(eintraege.back().zeile);
   for (const campaign::Eintrag& e : eintraege) {
-    eintragZeigen(lauf, e.zeile, lauf.kampagne().text().zeilen()[static_cast<std::size_t>(e.zeile - 1)].inhalt, breite);
+    eintragZeigen(lauf, e.zeile, lauf.kampagne().zeile(e.zeile), breite);
   }
 }
 
-void weg(Lauf& lauf, const Worte& worte) {
-  if (worte.size() > 1) {
-    lauf.scheitere(Fehler(Fehlerart::ueberzaehlig, verbunden({worte.begin() + 1, worte.end()}), "ereignis weg NUMMER"));
-    return;
-  }
+void aendern(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) {
   const std::optional<int> nummer = worte.empty() ? std::nullopt : zeilennummer(worte.front());
   if (!nummer) {
     lauf.scheitere(Fehler(Fehlerart::keineZeilennummer, worte.empty() ? std::string() : worte.front()));
     return;
   }
-  // The line as this run read it: a line changed since is refused, not removed unseen.
-  const campaign::Kampagne& k = lauf.kampagne();
-  const std::optional<std::string_view> gesehen =
-      *nummer >= 1 && *nummer <= k.zeilenzahl()
-          ? std::optional<std::string_view>(k.text().zeilen()[static_cast<std::size_t>(*nummer - 1)].inhalt)
-          : std::nullopt;
-  const campaign::Ergebnis<int> entfernt = lauf.kampagnendatei().entfernen(*nummer, gesehen);
-  if (!entfernt.ok()) {
-    lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, entfernt.fehler().grund));
+  if (worte.size() < 2) {
+    lauf.scheitere(Fehler(Fehlerart::ersatzFehlt, worte.front()));
     return;
   }
-  eintragZeigen(lauf, *nummer, gesehen.value_or(""), ziffern(*nummer), "Entfernt: ");
+  const std::string zeile = verbunden({worte.begin() + 1, worte.end()});
+  const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, fmt::format("ändern in: {}?", platform::Sichtbar{zeile}));
+  if (!gemeint.weiter || !lauf.vorAenderung()) {
+    return;
+  }
+  const campaign::Ergebnis<campaign::Aenderung> geaendert =
+      lauf.kampagnendatei().ersetzen(*nummer, zeile, gemeint.zeile);
+  if (gemacht(lauf, geaendert)) {
+    eintragZeigen(lauf, *nummer, zeile, ziffern(*nummer), "Geändert: ");
+  }
+}
+
+// The entry a text names, as ereignis weg TEXT takes it: its line's number, or none (told).
+std::optional<int> eintragZu(Lauf& lauf, const std::string& text) {
+  const std::vector<const campaign::Eintrag*> passend = campaign::eintraegeZu(lauf.kampagne(), text);
+  if (passend.empty()) {
+    lauf.scheitere(Fehler(Fehlerart::keinEintragZu, text));
+    return std::nullopt;
+  }
+  if (passend.size() > 1) {
+    Fehler fehler(Fehlerart::eintragMehrdeutig, text);
+    const std::size_t breite = ziffern(passend.back()->zeile);
+    for (const campaign::Eintrag* e : passend) {
+      fehler.namen.push_back(
+          fmt::format("  {:>{}}  {}", e->zeile, breite, platform::Sichtbar{lauf.kampagne().zeile(e->zeile)}));
+    }
+    lauf.scheitere(fehler);
+    return std::nullopt;
+  }
+  return passend.front()->zeile;
+}
+
+void weg(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) {
+  if (worte.empty()) {
+    lauf.scheitere(Fehler(Fehlerart::wasWeg));
+    return;
+  }
+  // A whole number is a line's number; any other words name the entry by its text.
+  std::optional<int> nummer = worte.size() == 1 ? zeilennummer(worte.front()) : std::nullopt;
+  if (!nummer && !(nummer = eintragZu(lauf, verbunden(worte)))) {
+    return;
+  }
+  const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, "entfernen?");
+  if (!gemeint.weiter || !lauf.vorAenderung()) {
+    return;
+  }
+  const campaign::Ergebnis<campaign::Aenderung> entfernt = lauf.kampagnendatei().entfernen(*nummer, gemeint.zeile);
+  if (gemacht(lauf, entfernt)) {
+    eintragZeigen(lauf, *nummer, entfernt.wert().vorher, ziffern(*nummer), "Entfernt: ");
+  }
 }
 
 }  // namespace
 
-void ereignis(Lauf& lauf, const Worte& worte) {
+void ereignis(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) {
   const std::string_view aufgabe = worte.empty() ? std::string_view() : std::string_view(worte.front());
   const Worte rest = worte.empty() ? Worte() : Worte(worte.begin() + 1, worte.end());
-  if (grammar::worte::gleichOhneGross(aufgabe, "neu")) {
+  const auto ist = [aufgabe](std::string_view name) { return grammar::worte::gleichOhneGross(aufgabe, name); };
+  if (war && !(ist("weg") || ist("ändern") || ist("aendern"))) {
+    Fehler fehler(Fehlerart::nichtFuer, "--war");
+    fehler.befehl = fmt::format("ereignis {}, nur für ereignis ändern und ereignis weg", aufgabe);
+    lauf.scheitere(fehler);
+  } else if (ist("neu")) {
     neu(lauf, rest);
-  } else if (grammar::worte::gleichOhneGross(aufgabe, "liste")) {
+  } else if (ist("liste")) {
     liste(lauf, rest);
-  } else if (grammar::worte::gleichOhneGross(aufgabe, "weg")) {
-    weg(lauf, rest);
+  } else if (ist("ändern") || ist("aendern")) {
+    aendern(lauf, rest, war);
+  } else if (ist("weg")) {
+    weg(lauf, rest, war);
   } else {
     lauf.scheitere(Fehler(Fehlerart::aufgabeFehlt, std::string(aufgabe)));
   }

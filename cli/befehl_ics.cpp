@@ -172,7 +172,7 @@ std::optional<Spanne> spanneDerWorte(Lauf& lauf, const Worte& worte) {
 // What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
 // them, and the day's earthly date; a line repeated word for word gets a count after it.
 std::string ereignisname(const campaign::Kampagne& k, const campaign::Vorkommen& v, std::string_view iso) {
-  const std::string& inhalt = k.text().zeilen()[static_cast<std::size_t>(v.zeile - 1)].inhalt;
+  const std::string_view inhalt = k.zeile(v.zeile);
   const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(inhalt);
   return fmt::format("ereignis\n{}\n{}\n{}", teile ? teile->wann : std::string_view(), v.text, iso);
 }

@@ -60,11 +60,15 @@ void kampagne(Lauf& lauf, const Worte& worte) {
     lauf.scheitere(text, tag.fehler());
     return;
   }
-  const campaign::Ergebnis<int> gesetzt = lauf.kampagnendatei().tagSetzen(tag->nummer());
-  if (!gesetzt.ok()) {
-    lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, gesetzt.fehler().grund));
+  if (!lauf.vorAenderung()) {
     return;
   }
+  const campaign::Ergebnis<campaign::Aenderung> gesetzt = lauf.kampagnendatei().tagSetzen(tag->nummer());
+  if (!gesetzt.ok()) {
+    lauf.scheitere(gesetzt.fehler());
+    return;
+  }
+  lauf.geaendert(gesetzt.wert());
   lauf.antworte(text, tag);
 }
 
@@ -82,11 +86,15 @@ void weiter(Lauf& lauf, const Worte& worte) {
       return;
     }
   }
-  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
-  if (!wechsel.ok()) {
-    lauf.scheitere(Fehler(Fehlerart::kampagneUnveraendert, wechsel.fehler().grund));
+  if (!lauf.vorAenderung()) {
     return;
   }
+  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
+  if (!wechsel.ok()) {
+    lauf.scheitere(wechsel.fehler());
+    return;
+  }
+  lauf.geaendert(wechsel.wert().aenderung);
   const calendar::Tagesnummer von = wechsel.wert().von;
   const calendar::Tagesnummer nach = wechsel.wert().nach;
   if (lauf.json()) {
@@ -98,8 +106,9 @@ void weiter(Lauf& lauf, const Worte& worte) {
                    tage < 0 ? "zurück" : "weiter");
     lauf.beantwortet();
   }
-  // The days passed, up to the new day, in the calendar's order.
+  // The days passed, up to the new day, in the calendar's order, from the file as it is now.
   if (tage != 0) {
+    lauf.kampagneNachAenderung();
     agenda(lauf, std::min(von + 1, nach), std::max(von - 1, nach));
   }
 }

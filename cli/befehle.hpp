@@ -58,9 +58,10 @@ void spanne(Lauf& lauf, const Worte& worte);
 extern const Befehlstext ereignisseText;
 void ereignisse(Lauf& lauf, const Worte& worte, int tage);
 
-// The entries of the campaign file: neu (one more), liste, weg (one less).
+// The entries of the campaign file: neu (one more), liste, ändern (one another), weg (one
+// less); war: the line as the caller saw it, which ändern and weg expect.
 extern const Befehlstext ereignisText;
-void ereignis(Lauf& lauf, const Worte& worte);
+void ereignis(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war);
 
 // The campaign's day described, or set to the words' day.
 extern const Befehlstext kampagneText;

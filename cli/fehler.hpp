@@ -11,6 +11,16 @@
 // are chosen in one place, by meldung.
 namespace avdatum {
 
+// avdatum's exit status, by the kind of what went wrong; the worst of a run's is its own.
+enum class Ausgang : std::uint8_t {
+  beantwortet = 0,      // everything answered, every change made
+  eingabe = 1,          // an input or line it cannot read, a day that does not exist, nothing found
+  aufruf = 2,           // the command line itself
+  datei = 3,            // the file system: the campaign cannot be read, written, locked or created; no
+                        // regular file; not the user's to write
+  antwortVerloren = 4,  // a change was made, but its answer could not be written
+};
+
 enum class Fehlerart : std::uint8_t {
   // The command line; exit status 2.
   unbekannteOption,   // wort: as typed; befehl: whose options were open; namen: those options
@@ -34,19 +44,26 @@ enum class Fehlerart : std::uint8_t {
   nichtFuer,          // wort: the option; befehl: the command it does not apply to
   aufgabeFehlt,       // wort: the word after ereignis, which is none of neu, liste, weg (may be empty)
   eintragFehlt,       // ereignis neu without its line
-  keineZeilennummer,  // wort: what ereignis weg was given instead of a line's number
+  keineZeilennummer,  // wort: what ereignis ändern was given instead of a line's number
+  ersatzFehlt,        // wort: the line's number, after which ereignis ändern lacks the new line
+  wasWeg,             // ereignis weg without the entry it removes
   keineTagzahl,       // wort: what weiter was given instead of a whole number of days
   ueberzaehlig,       // wort: the words left over; zweites: the command's form
   // The run; exit status 1.
-  zeileZuLang,           // zahl: the most bytes a line may have
-  eingabeUnlesbar,       // zahl: the errno of the read
-  ausgabeUnschreibbar,   // zahl: the errno of the write
-  keineTageMehr,         // zahl: the days found before the calendar ended
-  kampagneUnlesbar,      // wort: why the campaign file cannot be read
-  kampagneUnveraendert,  // wort: why a change of the campaign file was refused or failed
-  keinKampagnentag,      // wort: the campaign file, which sets no campaign day
-  ereignisMehrdeutig,    // wort: the beginning; namen: the events' texts it begins
-  keinEreignis,          // wort: the words after "ereignis", with which no event's text begins
+  zeileZuLang,          // zahl: the most bytes a line may have
+  eingabeUnlesbar,      // zahl: the errno of the read
+  ausgabeUnschreibbar,  // zahl: the errno of the write
+  keineTageMehr,        // zahl: the days found before the calendar ended
+  keinKampagnentag,     // wort: the campaign file, which sets no campaign day
+  ereignisMehrdeutig,   // wort: the beginning; namen: the events' texts it begins
+  keinEreignis,         // wort: the words after "ereignis", with which no event's text begins
+  eintragMehrdeutig,    // wort: the text ereignis weg was given; namen: the lines it names, as listed
+  keinEintragZu,        // wort: the text ereignis weg was given, which names no entry
+  abgelehnt,            // zahl: the line the user, asked, did not agree to change
+  // The campaign file cannot be read; exit status 3.
+  kampagneUnlesbar,  // wort: why
+  // A change was made, its answer lost; exit status 4.
+  antwortVerloren,  // zahl: the errno of the write
 };
 
 struct Fehler {
@@ -68,8 +85,8 @@ struct Fehler {
   long zahl = 0;
 };
 
-// True for a fault of the command line itself, which ends the run with exit status 2.
-bool istAufruffehler(Fehlerart art);
+// The exit status a fault ends the run with, at least.
+Ausgang ausgangVon(Fehlerart art);
 
 // The message of a fault, in German, for a person: what is wrong, quoting the part of the
 // command line (cut to about 60 letters), and what would be right.

@@ -22,9 +22,12 @@ constexpr std::string_view optionenText =
     "Sie dürfen vor und nach den Wörtern stehen, die eines Befehls (-n, --html)\n"
     "hinter seinem Namen; -- beendet sie.\n";
 constexpr std::string_view exitText =
-    "Exit-Status: 0 alles beantwortet, 1 eine Eingabe nennt keinen Tag, die Ausgabe\n"
-    "scheiterte oder die Kampagnendatei ließ sich nicht lesen oder ändern (dann ist\n"
-    "sie unverändert), 2 falscher Aufruf.\n";
+    "Exit-Status: 0 alles beantwortet und jede Änderung gemacht; 1 eine Eingabe oder\n"
+    "Zeile ist unlesbar oder nennt keinen Tag, eine Änderung wurde abgewiesen (die\n"
+    "Datei ist dann unverändert) oder die Ausgabe scheiterte; 2 falscher Aufruf;\n"
+    "3 die Kampagnendatei lässt sich nicht lesen, schreiben, sperren oder anlegen,\n"
+    "ist keine gewöhnliche Datei oder nicht zu schreiben (sie ist dann unverändert);\n"
+    "4 eine Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden.\n";
 
 void einruecken(std::string& aus, std::size_t breite, std::size_t bis) {
   aus.append(bis > breite ? bis - breite : 0, ' ');

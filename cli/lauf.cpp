@@ -1,12 +1,16 @@
 #include "cli/lauf.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
 #include "cli/ausgabe.hpp"
+#include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
+#include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
 
 namespace avdatum {
@@ -16,18 +20,27 @@ void Lauf::scheitere(std::string_view eingabe, const grammar::Fehler& fehler) {
   if (json()) {
     fehlerAlsJson(puffer(), eingabe, text);
   }
-  status_ = std::max(status_, 1);
+  beende(Ausgang::eingabe);
   melde(text);
 }
 
 void Lauf::scheitere(const Fehler& fehler) {
   const std::string text = meldung(fehler);
-  const bool aufruf = istAufruffehler(fehler.art);
-  if (json() && fehler.art != Fehlerart::ausgabeUnschreibbar) {
+  const Ausgang ausgang = ausgangVon(fehler.art);
+  const bool unschreibbar = fehler.art == Fehlerart::ausgabeUnschreibbar || fehler.art == Fehlerart::antwortVerloren;
+  if (json() && !unschreibbar) {
     fehlerAlsJson(puffer(), text);
   }
-  status_ = std::max(status_, aufruf ? 2 : 1);
-  melde(aufruf ? text + "\navdatum --help zeigt, wie es geht." : text);
+  beende(ausgang);
+  melde(ausgang == Ausgang::aufruf ? text + "\navdatum --help zeigt, wie es geht." : text);
+}
+
+void Lauf::scheitere(const campaign::Fehlschlag& fehlschlag) {
+  if (json()) {
+    fehlerAlsJson(puffer(), fehlschlag.grund);
+  }
+  beende(fehlschlag.art == campaign::Fehlschlag::Art::datei ? Ausgang::datei : Ausgang::eingabe);
+  melde(fehlschlag.grund);
 }
 
 void Lauf::melde(std::string_view meldung) {
@@ -41,18 +54,70 @@ void Lauf::kampagneLesen(std::filesystem::path pfad) {
   kampagnenpfad_ = std::move(pfad);
   campaign::Ergebnis<campaign::Kampagne> gelesen = kampagnendatei().laden();
   if (!gelesen.ok()) {
+    kampagneUnlesbar_ = true;
     scheitere(Fehler(Fehlerart::kampagneUnlesbar, gelesen.fehler().grund));
     return;
   }
   kampagne_ = std::move(gelesen.wert());
+  // Written a block at a time: a file of many broken lines has as many notices.
+  const std::string datei = platform::sichtbar(kampagnenpfad_.string());
   std::string hinweise;
-  for (const campaign::UnlesbareZeile& zeile : kampagne_.unlesbar()) {
-    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", kampagnenpfad_.string(), zeile.zeile, zeile.grund);
+  const auto ausgeben = [&hinweise] {
+    std::fwrite(hinweise.data(), 1, hinweise.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
+    hinweise.clear();
+  };
+  constexpr std::size_t block = 1U << 16U;
+  for (const int zeile : kampagne_.unlesbar()) {
+    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", datei, zeile, kampagne_.grund(zeile));
+    if (hinweise.size() >= block) {
+      ausgeben();
+    }
   }
-  std::fwrite(hinweise.data(), 1, hinweise.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
+  ausgeben();
   if (kampagne_.tag()) {
     wahl_.blatt.kampagnentag = kampagne_.tag()->nummer;
   }
+}
+
+bool Lauf::vorAenderung() {
+  if (kampagneUnlesbar_) {
+    beende(Ausgang::datei);
+    return false;
+  }
+  verzeichnis_.reset();
+  ereignisse_.clear();
+  kampagne_ = campaign::Kampagne();
+  return true;
+}
+
+void Lauf::kampagneNachAenderung() {
+  campaign::Ergebnis<campaign::Kampagne> gelesen = kampagnendatei().laden();
+  kampagne_ = gelesen.ok() ? std::move(gelesen.wert()) : campaign::Kampagne();
+}
+
+void Lauf::geaendert(const campaign::Aenderung& aenderung) {
+  geaendert_ = true;
+  if (aenderung.angelegt) {
+    melde(fmt::format("{} ist neu angelegt.", platform::sichtbar(kampagnenpfad_.string())));
+  }
+  for (const std::string& hinweis : aenderung.hinweise) {
+    melde(hinweis);
+  }
+}
+
+bool Lauf::fragen(std::string_view frage) {
+  if (!wahl_.fragen) {
+    return false;
+  }
+  aus_.leeren();
+  std::fwrite(frage.data(), 1, frage.size(), stderr);  // NOLINT(cert-err33-c): the answer tells
+  std::string antwort;
+  char c = 0;
+  while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+    antwort += c;
+  }
+  const std::string_view wort = platform::ohneRaender(antwort);
+  return grammar::worte::gleichOhneGross(wort, "j") || grammar::worte::gleichOhneGross(wort, "ja");
 }
 
 calendar::Tagesnummer Lauf::standardtag() const {
@@ -88,9 +153,11 @@ void Lauf::eintragen(calendar::Jahresblatt& jahr) const {
 
 int Lauf::ende() {
   if (!aus_.leeren()) {
-    scheitere(Fehler::mitZahl(Fehlerart::ausgabeUnschreibbar, aus_.fehlernummer()));
+    // A change made is never reported as failed: a script that tried again would make it twice.
+    scheitere(
+        Fehler::mitZahl(geaendert_ ? Fehlerart::antwortVerloren : Fehlerart::ausgabeUnschreibbar, aus_.fehlernummer()));
   }
-  return status_;
+  return static_cast<int>(ausgang_);
 }
 
 }  // namespace avdatum

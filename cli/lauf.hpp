@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,7 +29,8 @@ namespace avdatum {
 // What the command line chose for the answers.
 struct Wahl {
   bool json = false;
-  std::optional<Tagesformat> format;           // one line a day after it
+  bool fragen = false;                // standard input and error are a terminal: a change by line number asks first
+  std::optional<Tagesformat> format;  // one line a day after it
   std::optional<calendar::Zaehlung> zaehlung;  // the year in another count, in the text of a day
   Blattumgebung blatt;
 };
@@ -56,6 +58,19 @@ class Lauf {
     return campaign::Kampagnendatei(kampagnenpfad_, umgebung_);
   }
   [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }
+
+  // Before a change of the file: the run's own reading of it goes, since the change reads
+  // the file anew under its lock and a large campaign is not held twice. False where the
+  // file could not be read, which is told already: the change is not tried.
+  bool vorAenderung();
+  // After a change: the file read again, its lines that cannot be read told before.
+  void kampagneNachAenderung();
+  // A change made: what the user should know of it on standard error ("neu angelegt", a new
+  // owner). From now on an answer that cannot be written ends the run with status 4.
+  void geaendert(const campaign::Aenderung& aenderung);
+  // Whether the user, asked at the terminal, agrees (j or ja); false without a terminal.
+  [[nodiscard]] bool fragen(std::string_view frage);
+  [[nodiscard]] bool kannFragen() const { return wahl_.fragen; }
   // The day a command takes where none is given: the campaign's day, else today.
   [[nodiscard]] calendar::Tagesnummer standardtag() const;
   // The texts of the day's events, in file order, valid until the next call; a campaign
@@ -84,6 +99,8 @@ class Lauf {
   void scheitere(std::string_view eingabe, const grammar::Fehler& fehler);
   // A fault avdatum found itself, the same way.
   void scheitere(const Fehler& fehler);
+  // A change of the campaign file refused or failed, with the status of its kind.
+  void scheitere(const campaign::Fehlschlag& fehlschlag);
 
   // Answers every line of standard input with antwort(line); skips a byte order mark at
   // the start, carriage returns before line breaks, blank lines and comments (#), and
@@ -91,13 +108,13 @@ class Lauf {
   template <typename Antwort>
   void stapel(Antwort antwort);
 
-  // Writes out the rest, reports a failed write, and gives the exit status: 0 all was
-  // answered, 1 an input named no day or the output failed, 2 the command line was wrong.
+  // Writes out the rest, reports a failed write, and gives the exit status (Ausgang).
   int ende();
 
  private:
   // A message on standard error, after the answers before it.
   void melde(std::string_view meldung);
+  void beende(Ausgang ausgang) { ausgang_ = std::max(ausgang_, ausgang); }
   // The input of a batch's line, without a byte order mark at the start of the first
   // and a carriage return at its end; none for a blank line or a comment (#).
   static std::optional<std::string_view> eingabeIn(std::string_view zeile, bool ersteZeile);
@@ -115,8 +132,10 @@ class Lauf {
   std::unique_ptr<campaign::Tagesverzeichnis> verzeichnis_;
   std::vector<std::string_view> ereignisse_;  // the last day's, and empty without entries
   Schreiber aus_{STDOUT_FILENO};
-  int status_ = 0;
-  long zeile_ = 0;  // the line of the batch, 0 outside of one
+  Ausgang ausgang_ = Ausgang::beantwortet;
+  bool kampagneUnlesbar_ = false;  // the file could not be read
+  bool geaendert_ = false;         // a change was made
+  long zeile_ = 0;                 // the line of the batch, 0 outside of one
   long antworten_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The German words of every fault avdatum itself finds, in one place.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cstring>
 #include <string_view>
@@ -35,20 +36,25 @@ std::string keineTageMehr(const Fehler& f) {
 
 }  // namespace
 
-bool istAufruffehler(Fehlerart art) {
+Ausgang ausgangVon(Fehlerart art) {
   switch (art) {
     case Fehlerart::zeileZuLang:
     case Fehlerart::eingabeUnlesbar:
     case Fehlerart::ausgabeUnschreibbar:
     case Fehlerart::keineTageMehr:
-    case Fehlerart::kampagneUnlesbar:
-    case Fehlerart::kampagneUnveraendert:
     case Fehlerart::keinKampagnentag:
     case Fehlerart::ereignisMehrdeutig:
     case Fehlerart::keinEreignis:
-      return false;
+    case Fehlerart::eintragMehrdeutig:
+    case Fehlerart::keinEintragZu:
+    case Fehlerart::abgelehnt:
+      return Ausgang::eingabe;
+    case Fehlerart::kampagneUnlesbar:
+      return Ausgang::datei;
+    case Fehlerart::antwortVerloren:
+      return Ausgang::antwortVerloren;
     default:
-      return true;
+      return Ausgang::aufruf;
   }
 }
 
@@ -107,15 +113,21 @@ std::string meldung(const Fehler& f) {
     case Fehlerart::aufgabeFehlt:
       return fmt::format(
           "{}ereignis braucht, was zu tun ist: avdatum ereignis neu \"WANN: TEXT\", avdatum ereignis "
-          "liste oder avdatum ereignis weg NUMMER.",
+          "liste, avdatum ereignis ändern NUMMER \"WANN: TEXT\" oder avdatum ereignis weg NUMMER.",
           f.wort.empty() ? "" : fmt::format("'{}' ist keine Aufgabe von ereignis. ", zitat(f.wort)));
     case Fehlerart::eintragFehlt:
       return "ereignis neu braucht die Zeile des Eintrags, etwa avdatum ereignis neu \"28. Rahja: Alriks Tsatag\".";
     case Fehlerart::keineZeilennummer:
       return fmt::format(
-          "{}ereignis weg braucht die Nummer der Zeile, die avdatum ereignis liste nennt: avdatum "
-          "ereignis weg NUMMER.",
+          "{}ereignis ändern braucht die Nummer der Zeile, die avdatum ereignis liste nennt, und die neue "
+          "Zeile: avdatum ereignis ändern NUMMER \"WANN: TEXT\".",
           f.wort.empty() ? "" : fmt::format("'{}' ist keine Nummer einer Zeile. ", zitat(f.wort)));
+    case Fehlerart::wasWeg:
+      return "ereignis weg braucht den Eintrag, der gehen soll: die Nummer seiner Zeile, die avdatum ereignis liste "
+             "nennt, oder seinen Text: avdatum ereignis weg NUMMER.";
+    case Fehlerart::ersatzFehlt:
+      return fmt::format("Nach der Nummer {} fehlt die neue Zeile: avdatum ereignis ändern {} \"WANN: TEXT\".", f.wort,
+                         f.wort);
     case Fehlerart::keineTagzahl:
       return fmt::format(
           "'{}' ist keine ganze Zahl: avdatum weiter N rückt den Kampagnentag N Tage weiter, "
@@ -133,8 +145,21 @@ std::string meldung(const Fehler& f) {
       return keineTageMehr(f);
     case Fehlerart::kampagneUnlesbar:
       return fmt::format("{} Die Antworten stehen ohne die Kampagne.", f.wort);
-    case Fehlerart::kampagneUnveraendert:
-      return f.wort;
+    case Fehlerart::antwortVerloren:
+      return fmt::format("Die Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden: {}.",
+                         grund(f.zahl));
+    case Fehlerart::eintragMehrdeutig:
+      return fmt::format(
+          "'{}' passt auf mehrere Einträge, und keiner wurde entfernt:\n{}\navdatum ereignis weg NUMMER entfernt "
+          "einen von ihnen.",
+          zitat(f.wort), fmt::join(f.namen, "\n"));
+    case Fehlerart::keinEintragZu:
+      return fmt::format(
+          "'{}' ist weder die Nummer einer Zeile noch Text oder Anfang eines Eintrags; avdatum ereignis liste "
+          "nennt sie.",
+          zitat(f.wort));
+    case Fehlerart::abgelehnt:
+      return fmt::format("Zeile {} bleibt, wie sie ist.", f.zahl);
     case Fehlerart::keinKampagnentag:
       return fmt::format("{} setzt keinen Kampagnentag; avdatum kampagne TAG setzt ihn.", f.wort);
     case Fehlerart::ereignisMehrdeutig:

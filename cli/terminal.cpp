@@ -41,6 +41,7 @@ int breiteAusUmgebung() {
 
 Terminal Terminal::jetzt() {
   return {.istTerminal = ::isatty(STDOUT_FILENO) == 1,
+          .fragbar = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1,
           .dumm = variable("TERM") == "dumb",
           .ohneFarbe = !variable("NO_COLOR").empty(),
           .breite = breiteAusUmgebung()};

@@ -10,6 +10,7 @@ namespace avdatum {
 // handed down.
 struct Terminal {
   bool istTerminal = false;  // standard output is a terminal
+  bool fragbar = false;      // standard input and standard error are one: a person can be asked
   bool dumm = false;         // TERM is "dumb"
   bool ohneFarbe = false;    // NO_COLOR is set and not empty
   int breite = 80;           // COLUMNS, else the terminal's own width, else 80

@@ -127,8 +127,7 @@ void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
 bool TKampagnenquelle::uebernehmen(campaign::Ergebnis<campaign::Kampagne> gelesen) {
   QString fehler = gelesen.ok() ? QString() : platform::ui::alsQString(gelesen.fehler().grund);
   campaign::Kampagne neu = gelesen.ok() ? std::move(gelesen.wert()) : campaign::Kampagne();
-  const bool anders = fehler != lesefehler_ || neu.text().mitBom() != kampagne_.text().mitBom() ||
-                      neu.text().zeilen() != kampagne_.text().zeilen();
+  const bool anders = fehler != lesefehler_ || neu.text().bytes() != kampagne_.text().bytes();
   kampagne_ = std::move(neu);
   lesefehler_ = std::move(fehler);
   return anders;
@@ -149,7 +148,7 @@ void TKampagnenquelle::beobachten() {
   waechter_->addPaths(zuBeobachten(pfad()).values());
 }
 
-void TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<int>& ergebnis) {
+void TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis) {
   lesen();  // what the file holds now, whether the change was made or refused
   if (!ergebnis.ok()) {
     throw std::runtime_error(ergebnis.fehler().grund);

@@ -80,7 +80,7 @@ class TKampagnenquelle : public QObject {
   // Watches the file and the folders its change arrives through, or the nearest folder
   // above that exists.
   void beobachten();
-  void ergebnisPruefen(const campaign::Ergebnis<int>& ergebnis);
+  void ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis);
 
   campaign::Kampagnendatei datei_;
   bool begonnen_ = false;  // the first reading started

@@ -64,13 +64,13 @@ void TTagesereignisse::fuellen() {
   gezeigt_.clear();
   liste_->clear();
   for (const campaign::Vorkommen& v : campaign::vorkommen(k, tag_, tag_)) {
-    const std::string& inhalt = k.text().zeilen().at(static_cast<std::size_t>(v.zeile - 1)).inhalt;
+    const std::string_view inhalt = k.zeile(v.zeile);
     const auto teile = campaign::zeilenteile(inhalt);
     // "Alriks Tsatag – 28. Rahja (Zeile 4)": the text, then when, as the file says it.
     liste_->addItem(QStringLiteral("%1 – %2 (Zeile %3)")
                         .arg(alsQString(v.text), alsQString(teile ? teile->wann : std::string_view()))
                         .arg(v.zeile));
-    gezeigt_.push_back({v.zeile, inhalt});
+    gezeigt_.push_back({v.zeile, std::string(inhalt)});
   }
   const auto wieder = std::ranges::find(gezeigt_, zeileVorher, &Gezeigt::zeile);
   liste_->setCurrentRow(wieder != gezeigt_.end() ? static_cast<int>(wieder - gezeigt_.begin())

@@ -63,7 +63,8 @@ constexpr bool hatSteuerzeichen(std::string_view text) {
 inline std::string sichtbar(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  detail::zerlegen(text, [&aus](std::string_view s) { aus += s; }, [&aus] { aus += '?'; });
+  detail::zerlegen(
+      text, [&aus](std::string_view s) { aus += s; }, [&aus] { aus += '?'; });
   return aus;
 }
 
@@ -71,7 +72,8 @@ inline std::string sichtbar(std::string_view text) {
 inline std::string ohneSteuerzeichen(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  detail::zerlegen(text, [&aus](std::string_view s) { aus += s; }, [] {});
+  detail::zerlegen(
+      text, [&aus](std::string_view s) { aus += s; }, [] {});
   return aus;
 }
 

@@ -1,19 +1,27 @@
 #include "campaign/datei.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hilfen.hpp"
@@ -75,12 +83,12 @@ class Datei : public testing::Test {
     return Kampagnendatei(pfad_, umgebung, std::move(naht));
   }
 
-  // The files in the folder but the campaign and its lock: a new file left behind.
+  // The files in the folder but the campaign: a new file left behind, a lock file.
   [[nodiscard]] std::vector<std::string> uebrige() const {
     std::vector<std::string> namen;
     for (const auto& eintrag : fs::directory_iterator(ordner_)) {
       const std::string name = eintrag.path().filename().string();
-      if (name != "kampagne.txt" && name != "kampagne.txt.lock" && !eintrag.is_directory()) {
+      if (name != "kampagne.txt" && !eintrag.is_directory()) {
         namen.push_back(name);
       }
     }
@@ -97,11 +105,13 @@ class Datei : public testing::Test {
 TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
   struct Fall {
     std::string_view was;
-    std::function<campaign::Ergebnis<int>(const Kampagnendatei&)> aendern;
+    std::function<campaign::Ergebnis<campaign::Aenderung>(const Kampagnendatei&)> aendern;
     std::string vorher;
     std::string nachher;
     int zeile;
   };
+  // The same campaign as an old editor wrote it, with lone CRs.
+  const std::string nurCr = "# Gareth\rKampagnentag: 3. Rondra 1040 BF\r28. Rahja: Alriks Tsatag\rWindstag: Markt\r";
   const std::string ohneTag = ohne(vorlage, "Kampagnentag: 3. Rondra 1040 BF   \r\n");
   const std::vector<Fall> faelle{
       {"hinzufügen", [](const Kampagnendatei& d) { return d.hinzufuegen("jeden 15.: Sold der Garde"); }, vorlage,
@@ -124,16 +134,24 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
        ohneTag, std::string(ohneTag).insert(ohneTag.find("\r\n\r\n") + 2, "Kampagnentag: 3. Rondra 5 v. BF\r\n"), 3},
       {"Tag neu in der ersten Zeile", [](const Kampagnendatei& d) { return d.tagSetzen(tag("3. Rondra 1040")); },
        "Rad: x", "Kampagnentag: 3. Rondra 1040 BF\nRad: x", 1},
-      {"unlesbarer Tag neu geschrieben", [](const Kampagnendatei& d) { return d.tagSetzen(tag("3. Rondra 1040")); },
-       "# x\nKampagnentag:  31. Rahja 1040\n", "# x\nKampagnentag:  3. Rondra 1040 BF\n", 2},
       {"leerer Tag gefüllt", [](const Kampagnendatei& d) { return d.tagSetzen(tag("3. Rondra 1040")); },
        "Kampagnentag:", "Kampagnentag: 3. Rondra 1040 BF", 1},
+      {"Tag setzen mit CR", [](const Kampagnendatei& d) { return d.tagSetzen(tag("5. Rondra 1040")); }, nurCr,
+       "# Gareth\rKampagnentag: 5. Rondra 1040 BF\r28. Rahja: Alriks Tsatag\rWindstag: Markt\r", 2},
+      {"hinzufügen mit CR", [](const Kampagnendatei& d) { return d.hinzufuegen("Rad: x"); }, nurCr, nurCr + "Rad: x\r",
+       5},
+      {"entfernen mit CR", [](const Kampagnendatei& d) { return d.entfernen(3); }, nurCr,
+       ohne(nurCr, "28. Rahja: Alriks Tsatag\r"), 3},
+      {"die letzte nach einer leeren entfernen", [](const Kampagnendatei& d) { return d.entfernen(3); },
+       "Rad: x\n\nWindstag: y", "Rad: x\n\n", 3},
   };
   for (const Fall& f : faelle) {
     schreib(pfad(), f.vorher);
-    const campaign::Ergebnis<int> ergebnis = f.aendern(datei());
+    const campaign::Ergebnis<campaign::Aenderung> ergebnis = f.aendern(datei());
     ASSERT_TRUE(ergebnis.ok()) << f.was << ": " << ergebnis.fehler().grund;
-    EXPECT_EQ(ergebnis.wert(), f.zeile) << f.was;
+    EXPECT_EQ(ergebnis.wert().zeile, f.zeile) << f.was;
+    EXPECT_FALSE(ergebnis.wert().angelegt) << f.was;
+    EXPECT_TRUE(ergebnis.wert().hinweise.empty()) << f.was;
     EXPECT_EQ(lies(pfad()), f.nachher) << f.was;
     EXPECT_TRUE(uebrige().empty()) << f.was;
   }
@@ -153,7 +171,7 @@ TEST_F(Datei, TagRueckt) {
   ASSERT_TRUE(weiter.ok()) << weiter.fehler().grund;
   EXPECT_EQ(weiter.wert().von, tag("3. Rondra 1040"));
   EXPECT_EQ(weiter.wert().nach, tag("13. Rondra 1040"));
-  EXPECT_EQ(weiter.wert().zeile, 8);
+  EXPECT_EQ(weiter.wert().aenderung.zeile, 8);
   EXPECT_EQ(lies(pfad()),
             ohne(vorlage, "3. Rondra 1040 BF   \r\n").insert(vorlage.find("3. Rondra"), "13. Rondra 1040 BF   \r\n"));
   EXPECT_EQ(datei().tagVerschieben(-10).wert().nach, tag("3. Rondra 1040"));
@@ -166,12 +184,30 @@ TEST_F(Datei, TagRueckt) {
   EXPECT_EQ(lies(pfad()), "Rad: x\n");
 }
 
-// What is no entry is refused, saying what it is, and the file stays as it was.
+// What is no entry is refused, saying what it is, and the file stays as it was; so is a
+// line changed since the caller saw it, and a change of the campaign's day where the line
+// meant to hold it cannot be read: that line is never rewritten.
 TEST_F(Datei, VerweigertesAendertNichts) {
+  using Art = campaign::Fehlschlag::Art;
   struct Fall {
-    std::function<campaign::Ergebnis<int>(const Kampagnendatei&)> aendern;
+    std::function<campaign::Ergebnis<campaign::Aenderung>(const Kampagnendatei&)> aendern;
     std::string grund;
+    Art art = Art::eingabe;
+    std::string datei = vorlage;
   };
+  const auto tagSetzen = [](const Kampagnendatei& d) { return d.tagSetzen(tag("5. Rondra 1040")); };
+  const auto tagRuecken = [](const Kampagnendatei& d) -> campaign::Ergebnis<campaign::Aenderung> {
+    auto gerueckt = d.tagVerschieben(2);
+    if (!gerueckt.ok()) {
+      return gerueckt.fehler();
+    }
+    return gerueckt.wert().aenderung;
+  };
+  const std::string mitNotiz = "# Gareth\nKampagnentag: 3. Rondra 1040 BF (Sitzung 12: Ankunft in Gareth)\nRad: x\n";
+  const std::string notizGrund =
+      "Zeile 2 soll den Kampagnentag setzen, ist aber unlesbar: '(Sitzung 12: Ankunft in Gareth)' ist überzählig: "
+      "erwartet wird ein Tag wie 24.12.2010 oder 28. Rahja 1033 BF. Sie bleibt, wie sie ist; erst wenn sie lesbar ist "
+      "oder fehlt, lässt sich der Kampagnentag setzen. Die Datei ist unverändert.";
   const std::vector<Fall> faelle{
       {[](const Kampagnendatei& d) { return d.entfernen(2); }, "Zeile 2 ist ein Kommentar, kein Eintrag."},
       {[](const Kampagnendatei& d) { return d.entfernen(8); }, "Zeile 8 setzt den Kampagnentag, kein Eintrag."},
@@ -180,9 +216,11 @@ TEST_F(Datei, VerweigertesAendertNichts) {
       {[](const Kampagnendatei& d) { return d.entfernen(11); }, "Zeile 11 gibt es nicht: die Kampagne hat 10 Zeilen."},
       {[](const Kampagnendatei& d) { return d.entfernen(0); }, "Zeile 0 gibt es nicht: die Kampagne hat 10 Zeilen."},
       {[](const Kampagnendatei& d) { return d.entfernen(4, "28. Rahja: Alrik"); },
-       "Zeile 4 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag'."},
+       "Zeile 4 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag'.", Art::geaendert},
       {[](const Kampagnendatei& d) { return d.ersetzen(4, "Rad: x", "28. Rahja: Alrik"); },
-       "Zeile 4 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag'."},
+       "Zeile 4 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag'.", Art::geaendert},
+      {[](const Kampagnendatei& d) { return d.entfernen(7, "Rad: Werwolfnacht"); },
+       "Zeile 7 hat sich inzwischen geändert: sie lautet jetzt 'Windstag:   Markt  '.", Art::geaendert},
       {[](const Kampagnendatei& d) { return d.ersetzen(5, "Rad: x"); },
        "Zeile 5 ist unlesbar, kein Eintrag: Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen."},
       {[](const Kampagnendatei& d) { return d.ersetzen(4, "jeden 31.: Sold"); },
@@ -197,16 +235,43 @@ TEST_F(Datei, VerweigertesAendertNichts) {
        "Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt."},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("Rad: a\nWindstag: b"); },
        "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch."},
+      {[](const Kampagnendatei& d) { return d.hinzufuegen("Rad: a\rWindstag: b"); },
+       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch."},
+      {[](const Kampagnendatei& d) { return d.hinzufuegen("Rad: \x1B]0;gehackt\x07Markt"); },
+       "'Rad: ?]0;gehackt?Markt' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne Steuerzeichen, "
+       "Tabulatoren ausgenommen."},
+      {[](const Kampagnendatei& d) { return d.ersetzen(4, "Rad: a\xC2\x9B"); },
+       "'Rad: a?' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne Steuerzeichen, Tabulatoren "
+       "ausgenommen."},
       {[](const Kampagnendatei& d) { return d.tagSetzen(calendar::letzterTag + 1); },
        "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall."},
+      {tagSetzen, notizGrund, Art::eingabe, mitNotiz},
+      {tagRuecken, notizGrund, Art::eingabe, mitNotiz},
+      {tagSetzen,
+       "Zeile 1 soll den Kampagnentag setzen, ist aber unlesbar: Die Zeile ist kein gültiges UTF-8; die Datei wird als "
+       "UTF-8 gelesen. Sie bleibt, wie sie ist; erst wenn sie lesbar ist oder fehlt, lässt sich der Kampagnentag "
+       "setzen. Die Datei ist unverändert.",
+       Art::eingabe, "Kampagnentag: 3. R\xFCndra 1040\nRad: x"},
   };
-  schreib(pfad(), vorlage);
   for (const Fall& f : faelle) {
-    const campaign::Ergebnis<int> ergebnis = f.aendern(datei());
+    schreib(pfad(), f.datei);
+    const campaign::Ergebnis<campaign::Aenderung> ergebnis = f.aendern(datei());
     ASSERT_FALSE(ergebnis.ok()) << f.grund;
-    EXPECT_EQ(ergebnis.fehler(), (campaign::Fehlschlag{campaign::Fehlschlag::Art::eingabe, f.grund}));
-    EXPECT_EQ(lies(pfad()), vorlage) << f.grund;
+    EXPECT_EQ(ergebnis.fehler().grund, f.grund);
+    EXPECT_EQ(ergebnis.fehler().art, f.art) << f.grund;
+    EXPECT_EQ(lies(pfad()), f.datei) << f.grund;
   }
+}
+
+// The line as the caller saw it may differ in the blanks around its parts: it is the same
+// entry, and the change is made.
+TEST_F(Datei, GesehenOhneRaender) {
+  schreib(pfad(), vorlage);
+  EXPECT_TRUE(datei().entfernen(7, "Windstag: Markt").ok());
+  EXPECT_EQ(lies(pfad()), ohne(vorlage, "Windstag:   Markt  \r\n"));
+  EXPECT_TRUE(campaign::istDieZeile("  # eingerückt", "# eingerückt"));
+  EXPECT_FALSE(campaign::istDieZeile("Rad: Werwolfnacht", "Rad: Werwolfnächte"));
+  EXPECT_FALSE(campaign::istDieZeile("Rad: Werwolfnacht", "Kelch: Werwolfnacht"));
 }
 
 // Without a file there are no events and no day, and nothing is created before the first
@@ -222,16 +287,17 @@ TEST_F(Datei, ErstDieErsteAenderungLegtAn) {
   EXPECT_FALSE(fs::exists(ordner() / "a"));
 
   const mode_t vorher = ::umask(027);
-  const campaign::Ergebnis<int> neu = datei().hinzufuegen("Windstag: Markt");
+  const campaign::Ergebnis<campaign::Aenderung> neu = datei().hinzufuegen("Windstag: Markt");
   ::umask(vorher);
   ASSERT_TRUE(neu.ok()) << neu.fehler().grund;
-  EXPECT_EQ(neu.wert(), 1);
+  EXPECT_EQ(neu.wert().zeile, 1);
+  EXPECT_TRUE(neu.wert().angelegt);
   EXPECT_EQ(lies(pfad()), "Windstag: Markt\n");
   EXPECT_EQ(fs::status(pfad()).permissions(), fs::perms(0640));
 }
 
 // A symbolic link (into a shared folder, say) stays a link; the file it points to changes
-// and keeps its mode; the lock lies beside that file.
+// and keeps its mode; nothing is left beside either.
 TEST_F(Datei, VerknuepfungUndRechteBleiben) {
   fs::create_directories(ordner() / "geteilt");
   const fs::path ziel = ordner() / "geteilt" / "gareth.txt";
@@ -242,22 +308,155 @@ TEST_F(Datei, VerknuepfungUndRechteBleiben) {
   EXPECT_TRUE(fs::is_symlink(pfad()));
   EXPECT_EQ(lies(ziel), vorlage + "\r\nRad: x");
   EXPECT_EQ(fs::status(ziel).permissions(), fs::perms(0604));
-  EXPECT_TRUE(fs::exists(ordner() / "geteilt" / "gareth.txt.lock"));
-  EXPECT_FALSE(fs::exists(ordner() / "kampagne.txt.lock"));
+  EXPECT_TRUE(uebrige().empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner() / "geteilt"), fs::directory_iterator()), 1);
 }
 
-TEST_F(Datei, UnlesbareDateiWirdGemeldet) {
-  fs::create_directory(pfad());
-  const campaign::Ergebnis<campaign::Kampagne> gelesen = datei().laden();
-  ASSERT_FALSE(gelesen.ok());
-  EXPECT_EQ(gelesen.fehler().art, campaign::Fehlschlag::Art::datei);
-  EXPECT_EQ(gelesen.fehler().grund,
-            fmt::format("\"{}\" kann nicht gelesen werden: Ist ein Verzeichnis.", pfad().string()));
+// Only a regular file is a campaign: a folder, a pipe (which would block every reader), a
+// device (read without end, replaced by a change) or a file past the bound is refused by
+// reading and by every change, at once and untouched.
+TEST_F(Datei, NurEineGewoehnlicheDatei) {
+  using Art = campaign::Fehlschlag::Art;
+  const std::string name = fmt::format("\"{}\"", pfad().string());
+  struct Fall {
+    std::string was;
+    std::function<bool()> anlegen;  // false where the machine cannot make it
+    std::string grund;
+    fs::file_type art;
+  };
+  const std::vector<Fall> faelle{
+      {"Ordner", [this] { return fs::create_directory(pfad()); },
+       name + " kann nicht gelesen werden: Ist ein Verzeichnis.", fs::file_type::directory},
+      {"Pipe", [this] { return ::mkfifo(pfad().c_str(), 0644) == 0; },
+       name + " ist eine benannte Pipe: eine Kampagne ist eine gewöhnliche Textdatei. Die Datei bleibt, wie sie ist.",
+       fs::file_type::fifo},
+      // /dev/null's numbers; making a device needs root
+      {"Gerät", [this] { return ::mknod(pfad().c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
+       name + " ist ein Gerät: eine Kampagne ist eine gewöhnliche Textdatei. Die Datei bleibt, wie sie ist.",
+       fs::file_type::character},
+      {"zu groß",
+       [this] {
+         schreib(pfad(), "");
+         fs::resize_file(pfad(), campaign::groessteDatei + 1);  // sparse: no disk taken
+         return true;
+       },
+       name + " ist größer als 64 MiB und damit keine Kampagnendatei. Die Datei bleibt, wie sie ist.",
+       fs::file_type::regular},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(pfad());
+    if (!f.anlegen()) {
+      std::cout << "[ SKIPPED  ] " << f.was << ": " << std::strerror(errno) << "\n";
+      continue;
+    }
+    const auto gelesen = datei().laden();
+    ASSERT_FALSE(gelesen.ok()) << f.was;
+    EXPECT_EQ(gelesen.fehler(), (campaign::Fehlschlag{Art::datei, f.grund})) << f.was;
+    for (const auto& aendern : std::vector<std::function<campaign::Ergebnis<campaign::Aenderung>()>>{
+             [this] { return datei().hinzufuegen("Rad: x"); },
+             [this] { return datei().tagSetzen(tag("1. Praios 1040")); }, [this] { return datei().entfernen(1); }}) {
+      const auto geaendert = aendern();
+      ASSERT_FALSE(geaendert.ok()) << f.was;
+      EXPECT_EQ(geaendert.fehler().art, Art::datei) << f.was;
+      EXPECT_EQ(fs::symlink_status(pfad()).type(), f.art) << f.was;
+    }
+    EXPECT_TRUE(uebrige().empty() || f.art != fs::file_type::regular) << f.was;
+  }
+  EXPECT_EQ(fs::file_size(pfad()), campaign::groessteDatei + 1);
+}
+
+// A file nobody may write (0444) is refused as editors refuse it, root included, though its
+// folder allows writing; so is one of several names, since the others would keep the old
+// text. Both stay as they are.
+TEST_F(Datei, SchreibgeschuetztUndMehrereNamen) {
+  schreib(pfad(), vorlage);
+  fs::permissions(pfad(), fs::perms(0444));
+  const auto geschuetzt = datei().hinzufuegen("Rad: x");
+  ASSERT_FALSE(geschuetzt.ok());
+  EXPECT_EQ(
+      geschuetzt.fehler(),
+      (campaign::Fehlschlag{campaign::Fehlschlag::Art::datei,
+                            fmt::format("\"{}\" ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. Die "
+                                        "Datei ist unverändert.",
+                                        pfad().string())}));
+  EXPECT_EQ(lies(pfad()), vorlage);
+  EXPECT_EQ(fs::status(pfad()).permissions(), fs::perms(0444));
+
+  fs::permissions(pfad(), fs::perms(0644));
+  fs::create_hard_link(pfad(), ordner() / "zweiter_name.txt");
+  const auto verknuepft = datei().tagSetzen(tag("5. Rondra 1040"));
+  ASSERT_FALSE(verknuepft.ok());
+  EXPECT_EQ(verknuepft.fehler().art, campaign::Fehlschlag::Art::datei);
+  EXPECT_TRUE(verknuepft.fehler().grund.starts_with(
+      fmt::format("\"{}\" hat 2 Namen (harte Verknüpfungen): eine Änderung schriebe", pfad().string())))
+      << verknuepft.fehler().grund;
+  EXPECT_EQ(lies(pfad()), vorlage);
+  EXPECT_EQ(fs::hard_link_count(pfad()), 2U);
+}
+
+// Another user's file: one that user may not write is refused for them; one they may write
+// (its group's, in a shared folder) changes, keeps its owner where the writer is root, and
+// otherwise says whose it is now. Needs root to play both users.
+TEST_F(Datei, FremdeDatei) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to make files of other users";
+  }
+  constexpr uid_t anderer = 65534;  // nobody
+  fs::permissions(ordner(), fs::perms::all);
+  schreib(pfad(), vorlage);
+  ASSERT_EQ(::chown(pfad().c_str(), anderer, anderer), 0);
+  ASSERT_TRUE(datei().hinzufuegen("Rad: von root").ok());
+  struct stat status {};
+  ASSERT_EQ(::stat(pfad().c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, anderer);  // root gives the new file back
+  EXPECT_EQ(status.st_gid, anderer);
+
+  // As another user still: the file root's, writable for them, or not.
+  const auto alsAnderer = [this](mode_t modus) {
+    schreib(pfad(), vorlage);
+    EXPECT_EQ(::chown(pfad().c_str(), 0, 0), 0);
+    fs::permissions(pfad(), static_cast<fs::perms>(modus));
+    int rohr[2];
+    EXPECT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      ::close(rohr[0]);
+      if (::setgid(anderer) != 0 || ::setuid(anderer) != 0) {
+        ::_exit(2);
+      }
+      const auto ergebnis = datei().hinzufuegen("Rad: von nobody");
+      const std::string antwort =
+          ergebnis.ok() ? fmt::format("{}", fmt::join(ergebnis.wert().hinweise, "|")) : ergebnis.fehler().grund;
+      (void)!::write(rohr[1], antwort.data(), antwort.size());
+      ::_exit(ergebnis.ok() ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string antwort;
+    std::array<char, 512> puffer{};
+    for (ssize_t n = 0; (n = ::read(rohr[0], puffer.data(), puffer.size())) > 0;) {
+      antwort.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, antwort};
+  };
+  const auto [verweigert, grund] = alsAnderer(0644);
+  EXPECT_EQ(verweigert, 1);
+  EXPECT_EQ(grund, fmt::format("\"{}\" darf nobody nicht schreiben: Keine Berechtigung. Die Datei ist unverändert.",
+                               pfad().string()));
+  EXPECT_EQ(lies(pfad()), vorlage);
+  const auto [geaendert, hinweis] = alsAnderer(0666);
+  EXPECT_EQ(geaendert, 0) << hinweis;
+  EXPECT_EQ(hinweis,
+            fmt::format("\"{}\" gehört nun nobody (Gruppe nogroup) statt root (Gruppe root).", pfad().string()));
+  EXPECT_EQ(lies(pfad()), vorlage + "\r\nRad: von nobody");
+  EXPECT_EQ(fs::status(pfad()).permissions(), fs::perms(0666));
 }
 
 // A step that fails (a full disk, a failing flush or rename) leaves the old file, removes
-// the new one and says why; a failing flush of the folder says the change is in but not
-// yet safe. None is reported as success.
+// the new one and says why; a failing flush of the folder leaves the change made, and says
+// it is not yet safe from a crash of the system. None is reported as what it was not.
 TEST_F(Datei, FehlschlagJedesSchritts) {
   struct Fall {
     Schritt schritt;
@@ -268,6 +467,8 @@ TEST_F(Datei, FehlschlagJedesSchritts) {
   const std::string dateiname = fmt::format("\"{}\"", pfad().string());
   const std::string ordnername = fmt::format("\"{}\"", ordner().string());
   const std::vector<Fall> faelle{
+      {Schritt::gesperrt, ENOLCK,
+       dateiname + " kann nicht gesperrt werden: Keine Sperren verfügbar. Die Datei ist unverändert.", false},
       {Schritt::geschrieben, ENOSPC,
        dateiname + " kann nicht geschrieben werden: Auf dem Gerät ist kein Speicherplatz mehr verfügbar. Die Datei ist "
                    "unverändert.",
@@ -289,18 +490,24 @@ TEST_F(Datei, FehlschlagJedesSchritts) {
   };
   for (const Fall& f : faelle) {
     schreib(pfad(), vorlage);
-    const campaign::Ergebnis<int> ergebnis =
+    const campaign::Ergebnis<campaign::Aenderung> ergebnis =
         datei([&f](Schritt s) { return s == f.schritt ? f.fehler : 0; }).hinzufuegen("Rad: x");
-    ASSERT_FALSE(ergebnis.ok()) << f.grund;
-    EXPECT_EQ(ergebnis.fehler(), (campaign::Fehlschlag{campaign::Fehlschlag::Art::datei, f.grund}));
+    ASSERT_EQ(ergebnis.ok(), f.geaendert) << f.grund;
+    if (f.geaendert) {
+      EXPECT_EQ(ergebnis.wert().hinweise, std::vector<std::string>{f.grund});
+    } else {
+      EXPECT_EQ(ergebnis.fehler(), (campaign::Fehlschlag{campaign::Fehlschlag::Art::datei, f.grund}));
+    }
     EXPECT_EQ(lies(pfad()), f.geaendert ? vorlage + "\r\nRad: x" : vorlage) << f.grund;
     EXPECT_TRUE(uebrige().empty()) << f.grund;
   }
 }
 
-// A writer stopped dead at every step in turn (after each write call, before the flush,
-// before and after the rename) leaves exactly the old file or exactly the new one: the old
-// before the rename, the new after it.
+// A writer stopped dead at every step in turn (when it has the lock, after each write call,
+// before the flush, before and after the rename) leaves exactly the old file or exactly the
+// new one: the old before the rename, the new after it. What a dead writer leaves beside
+// the file, the next one removes. A change refused, and the first change of a file not
+// there yet, the same: the first leaves no file, or an empty one, or the new one.
 TEST_F(Datei, AbsturzNachJedemSchritt) {
   std::string gross = vorlage + "\r\n";
   for (int i = 0; i < 5000; ++i) {
@@ -309,32 +516,48 @@ TEST_F(Datei, AbsturzNachJedemSchritt) {
   gross += "Rad: Werwolfnacht";
   struct Fall {
     std::string_view was;
-    std::function<campaign::Ergebnis<int>(const Kampagnendatei&)> aendern;
+    std::function<campaign::Ergebnis<campaign::Aenderung>(const Kampagnendatei&)> aendern;
+    std::optional<std::string> vorher = std::nullopt;  // none: no file
+    bool verweigert = false;
   };
   const std::vector<Fall> faelle{
-      {"hinzufügen", [](const Kampagnendatei& d) { return d.hinzufuegen("jeden 15.: Sold"); }},
-      {"entfernen", [](const Kampagnendatei& d) { return d.entfernen(4); }},
-      {"Tag setzen", [](const Kampagnendatei& d) { return d.tagSetzen(tag("4. Rondra 1040")); }},
-      {"ersetzen", [](const Kampagnendatei& d) { return d.ersetzen(7, "Erdtag: Markt"); }},
+      {"hinzufügen", [](const Kampagnendatei& d) { return d.hinzufuegen("jeden 15.: Sold"); }, gross},
+      {"entfernen", [](const Kampagnendatei& d) { return d.entfernen(4); }, gross},
+      {"Tag setzen", [](const Kampagnendatei& d) { return d.tagSetzen(tag("4. Rondra 1040")); }, gross},
+      {"ersetzen", [](const Kampagnendatei& d) { return d.ersetzen(7, "Erdtag: Markt", "Windstag: Markt"); }, gross},
       {"Tag rücken",
-       [](const Kampagnendatei& d) -> campaign::Ergebnis<int> {
-         const auto gerueckt = d.tagVerschieben(-3);
+       [](const Kampagnendatei& d) -> campaign::Ergebnis<campaign::Aenderung> {
+         auto gerueckt = d.tagVerschieben(-3);
          if (!gerueckt.ok()) {
            return gerueckt.fehler();
          }
-         return gerueckt.wert().zeile;
-       }},
+         return gerueckt.wert().aenderung;
+       },
+       gross},
+      {"verweigert", [](const Kampagnendatei& d) { return d.entfernen(2); }, gross, true},
+      {"die erste Änderung", [](const Kampagnendatei& d) { return d.hinzufuegen("Rad: x"); }},
+  };
+  const auto herstellen = [this](const std::optional<std::string>& vorher) {
+    if (vorher) {
+      schreib(pfad(), *vorher);
+    } else {
+      fs::remove(pfad());
+    }
+  };
+  const auto jetzt = [this]() -> std::optional<std::string> {
+    return fs::exists(pfad()) ? std::optional(lies(pfad())) : std::nullopt;
   };
   constexpr int fertig = 0;
+  constexpr int verweigert = 1;
   constexpr int gestoppt = 100;  // + the step stopped at
   for (const Fall& f : faelle) {
-    schreib(pfad(), gross);
-    ASSERT_TRUE(f.aendern(datei()).ok());
-    const std::string neu = lies(pfad());
-    ASSERT_NE(neu, gross);
+    herstellen(f.vorher);
+    ASSERT_EQ(f.aendern(datei()).ok(), !f.verweigert) << f.was;
+    const std::optional<std::string> neu = jetzt();
+    ASSERT_EQ(neu == f.vorher, f.verweigert) << f.was;
     std::vector<Schritt> schritte;
     for (int n = 1;; ++n) {
-      schreib(pfad(), gross);
+      herstellen(f.vorher);
       const pid_t kind = ::fork();
       ASSERT_GE(kind, 0);
       if (kind == 0) {
@@ -345,30 +568,136 @@ TEST_F(Datei, AbsturzNachJedemSchritt) {
           }
           return 0;
         }));
-        ::_exit(ergebnis.ok() ? fertig : 1);
+        ::_exit(ergebnis.ok() ? fertig : verweigert);
       }
       int status = 0;
       ASSERT_EQ(::waitpid(kind, &status, 0), kind);
       ASSERT_TRUE(WIFEXITED(status));
       const int code = WEXITSTATUS(status);
-      if (code == fertig) {
-        EXPECT_EQ(lies(pfad()), neu) << f.was;
+      if (code == fertig || code == verweigert) {
+        EXPECT_EQ(code, f.verweigert ? verweigert : fertig) << f.was;
+        EXPECT_EQ(jetzt(), neu) << f.was;
+        EXPECT_TRUE(uebrige().empty()) << f.was << ": the last writer removed what the dead ones left";
         break;
       }
       ASSERT_GE(code, gestoppt) << f.was << " at step " << n;
       const auto schritt = static_cast<Schritt>(code - gestoppt);
       schritte.push_back(schritt);
-      const std::string danach = lies(pfad());
-      EXPECT_EQ(danach, schritt == Schritt::nachUmbenennen ? neu : gross) << f.was << " stopped at step " << n;
-      for (const std::string& name : uebrige()) {
-        fs::remove(ordner() / name);  // what a crash leaves beside the file
+      const std::optional<std::string> danach = jetzt();
+      if (schritt == Schritt::nachUmbenennen) {
+        EXPECT_EQ(danach, neu) << f.was << " stopped at step " << n;
+      } else if (f.vorher) {
+        EXPECT_EQ(danach, f.vorher) << f.was << " stopped at step " << n;
+      } else {
+        EXPECT_EQ(danach.value_or(""), "") << f.was << " stopped at step " << n;
       }
+      // A dead writer leaves its new file at most; the one before it was removed by it.
+      EXPECT_LE(uebrige().size(), 1U) << f.was << " stopped at step " << n;
     }
-    EXPECT_GE(std::count(schritte.begin(), schritte.end(), Schritt::geschrieben), 2) << f.was;
+    if (f.verweigert) {
+      EXPECT_EQ(schritte, std::vector<Schritt>{Schritt::gesperrt}) << f.was;
+      continue;
+    }
+    EXPECT_EQ(schritte.front(), Schritt::gesperrt) << f.was;
+    EXPECT_GE(std::count(schritte.begin(), schritte.end(), Schritt::geschrieben), f.vorher ? 2 : 1) << f.was;
     EXPECT_EQ(std::vector<Schritt>(schritte.end() - 3, schritte.end()),
               (std::vector<Schritt>{Schritt::vorFsync, Schritt::vorUmbenennen, Schritt::nachUmbenennen}))
         << f.was;
   }
+}
+
+// The new files of dead writers, and only they, go with the next change, made or refused;
+// a lock file is never left.
+TEST_F(Datei, UeberbleibselGehen) {
+  schreib(pfad(), vorlage);
+  const std::vector<std::string> tot{".kampagne.txt.Ab12Cd", ".kampagne.txt.zzzzzz"};
+  const std::vector<std::string> fremd{".kampagne.txt.swp", ".kampagne.txt.Ab12Cde", "kampagne.txt.Ab12Cd",
+                                       ".andere.txt.Ab12Cd", "kampagne.txt.lock"};
+  for (const std::string& name : tot) {
+    schreib(ordner() / name, vorlage);
+  }
+  for (const std::string& name : fremd) {
+    schreib(ordner() / name, "x");
+  }
+  fs::create_directory(ordner() / ".kampagne.txt.Ordner");
+  EXPECT_FALSE(datei().entfernen(2).ok());  // refused, and still tidied
+  std::vector<std::string> bleiben = uebrige();
+  std::ranges::sort(bleiben);
+  std::vector<std::string> erwartet = fremd;
+  std::ranges::sort(erwartet);
+  EXPECT_EQ(bleiben, erwartet);
+  EXPECT_TRUE(fs::is_directory(ordner() / ".kampagne.txt.Ordner"));
+  for (const std::string& name : fremd) {
+    fs::remove(ordner() / name);
+  }
+  ASSERT_TRUE(datei().hinzufuegen("Rad: x").ok());
+  EXPECT_TRUE(uebrige().empty());
+}
+
+// A writer that waited for the lock while the one before it renamed its new file over the
+// old finds the path naming another file: it locks that one and changes it, so that both
+// changes are in.
+TEST_F(Datei, UmbenanntWaehrendDesWartens) {
+  schreib(pfad(), vorlage);
+  int halt[2];
+  int weiter[2];
+  ASSERT_EQ(::pipe(halt), 0);
+  ASSERT_EQ(::pipe(weiter), 0);
+  const pid_t erster = ::fork();
+  ASSERT_GE(erster, 0);
+  if (erster == 0) {
+    // Holds the lock before its rename until the parent says so.
+    const auto ergebnis = datei([&](Schritt s) {
+                            if (s == Schritt::vorUmbenennen) {
+                              char c = 0;
+                              (void)!::write(halt[1], "x", 1);
+                              (void)!::read(weiter[0], &c, 1);
+                            }
+                            return 0;
+                          }).hinzufuegen("Rad: erster");
+    ::_exit(ergebnis.ok() ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(halt[0], &c, 1), 1);
+  int gesperrt[2];
+  ASSERT_EQ(::pipe(gesperrt), 0);
+  const pid_t zweiter = ::fork();
+  ASSERT_GE(zweiter, 0);
+  if (zweiter == 0) {
+    int mal = 0;
+    const auto ergebnis = datei([&mal](Schritt s) {
+                            mal += s == Schritt::gesperrt ? 1 : 0;
+                            return 0;
+                          }).hinzufuegen("Rad: zweiter");
+    ::_exit(ergebnis.ok() ? mal : 100);
+  }
+  // Once the second writer has the old file open, it locks the old file first, whenever
+  // the first renames its new one over it.
+  const fs::path alt = fs::canonical(pfad());
+  const auto offen = [&] {
+    std::error_code fehler;
+    for (fs::directory_iterator fd(fmt::format("/proc/{}/fd", zweiter), fehler), ende; !fehler && fd != ende;
+         fd.increment(fehler)) {
+      std::error_code lesen;
+      if (fs::read_symlink(fd->path(), lesen) == alt) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int i = 0; i < 1000 && !offen(); ++i) {
+    ::usleep(10'000);
+  }
+  ASSERT_TRUE(offen());
+  ASSERT_EQ(::write(weiter[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(erster, &status, 0), erster);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(::waitpid(zweiter, &status, 0), zweiter);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2) << "the second writer locked twice: the old file, then the renamed one";
+  EXPECT_EQ(lies(pfad()), vorlage + "\r\nRad: erster\r\nRad: zweiter");
+  EXPECT_TRUE(uebrige().empty());
 }
 
 // Writers side by side, each adding many entries at once: afterwards every entry is there,

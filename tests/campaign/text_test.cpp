@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,16 +37,37 @@ TEST(Text, JedeBytefolgeKommtUnveraendertZurueck) {
   }
 }
 
+// A line ends at LF, CRLF or a lone CR, as old editors wrote; each keeps its own break.
 TEST(Text, ZeilenMitIhremUmbruch) {
-  const Text text("\xEF\xBB\xBF# a\r\nb\nc");
-  EXPECT_TRUE(text.mitBom());
-  EXPECT_EQ(text.zeilen(), (std::vector<campaign::Zeile>{{"# a", "\r\n"}, {"b", "\n"}, {"c", ""}}));
-  EXPECT_EQ(text.umbruch(), "\r\n");
-  EXPECT_EQ(Text("a").umbruch(), "\n");
+  struct Fall {
+    std::string bytes;
+    std::vector<std::pair<std::string, std::string>> zeilen;  // each line and its break
+    std::string umbruch;                                      // the file's
+  };
+  const std::vector<Fall> faelle{
+      {"\xEF\xBB\xBF# a\r\nb\nc", {{"# a", "\r\n"}, {"b", "\n"}, {"c", ""}}, "\r\n"},
+      {"# Gareth\rKampagntag: x\r28. Rahja: y\r",
+       {{"# Gareth", "\r"}, {"Kampagntag: x", "\r"}, {"28. Rahja: y", "\r"}},
+       "\r"},
+      {"a\rb\nc\r\n\r\r\n", {{"a", "\r"}, {"b", "\n"}, {"c", "\r\n"}, {"", "\r"}, {"", "\r\n"}}, "\r"},
+      {"a", {{"a", ""}}, "\n"},
+      {"", {}, "\n"},
+  };
+  for (const Fall& f : faelle) {
+    const Text text(f.bytes);
+    std::vector<std::pair<std::string, std::string>> zeilen;
+    for (std::size_t i = 0; i < text.zeilenzahl(); ++i) {
+      zeilen.emplace_back(text.inhalt(i), text.umbruch(i));
+    }
+    EXPECT_EQ(zeilen, f.zeilen) << testing::PrintToString(f.bytes);
+    EXPECT_EQ(text.umbruch(), f.umbruch) << testing::PrintToString(f.bytes);
+  }
+  EXPECT_TRUE(Text("\xEF\xBB\xBF# a").mitBom());
+  EXPECT_FALSE(Text("# a").mitBom());
 }
 
 // A new line takes the file's break; a file that ended without one still does; a removed
-// line takes its break along, the last one the break before it.
+// line takes its break along, the last one the break before it, but for a blank line's.
 TEST(Text, EinfuegenUndEntfernenBehaltenDasEndeDerDatei) {
   struct Fall {
     std::string vorher;
@@ -65,15 +87,21 @@ TEST(Text, EinfuegenUndEntfernenBehaltenDasEndeDerDatei) {
        "b"},
       {"a", 1, "a\nN", ""},
       {"", 0, "N\n", ""},
+      {"\xEF\xBB\xBF", 0, "\xEF\xBB\xBFN\n", ""},
+      {"a\rb\r", 1, "a\rN\rb\r", "a\r"},
+      {"a\rb", 2, "a\rb\rN", ""},
+      {"a: x\n\nRad: y", 2, "a: x\n\nN\nRad: y", "a: x\n\n"},  // the blank line stays
   };
   for (const Fall& f : faelle) {
-    Text text(f.vorher);
-    text.einfuegen(f.index, "N");
-    EXPECT_EQ(text.bytes(), f.eingefuegt) << testing::PrintToString(f.vorher);
-    if (f.index < Text(f.vorher).zeilen().size()) {
-      Text ohne(f.vorher);
-      ohne.entfernen(f.index);
-      EXPECT_EQ(ohne.bytes(), f.entfernt) << testing::PrintToString(f.vorher);
+    const Text text(f.vorher);
+    EXPECT_EQ(text.mitEingefuegt(f.index, "N").bytes(), f.eingefuegt) << testing::PrintToString(f.vorher);
+    if (f.index < text.zeilenzahl()) {
+      EXPECT_EQ(text.ohne(f.index).bytes(), f.entfernt) << testing::PrintToString(f.vorher);
+      const std::string ersetzt = text.mitErsetzt(f.index, "N").bytes();
+      const Text wieder(ersetzt);
+      ASSERT_EQ(wieder.zeilenzahl(), text.zeilenzahl()) << testing::PrintToString(f.vorher);
+      EXPECT_EQ(wieder.inhalt(f.index), "N");
+      EXPECT_EQ(wieder.umbruch(f.index), text.umbruch(f.index));
     }
   }
 }

@@ -18,7 +18,7 @@ using hilfen::kurz;
 using hilfen::tag;
 using hilfen::umgebung;
 
-campaign::Kampagne kampagne(std::string_view bytes) { return {bytes, umgebung}; }
+campaign::Kampagne kampagne(std::string_view bytes) { return {std::string(bytes), umgebung}; }
 
 // The days of a span on which one line's entry occurs.
 std::vector<Tagesnummer> tageVon(const campaign::Kampagne& k, Tagesnummer von, Tagesnummer bis) {

@@ -189,12 +189,13 @@ TEST(Kampagne, ZeilenDerDatei) {
   EXPECT_EQ(k.eintraege()[0].zeile, 3);
   EXPECT_EQ(k.eintraege()[0].text, "Alriks Tsatag");
   EXPECT_EQ(k.eintraege()[1].zeile, 7);
-  ASSERT_EQ(k.unlesbar().size(), 2U);
-  EXPECT_EQ(k.unlesbar()[0].zeile, 4);
-  EXPECT_EQ(k.unlesbar()[1].zeile, 6);
-  EXPECT_EQ(k.unlesbar()[1].grund, "Der Kampagnentag ist schon in Zeile 2 gesetzt.");
-  EXPECT_EQ(k.unlesbareZeile(6), &k.unlesbar()[1]);
-  EXPECT_EQ(k.unlesbareZeile(5), nullptr);
+  EXPECT_EQ(k.unlesbar(), (std::vector<int>{4, 6}));
+  EXPECT_EQ(k.grund(6), "Der Kampagnentag ist schon in Zeile 2 gesetzt.");
+  EXPECT_EQ(k.grund(5), "");
+  const std::vector<campaign::UnlesbareZeile> unlesbar = k.unlesbareZeilen();
+  ASSERT_EQ(unlesbar.size(), 2U);
+  EXPECT_EQ(unlesbar[0].grund, k.grund(4));
+  EXPECT_NE(unlesbar[0].grund, "");
   const std::vector<campaign::Zeilenart> arten{campaign::Zeilenart::kommentar, campaign::Zeilenart::kampagnentag,
                                                campaign::Zeilenart::eintrag,   campaign::Zeilenart::unlesbar,
                                                campaign::Zeilenart::kommentar, campaign::Zeilenart::unlesbar,

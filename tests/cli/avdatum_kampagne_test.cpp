@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              aufrufMeldung("'zeige' ist keine Aufgabe von ereignis. ereignis braucht, was zu tun ist: avdatum ereignis "
-                           "neu \"WANN: TEXT\", avdatum ereignis liste oder avdatum ereignis weg NUMMER."),
+                           "neu \"WANN: TEXT\", avdatum ereignis liste, avdatum ereignis ändern NUMMER \"WANN: TEXT\" "
+                           "oder avdatum ereignis weg NUMMER."),
              std::nullopt},
         Fall{"WegEntferntNurDiesen",
              {"ereignis", "weg", "4"},
@@ -321,14 +322,108 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              meldung("Zeile 42 gibt es nicht: die Kampagne hat 10 Zeilen."),
              std::nullopt},
-        Fall{
-            "WegKeineNummer",
-            {"ereignis", "weg", "vier"},
-            2,
-            "",
-            aufrufMeldung("'vier' ist keine Nummer einer Zeile. ereignis weg braucht die Nummer der Zeile, die avdatum "
-                          "ereignis liste nennt: avdatum ereignis weg NUMMER."),
-            std::nullopt},
+        Fall{"WegUnbekannterText",
+             {"ereignis", "weg", "vier"},
+             1,
+             "",
+             meldung("'vier' ist weder die Nummer einer Zeile noch Text oder Anfang eines Eintrags; avdatum ereignis "
+                     "liste nennt sie."),
+             std::nullopt},
+        Fall{"WegOhneWas",
+             {"ereignis", "weg"},
+             2,
+             "",
+             aufrufMeldung("ereignis weg braucht den Eintrag, der gehen soll: die Nummer seiner Zeile, die avdatum "
+                           "ereignis liste nennt, oder seinen Text: avdatum ereignis weg NUMMER."),
+             std::nullopt},
+        // an entry named by its text, whole or its first words, in any case
+        Fall{"WegText",
+             {"ereignis", "weg", "werwolfnacht"},
+             0,
+             "Entfernt: 7  Rad: Werwolfnacht\n",
+             "",
+             heldenMit(7, std::nullopt)},
+        Fall{"WegTextAnfang",
+             {"ereignis", "weg", "Alrik", "wird"},
+             0,
+             "Entfernt: 3  28. Rahja 1033 BF: Alrik wird geboren\n",
+             "",
+             heldenMit(3, std::nullopt)},
+        Fall{"WegTextMehrdeutig",
+             {"ereignis", "weg", "Markt"},
+             1,
+             "",
+             meldung("'Markt' passt auf mehrere Einträge, und keiner wurde entfernt:\n"
+                     "  5  Windstag: Markt in Gareth\n"
+                     "  6  erster Erdtag im Rondra: Markt und Turnier\n"
+                     "avdatum ereignis weg NUMMER entfernt einen von ihnen."),
+             std::nullopt},
+        // --war names the line as it was listed; another line there is refused
+        Fall{"WegWieGesehen",
+             {"ereignis", "weg", "7", "--war", "Rad:  Werwolfnacht"},
+             0,
+             "Entfernt: 7  Rad: Werwolfnacht\n",
+             "",
+             heldenMit(7, std::nullopt)},
+        Fall{"WegNichtWieGesehen",
+             {"ereignis", "weg", "7", "--war", "28. Rahja: Alriks Tsatag"},
+             1,
+             "",
+             meldung("Zeile 7 hat sich inzwischen geändert: sie lautet jetzt 'Rad: Werwolfnacht'."),
+             std::nullopt},
+        Fall{"AendernErsetzt",
+             {"ereignis", "ändern", "4", "28. Rahja: Alriks Geburtstag"},
+             0,
+             "Geändert: 4  28. Rahja: Alriks Geburtstag\n",
+             "",
+             heldenMit(4, "28. Rahja: Alriks Geburtstag")},
+        Fall{"AendernAlsJson",
+             {"--json", "ereignis", "aendern", "4", "--war", "28. Rahja: Alriks Tsatag", "29. Rahja: Alriks Tsatag"},
+             0,
+             R"({"zeile":4,"wann":"29. Rahja","text":"Alriks Tsatag"})"
+             "\n",
+             "",
+             heldenMit(4, "29. Rahja: Alriks Tsatag")},
+        Fall{"AendernNichtWieGesehen",
+             {"ereignis", "ändern", "4", "--war", "Rad: Werwolfnacht", "Rad: Vollmondfest"},
+             1,
+             "",
+             meldung("Zeile 4 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag'."),
+             std::nullopt},
+        Fall{"AendernUnlesbar",
+             {"ereignis", "ändern", "8", "Rad: Vollmondfest"},
+             1,
+             "",
+             meldung("Zeile 8 ist unlesbar, kein Eintrag: In 'Dies ist keine Zeile' fehlt der Doppelpunkt: erwartet "
+                     "wird WANN: TEXT, etwa 28. Rahja: Alriks Tsatag."),
+             std::nullopt},
+        Fall{"AendernOhneNeueZeile",
+             {"ereignis", "ändern", "4"},
+             2,
+             "",
+             aufrufMeldung("Nach der Nummer 4 fehlt die neue Zeile: avdatum ereignis ändern 4 \"WANN: TEXT\"."),
+             std::nullopt},
+        Fall{"AendernKeineNummer",
+             {"ereignis", "ändern", "vier", "Rad: x"},
+             2,
+             "",
+             aufrufMeldung("'vier' ist keine Nummer einer Zeile. ereignis ändern braucht die Nummer der Zeile, die "
+                           "avdatum ereignis liste nennt, und die neue Zeile: avdatum ereignis ändern NUMMER \"WANN: "
+                           "TEXT\"."),
+             std::nullopt},
+        Fall{"NeuMitSteuerzeichen",
+             {"ereignis", "neu", "Rad: \x1B]0;gehackt\x07Markt"},
+             1,
+             "",
+             meldung("'Rad: ?]0;gehackt?Markt' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne "
+                     "Steuerzeichen, Tabulatoren ausgenommen."),
+             std::nullopt},
+        Fall{"WarNurFuerAendernUndWeg",
+             {"ereignis", "liste", "--war", "Rad: Werwolfnacht"},
+             2,
+             "",
+             aufrufMeldung("--war gilt nicht für ereignis liste, nur für ereignis ändern und ereignis weg."),
+             std::nullopt},
         Fall{"KampagnentagSetzen",
              {"kampagne", "1.", "Praios", "1041"},
              0,
@@ -532,7 +627,7 @@ TEST(Kampagne, GescheiterteAenderung) {
   for (const std::vector<std::string>& aenderung : std::vector<std::vector<std::string>>{
            {"ereignis", "neu", "Rad: Werwolfnacht"}, {"kampagne", "1. Praios 1040"}, {"weiter", "-3"}}) {
     const starten::Ergebnis ergebnis = mitKampagne(kein, aenderung);
-    EXPECT_EQ(ergebnis.status, 1) << aenderung.front();
+    EXPECT_EQ(ergebnis.status, 3) << aenderung.front();
     EXPECT_EQ(ergebnis.aus, "") << aenderung.front();
     EXPECT_NE(ergebnis.fehler.find("Ist kein Verzeichnis"), std::string::npos) << ergebnis.fehler;
   }
