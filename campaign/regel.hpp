@@ -32,14 +32,16 @@ struct Ordnungswort {
 inline constexpr std::array<Ordnungswort, 6> ordnungswoerter{
     {{"erster", 1}, {"zweiter", 2}, {"dritter", 3}, {"vierter", 4}, {"fünfter", 5}, {"letzter", letzte}}};
 
+// The small values are a byte each: a campaign holds a rule for every entry, and a file of
+// many entries is held in about three times its size.
 struct Regel {
   Art art = Art::einmal;
   calendar::Tagesnummer nummer = 0;
-  int tag = 1;  // day of month
-  int mon = 0;
-  int wtag = 0;
-  int nte = 0;
-  int phase = 0;
+  std::int8_t tag = 1;  // day of month
+  std::int8_t mon = 0;
+  std::int8_t wtag = 0;
+  std::int8_t nte = 0;
+  std::int8_t phase = 0;
   int schritt = 1;
   // The days it may occur on, inclusive: its "ab" and "bis", else the calendar's ends.
   // alleNTage counts from ab.
@@ -48,6 +50,10 @@ struct Regel {
 
   friend constexpr bool operator==(const Regel&, const Regel&) = default;
 };
+
+// A day of the month, a month, a weekday, an ordinal or a phase as a rule holds it: each
+// lies within -1..30.
+constexpr std::int8_t klein(int wert) { return static_cast<std::int8_t>(wert); }
 
 // What the rules ask of a day, worked out once per day of a span.
 struct Tagesmerkmale {

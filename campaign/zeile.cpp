@@ -161,7 +161,7 @@ Teil<Regel> jedenMonat(std::span<const std::string_view> w, const grammar::Umgeb
   if (*tag < 1 || *tag > calendar::tageJeMonat) {
     return text(grammar::fehlerVon(grammar::Fehlerart::tagAusserhalb), umgebung);
   }
-  return Regel{.art = Art::monatlich, .tag = *tag};
+  return Regel{.art = Art::monatlich, .tag = klein(*tag)};
 }
 
 std::optional<int> ordnungszahl(std::string_view wort) {
@@ -215,7 +215,7 @@ Teil<Regel> wochentagImMonat(int nte, std::span<const std::string_view> w, const
     return fmt::format("'{}' gibt es nie: in den {} Tagen des Namenlosen kommt jeder Wochentag höchstens einmal vor.",
                        zitat(wortText(w)), calendar::namenloseTage);
   }
-  return Regel{.art = Art::wochentagImMonat, .mon = *mon.wert, .wtag = *wtag, .nte = nte};
+  return Regel{.art = Art::wochentagImMonat, .mon = klein(*mon.wert), .wtag = klein(*wtag), .nte = klein(nte)};
 }
 
 // A WANN without its limits.
@@ -239,12 +239,12 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
     if (einWort) {
       wtag = grammar::wochentagAusName(wann);
       if (wtag->ok()) {
-        return Regel{.art = Art::woechentlich, .wtag = **wtag};
+        return Regel{.art = Art::woechentlich, .wtag = klein(**wtag)};
       }
     }
     phase = grammar::phaseAusName(wann);
     if (phase->ok()) {
-      return Regel{.art = Art::phase, .phase = **phase};
+      return Regel{.art = Art::phase, .phase = klein(**phase)};
     }
   }
   const grammar::Gelesen<grammar::Tag> tag = grammar::tagLesen(w, umgebung);
@@ -260,7 +260,7 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
   if (art == grammar::Fehlerart::jahrFehlt || art == grammar::Fehlerart::keinDatum) {
     const grammar::Gelesen<grammar::TagImJahr> imJahr = grammar::tagImJahrLesen(w, wann);
     if (imJahr.ok()) {
-      return Regel{.art = Art::jaehrlich, .tag = imJahr->tag, .mon = imJahr->mon};
+      return Regel{.art = Art::jaehrlich, .tag = klein(imJahr->tag), .mon = klein(imJahr->mon)};
     }
     const grammar::Fehlerart monat = imJahr.fehler().art;
     if (art == grammar::Fehlerart::jahrFehlt || monat == grammar::Fehlerart::monatUnbekannt ||

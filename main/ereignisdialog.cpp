@@ -250,17 +250,23 @@ campaign::Regel TEreignisDialog::regel() const {
     case Wahl::einmal:
       return {.art = campaign::Art::einmal, .nummer = tag_};
     case Wahl::jaehrlich:
-      return {.art = campaign::Art::jaehrlich, .tag = m.tag, .mon = m.mon};
+      return {.art = campaign::Art::jaehrlich, .tag = campaign::klein(m.tag), .mon = campaign::klein(m.mon)};
     case Wahl::monatlich:
-      return {.art = campaign::Art::monatlich, .tag = m.tag};
+      return {.art = campaign::Art::monatlich, .tag = campaign::klein(m.tag)};
     case Wahl::woechentlich:
-      return {.art = campaign::Art::woechentlich, .wtag = m.wtag};
+      return {.art = campaign::Art::woechentlich, .wtag = campaign::klein(m.wtag)};
     case Wahl::imMonat:
-      return {.art = campaign::Art::wochentagImMonat, .mon = m.mon, .wtag = m.wtag, .nte = m.nte};
+      return {.art = campaign::Art::wochentagImMonat,
+              .mon = campaign::klein(m.mon),
+              .wtag = campaign::klein(m.wtag),
+              .nte = campaign::klein(m.nte)};
     case Wahl::letzterImMonat:
-      return {.art = campaign::Art::wochentagImMonat, .mon = m.mon, .wtag = m.wtag, .nte = campaign::letzte};
+      return {.art = campaign::Art::wochentagImMonat,
+              .mon = campaign::klein(m.mon),
+              .wtag = campaign::klein(m.wtag),
+              .nte = campaign::letzte};
     case Wahl::phase:
-      return {.art = campaign::Art::phase, .phase = phase_->currentIndex()};
+      return {.art = campaign::Art::phase, .phase = campaign::klein(phase_->currentIndex())};
     case Wahl::alleNTage:
       return {.art = campaign::Art::alleNTage, .schritt = schritt_->value()};
   }

@@ -38,33 +38,7 @@ constexpr std::string_view helden =
 constexpr std::string_view skript = "<script>alert(1)</script>";
 constexpr std::string_view alrik = R"(Alrik, "der Große"; Sohn\von Hane)";
 
-// A folder of its own for each test, gone at its end.
-class Ordner {
- public:
-  Ordner()
-      : pfad_(testing::TempDir() + "avdatum_kampagne_" + std::to_string(getpid()) + "_" + std::to_string(++zahl_)) {
-    std::filesystem::remove_all(pfad_);
-    std::filesystem::create_directories(pfad_);
-  }
-  ~Ordner() { std::filesystem::remove_all(pfad_); }
-  Ordner(const Ordner&) = delete;
-  Ordner& operator=(const Ordner&) = delete;
-  Ordner(Ordner&&) = delete;
-  Ordner& operator=(Ordner&&) = delete;
-
-  // The file of that name in the folder, with the text.
-  [[nodiscard]] std::string datei(const std::string& name, std::string_view text) const {
-    std::string pfad = pfad_ + "/" + name;
-    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
-    std::ofstream(pfad, std::ios::binary) << text;
-    return pfad;
-  }
-  [[nodiscard]] const std::string& pfad() const { return pfad_; }
-
- private:
-  static inline int zahl_ = 0;
-  std::string pfad_;
-};
+using starten::Ordner;
 
 // What avdatum reports of the file's unreadable line, before everything else.
 std::string unlesbar(const std::string& pfad) {

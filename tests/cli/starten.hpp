@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -84,6 +85,33 @@ inline Ergebnis starte(std::string_view locale, const std::vector<std::string>& 
   std::remove(fehlerPfad.c_str());  // NOLINT(cert-err33-c)
   return ergebnis;
 }
+
+// A folder of its own for each test, gone at its end.
+class Ordner {
+ public:
+  Ordner() : pfad_(testing::TempDir() + "avdatum_ordner_" + std::to_string(getpid()) + "_" + std::to_string(++zahl_)) {
+    std::filesystem::remove_all(pfad_);
+    std::filesystem::create_directories(pfad_);
+  }
+  ~Ordner() { std::filesystem::remove_all(pfad_); }
+  Ordner(const Ordner&) = delete;
+  Ordner& operator=(const Ordner&) = delete;
+  Ordner(Ordner&&) = delete;
+  Ordner& operator=(Ordner&&) = delete;
+
+  // The file of that name in the folder, with the text.
+  [[nodiscard]] std::string datei(const std::string& name, std::string_view text) const {
+    std::string pfad = pfad_ + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+    std::ofstream(pfad, std::ios::binary) << text;
+    return pfad;
+  }
+  [[nodiscard]] const std::string& pfad() const { return pfad_; }
+
+ private:
+  static inline int zahl_ = 0;
+  std::string pfad_;
+};
 
 // What avdatum writes on standard error for a fault of an input, and for one of the
 // command line.

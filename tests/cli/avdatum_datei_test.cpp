@@ -1,0 +1,393 @@
+// The campaign file through avdatum as a careful user and an attacker would try it: old
+// line ends, lines it cannot read, another writer between list and change, files that are
+// no campaign (a device, a pipe, one nobody may write, a huge one), an answer that cannot
+// be written, texts with control characters, a question at the terminal. Each time the
+// file holds what the user meant, and the exit status says what happened.
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "tests/cli/starten.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MIT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIT_ASAN 1
+#endif
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Under AddressSanitizer a process's memory is mostly the sanitizer's.
+#ifdef MIT_ASAN
+constexpr bool mitAsan = true;
+#else
+constexpr bool mitAsan = false;
+#endif
+using starten::meldung;
+using starten::Ordner;
+
+// A run of avdatum as its own process: what it wrote, how it ended, the most memory it held.
+struct Lauf {
+  int status = -1;  // -1 where it did not end by itself (killed after the time allowed)
+  std::string aus;
+  std::string fehler;
+  long speicherKiB = 0;
+};
+
+struct Wie {
+  std::string ausgabe;            // a file for standard output, else read back
+  std::optional<uid_t> nutzer;    // run as that user (root only)
+  std::chrono::seconds zeit{60};  // killed after it
+};
+
+// Runs avdatum with the words, standard input from /dev/null, under LC_ALL=C and a home
+// without a campaign.
+Lauf avdatum(const std::vector<std::string>& worte, const Wie& wie = {}) {
+  const Ordner ablage;
+  const std::string aus = wie.ausgabe.empty() ? ablage.pfad() + "/aus" : wie.ausgabe;
+  const std::string fehler = ablage.pfad() + "/fehler";
+  fs::permissions(ablage.pfad(), fs::perms::all);
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    const int ein = ::open("/dev/null", O_RDONLY);
+    const int o = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int f = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (ein < 0 || o < 0 || f < 0 || ::dup2(ein, 0) < 0 || ::dup2(o, 1) < 0 || ::dup2(f, 2) < 0) {
+      ::_exit(127);
+    }
+    if (wie.nutzer && (::setgroups(0, nullptr) != 0 || ::setgid(*wie.nutzer) != 0 || ::setuid(*wie.nutzer) != 0)) {
+      ::_exit(126);
+    }
+    std::vector<std::string> argumente{AVDATUM_PFAD};
+    argumente.insert(argumente.end(), worte.begin(), worte.end());
+    std::vector<char*> argv;
+    for (std::string& a : argumente) {
+      argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    std::string home = "HOME=" + starten::ohneKampagne();
+    std::string locale = "LC_ALL=C";
+    std::array<char*, 3> env{home.data(), locale.data(), nullptr};
+    ::execve(AVDATUM_PFAD, argv.data(), env.data());
+    ::_exit(127);
+  }
+  Lauf lauf;
+  const auto ende = std::chrono::steady_clock::now() + wie.zeit;
+  int status = 0;
+  rusage verbrauch{};
+  while (::wait4(kind, &status, WNOHANG, &verbrauch) == 0) {
+    if (std::chrono::steady_clock::now() > ende) {
+      ::kill(kind, SIGKILL);
+      ::wait4(kind, &status, 0, &verbrauch);
+      lauf.fehler = starten::dateiInhalt(fehler);
+      return lauf;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  lauf.status = starten::exitStatus(status);
+  lauf.speicherKiB = verbrauch.ru_maxrss;
+  lauf.aus = wie.ausgabe.empty() ? starten::dateiInhalt(aus) : std::string();
+  lauf.fehler = starten::dateiInhalt(fehler);
+  return lauf;
+}
+
+std::vector<std::string> mit(const std::string& pfad, std::vector<std::string> worte) {
+  worte.insert(worte.begin(), {"--kampagne", pfad});
+  return worte;
+}
+
+// An old editor's file: lone CRs end its lines. Its entries read, and a new campaign's day
+// changes only its own line.
+TEST(Datei, NurCrAlsZeilenende) {
+  const Ordner ordner;
+  const std::string pfad =
+      ordner.datei("k.txt", "Kampagnentag: 3. Rondra 1040 BF\r28. Rahja: Alriks Tsatag\rWindstag: Markt\r");
+  const Lauf gesetzt = avdatum(mit(pfad, {"kampagne", "5.", "Rondra", "1040", "BF", "--format", "%d. %B %Y"}));
+  EXPECT_EQ(gesetzt.status, 0) << gesetzt.fehler;
+  EXPECT_EQ(gesetzt.aus, "5. Rondra 1040\n");
+  EXPECT_EQ(starten::dateiInhalt(pfad), "Kampagnentag: 5. Rondra 1040 BF\r28. Rahja: Alriks Tsatag\rWindstag: Markt\r");
+
+  const std::string kommentar = ordner.datei("c.txt", "# Gareth\r28. Rahja: Alriks Tsatag\rWindstag: Markt");
+  const Lauf liste = avdatum(mit(kommentar, {"ereignis", "liste"}));
+  EXPECT_EQ(liste.aus, "2  28. Rahja: Alriks Tsatag\n3  Windstag: Markt\n");
+  EXPECT_EQ(liste.fehler, "");
+}
+
+// A Kampagnentag line it cannot read is never rewritten: setting or moving the day is
+// refused, naming the line, and the file stays as it is.
+TEST(Datei, UnlesbarerKampagnentagBleibt) {
+  const Ordner ordner;
+  const std::string inhalt = "Kampagnentag: 3. Rondra 1040 BF (Sitzung 12: Ankunft in Gareth)\nRad: Werwolfnacht\n";
+  const std::string pfad = ordner.datei("k.txt", inhalt);
+  for (const std::vector<std::string>& worte :
+       std::vector<std::vector<std::string>>{{"kampagne", "5. Rondra 1040"}, {"weiter", "2"}}) {
+    const Lauf lauf = avdatum(mit(pfad, worte));
+    EXPECT_EQ(lauf.status, 1) << worte.front();
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("avdatum: Zeile 1 soll den Kampagnentag setzen, ist aber unlesbar: "), std::string::npos)
+        << lauf.fehler;
+    EXPECT_EQ(starten::dateiInhalt(pfad), inhalt);
+  }
+}
+
+// Between the list and the removal another writer took a line out: the line number now
+// names another entry. --war refuses it; the text names the entry wherever it moved.
+TEST(Datei, AndererSchreiberZwischenListeUndWeg) {
+  const Ordner ordner;
+  const std::string pfad =
+      ordner.datei("k.txt", "# Gareth\n28. Rahja: Alriks Tsatag\nRad: Werwolfnacht\nWindstag: Markt\n");
+  const Lauf liste = avdatum(mit(pfad, {"ereignis", "liste"}));
+  ASSERT_EQ(liste.aus, "2  28. Rahja: Alriks Tsatag\n3  Rad: Werwolfnacht\n4  Windstag: Markt\n");
+  ASSERT_EQ(avdatum(mit(pfad, {"ereignis", "weg", "2", "--war", "28. Rahja: Alriks Tsatag"})).status, 0);
+
+  const Lauf falsch = avdatum(mit(pfad, {"ereignis", "weg", "3", "--war", "Rad: Werwolfnacht"}));
+  EXPECT_EQ(falsch.status, 1);
+  EXPECT_EQ(falsch.fehler, meldung("Zeile 3 hat sich inzwischen geändert: sie lautet jetzt 'Windstag: Markt'."));
+  EXPECT_EQ(starten::dateiInhalt(pfad), "# Gareth\nRad: Werwolfnacht\nWindstag: Markt\n");
+
+  const Lauf text = avdatum(mit(pfad, {"ereignis", "weg", "Werwolfnacht"}));
+  EXPECT_EQ(text.status, 0) << text.fehler;
+  EXPECT_EQ(text.aus, "Entfernt: 2  Rad: Werwolfnacht\n");
+  EXPECT_EQ(starten::dateiInhalt(pfad), "# Gareth\nWindstag: Markt\n");
+}
+
+// What is no regular file is no campaign: a device is not replaced, a pipe blocks nobody,
+// a file past the bound is not read; each answer comes at once, with status 3.
+TEST(Datei, KeineGewoehnlicheDatei) {
+  const Ordner ordner;
+  const std::string geraet = ordner.pfad() + "/geraet";
+  const std::string rohr = ordner.pfad() + "/rohr";
+  const std::string riesig = ordner.pfad() + "/riesig.txt";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0644), 0);
+  fs::resize_file(ordner.datei("riesig.txt", ""), std::size_t{200} << 20U);  // 200 MiB, sparse
+  std::vector<std::pair<std::string, fs::file_type>> dateien{{rohr, fs::file_type::fifo},
+                                                             {riesig, fs::file_type::regular}};
+  if (::mknod(geraet.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {  // /dev/null's numbers, as root
+    dateien.emplace_back(geraet, fs::file_type::character);
+  } else {
+    std::cout << "[ SKIPPED  ] a device: " << std::strerror(errno) << "\n";
+  }
+  for (const auto& [pfad, art] : dateien) {
+    for (const std::vector<std::string>& worte : std::vector<std::vector<std::string>>{
+             {"ereignisse"}, {"ereignis", "neu", "Rad: x"}, {"kampagne", "1. Praios 1040"}, {"weiter"}}) {
+      const Lauf lauf =
+          avdatum(mit(pfad, worte), {.ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(10)});
+      EXPECT_EQ(lauf.status, 3) << pfad << " " << worte.front() << ": " << lauf.fehler;
+      // Told once, also where a change was asked for.
+      EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
+      EXPECT_EQ(fs::symlink_status(pfad).type(), art) << pfad;
+      if (!mitAsan) {
+        EXPECT_LT(lauf.speicherKiB, 32L << 10) << pfad << ": the file is not read";
+      }
+    }
+  }
+  EXPECT_EQ(fs::file_size(riesig), std::size_t{200} << 20U);
+}
+
+// A file nobody may write is refused as editors refuse it, for every user, though its
+// folder allows writing; the file stays as it was.
+TEST(Datei, SchreibgeschuetzteDatei) {
+  const Ordner ordner;
+  fs::permissions(ordner.pfad(), fs::perms::all);
+  const std::string pfad = ordner.datei("k.txt", "Rad: Werwolfnacht\n");
+  fs::permissions(pfad, fs::perms(0444));
+  Wie wie;
+  if (::geteuid() == 0) {
+    wie.nutzer = 65534;  // nobody: as a user who is not root
+  }
+  const Lauf lauf = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}), wie);
+  EXPECT_EQ(lauf.status, 3) << lauf.fehler;
+  EXPECT_EQ(lauf.fehler, meldung("\"" + pfad +
+                                 "\" ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. Die Datei ist "
+                                 "unverändert."));
+  EXPECT_EQ(starten::dateiInhalt(pfad), "Rad: Werwolfnacht\n");
+}
+
+// A change made is never reported as failed: where its answer cannot be written, the
+// status is 4, and the change is there once.
+TEST(Datei, AntwortVerloren) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("k.txt", "Rad: Werwolfnacht\n");
+  const Lauf lauf = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}),
+                            {.ausgabe = "/dev/full", .nutzer = std::nullopt, .zeit = std::chrono::seconds(60)});
+  EXPECT_EQ(lauf.status, 4);
+  EXPECT_EQ(lauf.fehler,
+            meldung("Die Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden: No space left on "
+                    "device."));
+  EXPECT_EQ(starten::dateiInhalt(pfad), "Rad: Werwolfnacht\nWindstag: Markt\n");
+  // Nothing changed: a lost answer is a fault of the output, as before.
+  EXPECT_EQ(avdatum(mit(pfad, {"ereignis", "liste"}),
+                    {.ausgabe = "/dev/full", .nutzer = std::nullopt, .zeit = std::chrono::seconds(60)})
+                .status,
+            1);
+}
+
+// An empty path names no file: it is a fault of the command line, and the default
+// campaign is left alone.
+TEST(Datei, LeererPfad) {
+  const Lauf lauf = avdatum({"--kampagne", "", "ereignis", "neu", "Rad: x"});
+  EXPECT_EQ(lauf.status, 2);
+  EXPECT_EQ(lauf.fehler, starten::aufrufMeldung("'' ist kein Wert für --kampagne: erwartet wird der Pfad der "
+                                                "Kampagnendatei."));
+  EXPECT_FALSE(fs::exists(starten::ohneKampagne()));
+}
+
+// What a writer that died left beside the file goes with the next change; nothing is left
+// beside it, no lock file either.
+TEST(Datei, NichtsBleibtDaneben) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("k.txt", "Rad: Werwolfnacht\n");
+  ASSERT_TRUE(fs::exists(ordner.datei(".k.txt.Zq81xA", "Rad: Werwolfnacht\nhalb")));
+  ASSERT_EQ(avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"})).status, 0);
+  std::vector<std::string> namen;
+  for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
+    namen.push_back(eintrag.path().filename().string());
+  }
+  EXPECT_EQ(namen, std::vector<std::string>{"k.txt"});
+}
+
+// A symbolic link that points at itself is told once; a path with a line break in it is
+// shown with "?" in the notices of its unreadable lines.
+TEST(Datei, PfadeInMeldungen) {
+  const Ordner ordner;
+  const std::string schleife = ordner.pfad() + "/schleife";
+  fs::create_symlink("schleife", schleife);
+  const Lauf lauf = avdatum(mit(schleife, {"ereignis", "neu", "Rad: x"}));
+  EXPECT_EQ(lauf.status, 3);
+  EXPECT_EQ(
+      lauf.fehler,
+      meldung("\"" + schleife +
+              "\" kann nicht gelesen werden: Zu viele Ebenen aus symbolischen Verknüpfungen. Die Antworten stehen "
+              "ohne die Kampagne."));
+
+  const std::string umbrochen = ordner.datei("zwei\nZeilen.txt", "Rad Werwolfnacht\n");
+  const Lauf hinweis = avdatum(mit(umbrochen, {"ereignis", "liste"}));
+  EXPECT_EQ(hinweis.fehler.substr(0, hinweis.fehler.find(":1:")), ordner.pfad() + "/zwei?Zeilen.txt");
+}
+
+// A text with control characters is listed with each shown as "?", and is no new entry.
+TEST(Datei, SteuerzeichenInListe) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("k.txt", "Rad: \x1B]0;gehackt\x07Werwolfnacht \xC2\x9B\n");
+  const Lauf liste = avdatum(mit(pfad, {"ereignis", "liste"}));
+  EXPECT_EQ(liste.aus, "1  Rad: ?]0;gehackt?Werwolfnacht ?\n");
+  const Lauf weg = avdatum(mit(pfad, {"ereignis", "weg", "1"}));
+  EXPECT_EQ(weg.aus, "Entfernt: 1  Rad: ?]0;gehackt?Werwolfnacht ?\n");
+  EXPECT_EQ(starten::dateiInhalt(pfad), "");
+}
+
+// Within three times the file's size and a constant, for a campaign of some 20 MB: the run
+// holds the file once, its lines as places in it, and a change does not hold it twice.
+TEST(Datei, SpeicherHoechstensDreimalDieDatei) {
+  if (mitAsan) {
+    GTEST_SKIP() << "AddressSanitizer's own memory is no measure";
+  }
+  const Ordner ordner;
+  std::string text = "# Viele Einträge\nKampagnentag: 3. Rondra 1040 BF\n";
+  constexpr std::array<std::string_view, 6> arten{"{}. Rondra 1040 BF: Ereignis {}",
+                                                  "{}. Rahja: Tsatag {}",
+                                                  "jeden {}.: Sold {}",
+                                                  "Windstag: Markt {}{}",
+                                                  "Rad: Mondnacht {}{}",
+                                                  "alle {} Tage ab 1. Praios 1040: Bote {}"};
+  for (int i = 0; text.size() < std::size_t{20} << 20U; ++i) {
+    text += fmt::format(fmt::runtime(arten.at(static_cast<std::size_t>(i) % arten.size())), i % 28 + 2, i);
+    text += '\n';
+  }
+  const std::string pfad = ordner.datei("k.txt", text);
+  const long grenzeKiB = static_cast<long>(3 * text.size() / 1024) + (32L << 10);
+  for (const std::vector<std::string>& worte :
+       std::vector<std::vector<std::string>>{{"ereignisse"},
+                                             {"ereignis", "liste"},
+                                             {"kampagne"},
+                                             {"ereignis", "neu", "Rad: x"},
+                                             {"ereignis", "ändern", "3", "Kelch: y"},
+                                             {"ereignis", "weg", "3"},
+                                             {"kampagne", "4. Rondra 1040"},
+                                             {"weiter"}}) {
+    const Lauf lauf = avdatum(mit(pfad, worte));
+    EXPECT_EQ(lauf.status, 0) << worte.front() << ": " << lauf.fehler;
+    EXPECT_LE(lauf.speicherKiB, grenzeKiB) << worte.front() << " " << (worte.size() > 1 ? worte[1] : "");
+  }
+}
+
+// At a terminal, a change by line number shows the line and asks: no leaves the file as
+// it was (status 1), yes changes it.
+TEST(Datei, AmTerminalGefragt) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("k.txt", "28. Rahja: Alriks Tsatag\nRad: Werwolfnacht\n");
+  const auto amTerminal = [&pfad](const std::vector<std::string>& worte, std::string_view antwort) {
+    int steuer = -1;
+    const pid_t kind = ::forkpty(&steuer, nullptr, nullptr, nullptr);
+    if (kind == 0) {
+      std::vector<std::string> argumente{AVDATUM_PFAD, "--kampagne", pfad};
+      argumente.insert(argumente.end(), worte.begin(), worte.end());
+      std::vector<char*> argv;
+      for (std::string& a : argumente) {
+        argv.push_back(a.data());
+      }
+      argv.push_back(nullptr);
+      std::string home = "HOME=" + starten::ohneKampagne();
+      std::string locale = "LC_ALL=C";
+      std::array<char*, 3> env{home.data(), locale.data(), nullptr};
+      ::execve(AVDATUM_PFAD, argv.data(), env.data());
+      ::_exit(127);
+    }
+    // The question first, then the answer typed.
+    std::string gesehen;
+    std::array<char, 512> puffer{};
+    while (gesehen.find("[j/N] ") == std::string::npos) {
+      const ssize_t n = ::read(steuer, puffer.data(), puffer.size());
+      if (n <= 0) {
+        break;
+      }
+      gesehen.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+    (void)!::write(steuer, antwort.data(), antwort.size());
+    for (ssize_t n = 0; (n = ::read(steuer, puffer.data(), puffer.size())) > 0;) {
+      gesehen.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ::close(steuer);
+    return std::pair{starten::exitStatus(status), gesehen};
+  };
+  const auto [nein, nichts] = amTerminal({"ereignis", "weg", "2"}, "n\n");
+  EXPECT_EQ(nein, 1);
+  EXPECT_NE(nichts.find("Zeile 2: Rad: Werwolfnacht\r\nentfernen? [j/N] "), std::string::npos) << nichts;
+  EXPECT_NE(nichts.find("avdatum: Zeile 2 bleibt, wie sie ist."), std::string::npos) << nichts;
+  EXPECT_EQ(starten::dateiInhalt(pfad), "28. Rahja: Alriks Tsatag\nRad: Werwolfnacht\n");
+
+  const auto [ja, geaendert] = amTerminal({"ereignis", "ändern", "1", "28. Rahja: Alriks Geburtstag"}, "j\n");
+  EXPECT_EQ(ja, 0) << geaendert;
+  EXPECT_NE(geaendert.find("Zeile 1: 28. Rahja: Alriks Tsatag\r\nändern in: 28. Rahja: Alriks Geburtstag? [j/N] "),
+            std::string::npos)
+      << geaendert;
+  EXPECT_EQ(starten::dateiInhalt(pfad), "28. Rahja: Alriks Geburtstag\nRad: Werwolfnacht\n");
+}
+
+}  // namespace
