@@ -82,15 +82,22 @@ Fassung Text::mitEingefuegt(std::size_t index, std::string_view inhalt) const {
     return {b, fmt::format("{}{}", umbruch(), inhalt), {}};
   }
   const std::size_t stelle = index < orte_.size() ? anfang(index) : b.size();
-  return {b.substr(0, stelle), fmt::format("{}{}", inhalt, umbruch()), b.substr(stelle)};
+  // A lone CR before a blank LF line would read as one CRLF, and that line would be gone.
+  const std::string_view neuerUmbruch = umbruch() == "\r" && b.substr(stelle).starts_with('\n') ? "\n" : umbruch();
+  return {b.substr(0, stelle), fmt::format("{}{}", inhalt, neuerUmbruch), b.substr(stelle)};
 }
 
 Fassung Text::ohne(std::size_t index) const {
   const std::string_view b = bytes();
   std::size_t von = anfang(index);
-  const std::size_t bis = ende(index) + umbruch(index).size();
+  std::size_t bis = ende(index) + umbruch(index).size();
   if (bis == b.size() && umbruch(index).empty() && index > 0 && orte_[index - 1].laenge > 0) {
     von = ende(index - 1);
+  } else if (index > 0 && umbruch(index - 1) == "\r" && b.substr(bis).starts_with('\n')) {
+    // The line before ends in a lone CR and a blank LF line follows: joined, they would read
+    // as one CRLF. The line before takes this line's break instead.
+    von = ende(index - 1);
+    bis = ende(index);
   }
   return {b.substr(0, von), {}, b.substr(bis)};
 }

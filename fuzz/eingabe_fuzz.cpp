@@ -21,6 +21,7 @@
 #include "fuzz/pruefen.hpp"
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
+#include "platform/steuerzeichen.hpp"
 #include "platform/zahl.hpp"
 
 namespace {
@@ -103,10 +104,6 @@ std::optional<std::string_view> zitat(std::string_view meldung, std::string_view
   return meldung.substr(1, ende - 1);
 }
 
-bool hatSteuerzeichen(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return c != '\t' && ((c >= 0 && c < ' ') || c == '\x7f'); });
-}
-
 void pruefeFehler(const Ergebnis& e, std::string_view zeile) {
   const std::string_view f = e.fehler;
   const bool bekannterSatz = std::ranges::any_of(satzAnfaenge, [f](std::string_view s) { return f.starts_with(s); });
@@ -116,9 +113,9 @@ void pruefeFehler(const Ergebnis& e, std::string_view zeile) {
   }
   fuzz::verlange(bekannterSatz || zitiert, "a failure begins with one of the known sentences", zeile);
   fuzz::verlange(f.ends_with('.') || f.ends_with('!'), "a message ends a sentence", zeile);
-  fuzz::verlange(!hatSteuerzeichen(f), "a message is one line of plain text", zeile);
+  fuzz::verlange(!platform::hatSteuerzeichen(f), "a message is one line of plain text", zeile);
   fuzz::verlange(!e.tag && !e.irdisch, "a failure has no day", zeile);
-  if (zitiert && !hatSteuerzeichen(zeile)) {
+  if (zitiert && !platform::hatSteuerzeichen(zeile)) {
     std::string_view ohneKuerzung = *zitiert;
     if (ohneKuerzung.ends_with("…")) {
       ohneKuerzung.remove_suffix(std::string_view("…").size());

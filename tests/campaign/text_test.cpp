@@ -91,6 +91,9 @@ TEST(Text, EinfuegenUndEntfernenBehaltenDasEndeDerDatei) {
       {"a\rb\r", 1, "a\rN\rb\r", "a\r"},
       {"a\rb", 2, "a\rb\rN", ""},
       {"a: x\n\nRad: y", 2, "a: x\n\nN\nRad: y", "a: x\n\n"},  // the blank line stays
+      // a lone CR never meets the LF of a blank line after it
+      {"a\rb\n\n", 2, "a\rb\nN\n\n", "a\rb\n"},
+      {"a\ry\n\nb", 1, "a\rN\ry\n\nb", "a\n\nb"},
   };
   for (const Fall& f : faelle) {
     const Text text(f.vorher);

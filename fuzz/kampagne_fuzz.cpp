@@ -1,0 +1,125 @@
+// The campaign file, whatever its bytes: read as lines and joined again, it is the same
+// bytes; read as a campaign, every line is one of its kinds, an unreadable one with its
+// reason; and every kind of change (a line added anywhere, one removed, one replaced)
+// keeps every other line as it was, byte for byte, but for the one break a change must
+// move so that the file ends as it did and no two lines run together.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "campaign/kampagne.hpp"
+#include "campaign/text.hpp"
+#include "fuzz/pruefen.hpp"
+#include "grammar/umgebung.hpp"
+#include "platform/datum.hpp"
+
+namespace {
+
+using campaign::Text;
+
+struct Zeile {
+  std::string inhalt;
+  std::string umbruch;
+  friend bool operator==(const Zeile&, const Zeile&) = default;
+};
+
+std::vector<Zeile> zeilen(const Text& text) {
+  std::vector<Zeile> alle;
+  for (std::size_t i = 0; i < text.zeilenzahl(); ++i) {
+    alle.push_back({std::string(text.inhalt(i)), std::string(text.umbruch(i))});
+  }
+  return alle;
+}
+
+void pruefeLesen(std::string_view bytes) {
+  const Text text{std::string(bytes)};
+  fuzz::verlange(text.bytes() == bytes, "the text gives back the bytes read", bytes);
+  std::string wieder(text.mitBom() ? campaign::bom : "");
+  for (std::size_t i = 0; i < text.zeilenzahl(); ++i) {
+    const std::string_view inhalt = text.inhalt(i);
+    const std::string_view umbruch = text.umbruch(i);
+    fuzz::verlange(inhalt.find_first_of("\r\n") == std::string_view::npos, "a line holds no line break", bytes);
+    fuzz::verlange(umbruch == "\n" || umbruch == "\r\n" || umbruch == "\r" || (umbruch.empty() && i + 1 == text.zeilenzahl()),
+                   "a line ends in LF, CRLF or CR, only the last in none", bytes);
+    wieder.append(inhalt).append(umbruch);
+  }
+  fuzz::verlange(wieder == bytes, "the lines with their breaks are the bytes", bytes);
+
+  const grammar::Umgebung umgebung{platform::deutschesFormat, 2026, platform::datumAus(2026, 3, 15).value()};
+  const campaign::Kampagne k(std::string(bytes), umgebung);
+  fuzz::verlange(static_cast<std::size_t>(k.zeilenzahl()) == text.zeilenzahl(), "the campaign has the text's lines",
+                 bytes);
+  std::size_t eintraege = 0;
+  for (int zeile = 1; zeile <= k.zeilenzahl(); ++zeile) {
+    const campaign::Zeilenart art = k.art(zeile);
+    eintraege += art == campaign::Zeilenart::eintrag ? 1 : 0;
+    fuzz::verlange((art == campaign::Zeilenart::unlesbar) == !k.grund(zeile).empty(),
+                   "a line it cannot read, and only such a line, has a reason", bytes);
+  }
+  fuzz::verlange(eintraege == k.eintraege().size(), "each entry line is an entry", bytes);
+  for (const campaign::Eintrag& e : k.eintraege()) {
+    const std::string_view zeile = k.zeile(e.zeile);
+    fuzz::verlange(!e.text.empty() && e.text.data() >= zeile.data() &&
+                       e.text.data() + e.text.size() <= zeile.data() + zeile.size(),
+                   "an entry's text is part of its line", bytes);
+  }
+}
+
+// The lines of the new version: those of the old one where the change keeps them, and the
+// one break a change may move, on the line before the change.
+void pruefeAenderungen(std::string_view bytes) {
+  const Text text{std::string(bytes)};
+  const std::vector<Zeile> alt = zeilen(text);
+  const std::size_t n = alt.size();
+  constexpr std::string_view neu = "Rad: neu";
+  const auto gelesen = [](const campaign::Fassung& f) {
+    const std::string b = f.bytes();
+    return std::pair{Text(b).mitBom(), zeilen(Text(b))};
+  };
+  // Every line but the one before i as it was; that one keeps its bytes, its break may move.
+  const auto gleich = [&bytes](const std::vector<Zeile>& ist, const std::vector<Zeile>& soll, std::size_t vorI,
+                               std::string_view was) {
+    fuzz::verlange(ist.size() == soll.size(), was, bytes);
+    for (std::size_t j = 0; j < soll.size(); ++j) {
+      fuzz::verlange(j == vorI ? ist[j].inhalt == soll[j].inhalt : ist[j] == soll[j], was, bytes);
+    }
+  };
+  constexpr std::size_t keine = static_cast<std::size_t>(-1);
+  for (std::size_t i = 0; i <= n; ++i) {
+    const auto [bom, ist] = gelesen(text.mitEingefuegt(i, neu));
+    fuzz::verlange(bom == text.mitBom(), "a change keeps the byte order mark", bytes);
+    std::vector<Zeile> soll = alt;
+    soll.insert(soll.begin() + static_cast<std::ptrdiff_t>(i), Zeile{std::string(neu), ""});
+    fuzz::verlange(ist.size() == soll.size() && ist[i].inhalt == neu, "a line added is there", bytes);
+    fuzz::verlange(ist[i].umbruch == text.umbruch() || ist[i].umbruch == "\n" || (i == n && ist[i].umbruch.empty()),
+                   "a line added takes the file's break, LF before a blank line, none at the end of one without",
+                   bytes);
+    soll[i].umbruch = ist[i].umbruch;
+    gleich(ist, soll, i > 0 ? i - 1 : keine, "a line added keeps every other line");
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto [bom, ist] = gelesen(text.ohne(i));
+    fuzz::verlange(bom == text.mitBom(), "a change keeps the byte order mark", bytes);
+    std::vector<Zeile> soll = alt;
+    soll.erase(soll.begin() + static_cast<std::ptrdiff_t>(i));
+    gleich(ist, soll, i > 0 ? i - 1 : keine, "a line removed keeps every other line");
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto [bom, ist] = gelesen(text.mitErsetzt(i, neu));
+    fuzz::verlange(bom == text.mitBom(), "a change keeps the byte order mark", bytes);
+    std::vector<Zeile> soll = alt;
+    soll[i].inhalt = neu;
+    gleich(ist, soll, keine, "a line replaced keeps its break and every other line");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  const std::string_view bytes = fuzz::alsText(daten, groesse);
+  pruefeLesen(bytes);
+  pruefeAenderungen(bytes);
+  return 0;
+}
