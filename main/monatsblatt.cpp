@@ -376,11 +376,12 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
   zahl_ = QString::number(tag.tag.tag);
   zeichen_ = tag.phasenbeginn ? alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)) : QString();
   feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
-  // Each event's text is converted once: a busy day of a large campaign has hundreds.
+  // Each event's text is converted once, and only as far as the cell, its tooltip and its
+  // description take it: a busy day of a large campaign has hundreds, a text may be huge.
   ereignisse_.clear();
   ereignisse_.reserve(static_cast<qsizetype>(tag.ereignisse.size()));
   for (const std::string& ereignis : tag.ereignisse) {
-    ereignisse_ << alsQString(ereignis);
+    ereignisse_ << zelltext::gekuerzt(ereignis);
   }
   zeilen_ = zeilenVon(tag, ereignisse_);
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));

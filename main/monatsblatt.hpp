@@ -22,10 +22,10 @@ class TKampagnenquelle;
 // One place of the month sheet's grid and the day in it: its number, the sign of a moon
 // phase that begins on it, and beneath them its lines of text (its holidays and the
 // campaign's events, each wrapped inside the cell). Accessible by its date line, its full
-// text in its description, the described day selected. Enter, Space, a double click and
-// the accessibility action "Press" choose it (clicked), a single click only puts the
-// focus on it; a right click or the menu key asks for its menu. The arrow keys are the
-// sheet's.
+// text in its description (of each event up to zelltext::hoechstensZeichen characters),
+// the described day selected. Enter, Space, a double click and the accessibility action
+// "Press" choose it (clicked), a single click only puts the focus on it; a right click or
+// the menu key asks for its menu. The arrow keys are the sheet's.
 class TTagesfeld : public QAbstractButton {
   Q_OBJECT
 
@@ -48,7 +48,8 @@ class TTagesfeld : public QAbstractButton {
   [[nodiscard]] const QString& zeichen() const { return zeichen_; }
   // The holiday line as the description has it: "Tag des Wassers".
   [[nodiscard]] const QString& feiertag() const { return feiertag_; }
-  // The campaign's events on the day, in file order.
+  // The campaign's events on the day, in file order, each as the cell takes it: a text
+  // longer than zelltext::hoechstensZeichen characters cut with "…".
   [[nodiscard]] const QStringList& ereignisse() const { return ereignisse_; }
 
   // The lines of text beneath the number: one for each holiday and each event.

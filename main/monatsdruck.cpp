@@ -62,7 +62,7 @@ void tagMalen(QPainter& maler, const QRectF& zelle, const calendar::Kalendertag&
   }
   const qsizetype feiertage = texte.size();
   for (const std::string& ereignis : tag.ereignisse) {
-    texte << alsQString(ereignis);
+    texte << zelltext::gekuerzt(ereignis);  // only what a cell can show of it
   }
   const QFontMetricsF zahl(s.zahl, maler.device());
   const QFontMetricsF text(s.text, maler.device());

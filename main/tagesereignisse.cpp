@@ -12,6 +12,7 @@
 #include "campaign/zeile.hpp"
 #include "main/ereignisdialog.hpp"
 #include "main/kampagnenquelle.hpp"
+#include "main/zelltext.hpp"
 #include "platform/ui/ereignis.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -66,9 +67,10 @@ void TTagesereignisse::fuellen() {
   for (const campaign::Vorkommen& v : campaign::vorkommen(k, tag_, tag_)) {
     const std::string_view inhalt = k.zeile(v.zeile);
     const auto teile = campaign::zeilenteile(inhalt);
-    // "Alriks Tsatag – 28. Rahja (Zeile 4)": the text, then when, as the file says it.
+    // "Alriks Tsatag – 28. Rahja (Zeile 4)": the text (a huge one cut as the sheet cuts it),
+    // then when, as the file says it. A change compares the line's whole bytes.
     liste_->addItem(QStringLiteral("%1 – %2 (Zeile %3)")
-                        .arg(alsQString(v.text), alsQString(teile ? teile->wann : std::string_view()))
+                        .arg(zelltext::gekuerzt(v.text), alsQString(teile ? teile->wann : std::string_view()))
                         .arg(v.zeile));
     gezeigt_.push_back({v.zeile, std::string(inhalt)});
   }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 #include <vector>
 
 class QPaintDevice;
@@ -10,6 +11,15 @@ class QPaintDevice;
 // The text of a day's cell, on the screen and on paper: its lines (holidays, the
 // campaign's events) wrapped into the cell's room.
 namespace zelltext {
+
+// The most characters of one campaign text the sheet, its tooltips and descriptions and the
+// print take: minutes for a screen reader, yet laid out at once (100 MB froze the window).
+inline constexpr qsizetype hoechstensZeichen = 4000;
+
+// A text of the campaign's file (UTF-8) as the sheet, its description and the print take
+// it: whole where it has at most hoechstensZeichen characters, else its first ones and "…".
+// Only those are converted; the cut falls between characters.
+QString gekuerzt(std::string_view text);
 
 // A line as the cell shows it, and the text it comes from (an index into the texts).
 struct Zeile {

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "main/tagesereignisse.hpp"
 #include "platform/ui/anwendung.hpp"
 #include "platform/ui/qtext.hpp"
+#include "wachhund.hpp"
 
 using bedienung::klicken;
 using blatthilfen::datumszeile;
@@ -52,6 +54,19 @@ using campaign::Regel;
 namespace {
 
 constexpr int sekunde = 1000;  // a change elsewhere shows within this many milliseconds
+
+// A campaign entry's text far beyond any written by hand: 60 MiB, below the 64 MiB the
+// campaign library is to take at most. Laid out whole, one froze the sheet for a minute.
+constexpr qsizetype riesig = qsizetype{60} * 1024 * 1024;
+// Of such a text, no view of the sheet needs more than this many characters (a thousandth
+// of it): a cell shows a few lines, a screen reader reads a few pages at most.
+constexpr qsizetype hoechstensGezeigt = qsizetype{64} * 1024;
+// The steps with such a text are watched, each with a tenfold margin or more. The campaign
+// library reads or changes the file in about 2 s (3 s under ASan). The sheet paints it,
+// prints it and lists it in well under a second (the list 0.6 s under ASan); the sheet
+// that laid the text out whole took 14 s and 1.9 GB to paint it once.
+constexpr auto riesigeDatei = std::chrono::seconds(30);
+constexpr auto riesigGezeigt = std::chrono::seconds(6);
 
 // The count of a day the players' grammar reads.
 calendar::Tagesnummer tag(const char* text) {
@@ -259,6 +274,82 @@ class KampagneTest : public QObject {
     const QStringList sichtbar = achtundzwanzig->sichtbareZeilen();
     QVERIFY2(!sichtbar.isEmpty() && sichtbar.last().endsWith(QStringLiteral("…")), qPrintable(sichtbar.join('|')));
     QVERIFY(achtundzwanzig->accessibleDescription().startsWith(texte.join('\n') + '\n'));
+  }
+
+  // A text of 60 MiB: the sheet opens on it about as fast as on a short one, each step
+  // watched. The cell's texts, its tooltip and its description, its lines as painted, the
+  // printed month and the day's list hold the text's start, bounded, cut between
+  // characters; removed through the day's list, the whole line goes, every other byte stays.
+  void riesigerText() {
+    affe::Wachhund wachhund(riesigeDatei, "window_campaign_tests riesigerText", "window_campaign_tests");
+    wachhund.puls(0, "a campaign with a 60 MiB text written, the sheet opened on it and its file read");
+    // Mostly characters of four bytes (two UTF-16 units): a text cut at most any count of
+    // bytes or of UTF-16 units would be cut inside one.
+    const QByteArray stueck = "Die Chronik von: 𝔊𝔞𝔯𝔢𝔱𝔥𝔲𝔫𝔡𝔉𝔢𝔯𝔡𝔬𝔨𝔲𝔫𝔡𝔅𝔯𝔞𝔟𝔞𝔨𝔲𝔫𝔡𝔉𝔢𝔰𝔱𝔲𝔪 & ";
+    const QString anfang = QString::fromUtf8(stueck.repeated(3)).trimmed();
+    {
+      QByteArray text = stueck.repeated(riesig / stueck.size());
+      text.append(riesig - text.size(), '.');
+      QVERIFY(probe->kampagneSchreiben("# Riesig\n28. Rahja 1033 BF: " + text + "\nWindstag: Markt\n"));
+    }
+    TMonatsblatt* blatt = oeffnen();
+    QVERIFY(blatt);
+    // Bounded, from the text's start on (after davor), whole characters.
+    const auto kurzVomAnfang = [&anfang](const QString& gezeigt, const QString& davor = {}) {
+      return gezeigt.size() <= hoechstensGezeigt && gezeigt.startsWith(davor + anfang) && gezeigt.isValidUtf16() &&
+             !gezeigt.contains(QChar::ReplacementCharacter);
+    };
+
+    wachhund.puls(1, "the cell's texts of the 60 MiB text", riesigGezeigt);
+    const TTagesfeld* achtundzwanzig = feld(blatt, 28);
+    QCOMPARE(achtundzwanzig->ereignisse().size(), 2);
+    const QString ereignis = achtundzwanzig->ereignisse().constFirst();
+    QVERIFY2(kurzVomAnfang(ereignis) && ereignis.endsWith(QStringLiteral("…")), qPrintable(ereignis.left(200)));
+    QCOMPARE(achtundzwanzig->ereignisse().at(1), QStringLiteral("Markt"));
+    const QString beschreibung = achtundzwanzig->accessibleDescription();
+    QVERIFY2(kurzVomAnfang(beschreibung), qPrintable(beschreibung.left(200)));
+    QVERIFY(beschreibung.endsWith(QStringLiteral("…\nMarkt\nMadaphase: Kelch")));
+    const QString tipp = achtundzwanzig->toolTip();
+    QVERIFY2(kurzVomAnfang(tipp, achtundzwanzig->accessibleName() + '\n'), qPrintable(tipp.left(200)));
+
+    wachhund.puls(2, "the sheet painted with the 60 MiB text", riesigGezeigt);
+    QVERIFY(!blatt->grab().isNull());  // every cell painted, as the screen shows it
+    const QStringList sichtbar = achtundzwanzig->sichtbareZeilen();
+    QVERIFY2(!sichtbar.isEmpty() && !sichtbar.first().isEmpty() && anfang.startsWith(sichtbar.first()) &&
+                 sichtbar.last().endsWith(QStringLiteral("…")) && sichtbar.join(' ').size() <= hoechstensGezeigt,
+             qPrintable(sichtbar.join('|').left(200)));
+
+    wachhund.puls(3, "the month with the 60 MiB text printed", riesigGezeigt);
+    const QString pfad = probe->pfad(QStringLiteral("monat.pdf"));
+    {
+      QPdfWriter pdf(pfad);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      druck::monatMalen(pdf, blatt->blatt());
+    }
+    const QString gedruckt = blatthilfen::pdfText(pfad);
+    QVERIFY2(gedruckt.contains(QStringLiteral("Die Chronik")) && gedruckt.contains(QStringLiteral("Markt")),
+             qPrintable(gedruckt));
+
+    wachhund.puls(4, "the day's list with the 60 MiB text", riesigGezeigt);
+    QMenu* menue = menueOeffnen(feld(blatt, 28), QStringLiteral("Maus"));
+    QVERIFY(menue);
+    QVERIFY(menuepunkt(menue, QStringLiteral("Ereignisse dieses Tages…")));
+    auto* liste = offenerDialog<TTagesereignisse>(blatt);
+    QVERIFY(liste);
+    auto* eintraege = liste->findChild<QListWidget*>("ereignisse");
+    QCOMPARE(eintraege->count(), 2);
+    const QString erster = eintraege->item(0)->text();
+    QVERIFY2(kurzVomAnfang(erster) && erster.endsWith(QStringLiteral("… – 28. Rahja 1033 BF (Zeile 2)")),
+             qPrintable(erster.left(200) + " … " + erster.right(100)));
+    QCOMPARE(eintraege->item(1)->text(), QStringLiteral("Markt – Windstag (Zeile 3)"));
+
+    wachhund.puls(5, "the 60 MiB entry removed through the day's list");
+    eintraege->setCurrentRow(0);
+    klicken(liste->findChild<QPushButton*>("entfernen"));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("# Riesig\nWindstag: Markt\n"));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Markt"});
+    QCOMPARE(eintraege->count(), 1);
+    QVERIFY(probe->falle().meldungen().empty());
   }
 
   // Each kind the dialog offers for 28 Rahja 1033 (a Windstag, the fourth and last of its

@@ -6,18 +6,24 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 
 namespace affe {
 
-// Ends the run when one action does not come back within the limit: the window hangs, or
-// a box stays open that nobody closes. It names the action and how to replay the run.
+// Ends the run when one action does not come back within the limit (the run's, or the
+// action's own): the window hangs, or a box stays open that nobody closes. It names the run
+// (wer), the action and how to replay the run.
 class Wachhund {
  public:
-  Wachhund(std::chrono::seconds grenze, std::string wiederholung)
-      : grenze_(grenze), wiederholung_(std::move(wiederholung)), faden_([this] { wachen(); }) {}
+  Wachhund(std::chrono::seconds grenze, std::string wiederholung, std::string wer = "monkey")
+      : grenze_(grenze),
+        aktionsgrenze_(grenze),
+        wiederholung_(std::move(wiederholung)),
+        wer_(std::move(wer)),
+        faden_([this] { wachen(); }) {}
   Wachhund(const Wachhund&) = delete;
   Wachhund& operator=(const Wachhund&) = delete;
   Wachhund(Wachhund&&) = delete;
@@ -31,17 +37,20 @@ class Wachhund {
     faden_.join();
   }
 
-  // An action begins.
-  void puls(std::uint64_t nummer, std::string aktion) {
+  // An action begins; it may take the run's limit, or a limit of its own.
+  void puls(std::uint64_t nummer, std::string aktion, std::optional<std::chrono::seconds> grenze = std::nullopt) {
     const std::scoped_lock sperre(m_);
     nummer_ = nummer;
     aktion_ = std::move(aktion);
+    aktionsgrenze_ = grenze.value_or(grenze_);
     seit_ = std::chrono::steady_clock::now();
   }
 
  private:
   std::chrono::seconds grenze_;
+  std::chrono::seconds aktionsgrenze_;  // the action's
   std::string wiederholung_;
+  std::string wer_;
   std::mutex m_;
   std::condition_variable cv_;
   bool ende_ = false;
@@ -53,8 +62,8 @@ class Wachhund {
   void wachen() {
     std::unique_lock sperre(m_);
     while (!cv_.wait_for(sperre, std::chrono::seconds(1), [this] { return ende_; })) {
-      if (std::chrono::steady_clock::now() - seit_ > grenze_) {
-        std::cerr << "monkey: FAILED: action " << nummer_ << " has not come back for " << grenze_.count()
+      if (std::chrono::steady_clock::now() - seit_ > aktionsgrenze_) {
+        std::cerr << wer_ << ": FAILED: action " << nummer_ << " has not come back for " << aktionsgrenze_.count()
                   << " s: " << aktion_ << "\nreplay: " << wiederholung_ << std::endl;
         std::_Exit(3);
       }
