@@ -59,9 +59,10 @@ struct Lauf {
 };
 
 struct Wie {
-  std::string ausgabe;            // a file for standard output, else read back
-  std::optional<uid_t> nutzer;    // run as that user (root only)
-  std::chrono::seconds zeit{60};  // killed after it
+  std::string ausgabe;                         // a file for standard output, else read back
+  std::optional<uid_t> nutzer;                 // run as that user (root only)
+  std::chrono::seconds zeit{60};               // killed after it
+  std::string home = starten::ohneKampagne();  // HOME: one without a campaign
 };
 
 // Runs avdatum with the words, standard input from /dev/null, under LC_ALL=C and a home
@@ -89,7 +90,7 @@ Lauf avdatum(const std::vector<std::string>& worte, const Wie& wie = {}) {
       argv.push_back(a.data());
     }
     argv.push_back(nullptr);
-    std::string home = "HOME=" + starten::ohneKampagne();
+    std::string home = "HOME=" + wie.home;
     std::string locale = "LC_ALL=C";
     std::array<char*, 3> env{home.data(), locale.data(), nullptr};
     ::execve(AVDATUM_PFAD, argv.data(), env.data());
@@ -194,8 +195,9 @@ TEST(Datei, KeineGewoehnlicheDatei) {
   for (const auto& [pfad, art] : dateien) {
     for (const std::vector<std::string>& worte : std::vector<std::vector<std::string>>{
              {"ereignisse"}, {"ereignis", "neu", "Rad: x"}, {"kampagne", "1. Praios 1040"}, {"weiter"}}) {
-      const Lauf lauf =
-          avdatum(mit(pfad, worte), {.ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(10)});
+      const Lauf lauf = avdatum(
+          mit(pfad, worte),
+          {.ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(10), .home = starten::ohneKampagne()});
       EXPECT_EQ(lauf.status, 3) << pfad << " " << worte.front() << ": " << lauf.fehler;
       // Told once, also where a change was asked for.
       EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
@@ -232,16 +234,20 @@ TEST(Datei, SchreibgeschuetzteDatei) {
 TEST(Datei, AntwortVerloren) {
   const Ordner ordner;
   const std::string pfad = ordner.datei("k.txt", "Rad: Werwolfnacht\n");
-  const Lauf lauf = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}),
-                            {.ausgabe = "/dev/full", .nutzer = std::nullopt, .zeit = std::chrono::seconds(60)});
+  const Lauf lauf = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}), {.ausgabe = "/dev/full",
+                                                                                .nutzer = std::nullopt,
+                                                                                .zeit = std::chrono::seconds(60),
+                                                                                .home = starten::ohneKampagne()});
   EXPECT_EQ(lauf.status, 4);
   EXPECT_EQ(lauf.fehler,
             meldung("Die Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden: No space left on "
                     "device."));
   EXPECT_EQ(starten::dateiInhalt(pfad), "Rad: Werwolfnacht\nWindstag: Markt\n");
   // Nothing changed: a lost answer is a fault of the output, as before.
-  EXPECT_EQ(avdatum(mit(pfad, {"ereignis", "liste"}),
-                    {.ausgabe = "/dev/full", .nutzer = std::nullopt, .zeit = std::chrono::seconds(60)})
+  EXPECT_EQ(avdatum(mit(pfad, {"ereignis", "liste"}), {.ausgabe = "/dev/full",
+                                                       .nutzer = std::nullopt,
+                                                       .zeit = std::chrono::seconds(60),
+                                                       .home = starten::ohneKampagne()})
                 .status,
             1);
 }
@@ -249,11 +255,14 @@ TEST(Datei, AntwortVerloren) {
 // An empty path names no file: it is a fault of the command line, and the default
 // campaign is left alone.
 TEST(Datei, LeererPfad) {
-  const Lauf lauf = avdatum({"--kampagne", "", "ereignis", "neu", "Rad: x"});
+  const Ordner home;
+  Wie wie;
+  wie.home = home.pfad();
+  const Lauf lauf = avdatum({"--kampagne", "", "ereignis", "neu", "Rad: x"}, wie);
   EXPECT_EQ(lauf.status, 2);
   EXPECT_EQ(lauf.fehler, starten::aufrufMeldung("'' ist kein Wert für --kampagne: erwartet wird der Pfad der "
                                                 "Kampagnendatei."));
-  EXPECT_FALSE(fs::exists(starten::ohneKampagne()));
+  EXPECT_TRUE(fs::is_empty(home.pfad()));
 }
 
 // What a writer that died left beside the file goes with the next change; nothing is left
