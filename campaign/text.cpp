@@ -90,14 +90,13 @@ Fassung Text::mitEingefuegt(std::size_t index, std::string_view inhalt) const {
 Fassung Text::ohne(std::size_t index) const {
   const std::string_view b = bytes();
   std::size_t von = anfang(index);
-  std::size_t bis = ende(index) + umbruch(index).size();
+  const std::size_t bis = ende(index) + umbruch(index).size();
   if (bis == b.size() && umbruch(index).empty() && index > 0 && orte_[index - 1].laenge > 0) {
     von = ende(index - 1);
   } else if (index > 0 && umbruch(index - 1) == "\r" && b.substr(bis).starts_with('\n')) {
     // The line before ends in a lone CR and a blank LF line follows: joined, they would read
-    // as one CRLF. The line before takes this line's break instead.
-    von = ende(index - 1);
-    bis = ende(index);
+    // as one CRLF, and the blank line would be gone. The CR becomes a CRLF instead.
+    return {b.substr(0, von), "\n", b.substr(bis)};
   }
   return {b.substr(0, von), {}, b.substr(bis)};
 }

@@ -45,6 +45,8 @@ class Text {
   // The file's break: that of its first line with one, LF where no line has one.
   [[nodiscard]] std::string_view umbruch() const;
 
+  // The changes take a line's bytes that are not empty and hold no line break.
+
   // A new line before the line at index (the number of lines: after the last), in the
   // file's break (LF where a lone CR would join a blank LF line after it into one CRLF). A
   // file that ended without a break still does: the new line then ends it, and the line
@@ -54,8 +56,8 @@ class Text {
   // The line at index gone with its break. The last line, where it has no break, goes with
   // the break before it, so that the file ends as it did; but a blank line before it keeps
   // its break, since without it that line would be gone too. Where the line before ends in
-  // a lone CR and a blank LF line follows, the line before takes this line's break, since
-  // the CR and the LF would read as one CRLF.
+  // a lone CR and a blank LF line follows, that CR becomes a CRLF, since the CR and the LF
+  // would read as one.
   [[nodiscard]] Fassung ohne(std::size_t index) const;
 
   // The line at index holds other bytes; its break stays.

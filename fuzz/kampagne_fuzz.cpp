@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "campaign/kampagne.hpp"
@@ -74,9 +73,17 @@ void pruefeAenderungen(std::string_view bytes) {
   const std::vector<Zeile> alt = zeilen(text);
   const std::size_t n = alt.size();
   constexpr std::string_view neu = "Rad: neu";
-  const auto gelesen = [](const campaign::Fassung& f) {
-    const std::string b = f.bytes();
-    return std::pair{Text(b).mitBom(), zeilen(Text(b))};
+  // The lines as bytes: a byte order mark belongs to the first. A line that begins with
+  // those bytes reads as the mark once it is the first; its bytes are the same.
+  const auto mitMarke = [](std::vector<Zeile> z, bool bom) {
+    if (bom && !z.empty()) {
+      z.front().inhalt.insert(0, campaign::bom);
+    }
+    return z;
+  };
+  const auto gelesen = [&mitMarke](const campaign::Fassung& f) {
+    const Text t(f.bytes());
+    return mitMarke(zeilen(t), t.mitBom());
   };
   // Every line but the one before i as it was; that one keeps its bytes, its break may move.
   const auto gleich = [&bytes](const std::vector<Zeile>& ist, const std::vector<Zeile>& soll, std::size_t vorI,
@@ -88,11 +95,11 @@ void pruefeAenderungen(std::string_view bytes) {
   };
   constexpr std::size_t keine = static_cast<std::size_t>(-1);
   for (std::size_t i = 0; i <= n; ++i) {
-    const auto [bom, ist] = gelesen(text.mitEingefuegt(i, neu));
-    fuzz::verlange(bom == text.mitBom(), "a change keeps the byte order mark", bytes);
+    const std::vector<Zeile> ist = gelesen(text.mitEingefuegt(i, neu));
     std::vector<Zeile> soll = alt;
     soll.insert(soll.begin() + static_cast<std::ptrdiff_t>(i), Zeile{std::string(neu), ""});
-    fuzz::verlange(ist.size() == soll.size() && ist[i].inhalt == neu, "a line added is there", bytes);
+    soll = mitMarke(soll, text.mitBom());
+    fuzz::verlange(ist.size() == soll.size() && ist[i].inhalt == soll[i].inhalt, "a line added is there", bytes);
     fuzz::verlange(ist[i].umbruch == text.umbruch() || ist[i].umbruch == "\n" || (i == n && ist[i].umbruch.empty()),
                    "a line added takes the file's break, LF before a blank line, none at the end of one without",
                    bytes);
@@ -100,17 +107,17 @@ void pruefeAenderungen(std::string_view bytes) {
     gleich(ist, soll, i > 0 ? i - 1 : keine, "a line added keeps every other line");
   }
   for (std::size_t i = 0; i < n; ++i) {
-    const auto [bom, ist] = gelesen(text.ohne(i));
-    fuzz::verlange(bom == text.mitBom(), "a change keeps the byte order mark", bytes);
+    const std::vector<Zeile> ist = gelesen(text.ohne(i));
     std::vector<Zeile> soll = alt;
     soll.erase(soll.begin() + static_cast<std::ptrdiff_t>(i));
+    soll = mitMarke(soll, text.mitBom());
     gleich(ist, soll, i > 0 ? i - 1 : keine, "a line removed keeps every other line");
   }
   for (std::size_t i = 0; i < n; ++i) {
-    const auto [bom, ist] = gelesen(text.mitErsetzt(i, neu));
-    fuzz::verlange(bom == text.mitBom(), "a change keeps the byte order mark", bytes);
+    const std::vector<Zeile> ist = gelesen(text.mitErsetzt(i, neu));
     std::vector<Zeile> soll = alt;
     soll[i].inhalt = neu;
+    soll = mitMarke(soll, text.mitBom());
     gleich(ist, soll, keine, "a line replaced keeps its break and every other line");
   }
 }

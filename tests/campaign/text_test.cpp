@@ -93,7 +93,8 @@ TEST(Text, EinfuegenUndEntfernenBehaltenDasEndeDerDatei) {
       {"a: x\n\nRad: y", 2, "a: x\n\nN\nRad: y", "a: x\n\n"},  // the blank line stays
       // a lone CR never meets the LF of a blank line after it
       {"a\rb\n\n", 2, "a\rb\nN\n\n", "a\rb\n"},
-      {"a\ry\n\nb", 1, "a\rN\ry\n\nb", "a\n\nb"},
+      {"a\ry\n\nb", 1, "a\rN\ry\n\nb", "a\r\n\nb"},
+      {"a\r\ry\n\nb", 2, "a\r\rN\ry\n\nb", "a\r\r\n\nb"},
   };
   for (const Fall& f : faelle) {
     const Text text(f.vorher);
