@@ -22,6 +22,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
+#include "campaign/datei.hpp"
 #include "campaign/kurztag.hpp"
 #include "campaign/wann.hpp"
 #include "campaign/zeile.hpp"
@@ -307,13 +308,10 @@ void TEreignisDialog::aktualisieren() {
     }
   }
   if (grund_.isEmpty()) {
-    // The line as the file will read it: whatever it would refuse is refused here.
+    // The line as the file will read it: whatever a change would refuse is refused here.
     std::string neu = campaign::eintragszeile(r, alsText(text));
-    const campaign::Zeilenwert gelesen = campaign::zeileLesen(neu, umgebung_);
-    if (const auto* u = std::get_if<campaign::Unlesbar>(&gelesen)) {
-      grund_ = alsQString(u->grund);
-    } else if (!std::holds_alternative<campaign::Eintragszeile>(gelesen)) {
-      grund_ = QStringLiteral("Die Zeile wäre kein Eintrag.");
+    if (const auto fehler = campaign::keinEintrag(neu, umgebung_)) {
+      grund_ = alsQString(fehler->grund);
     } else {
       zeile_ = std::move(neu);
     }

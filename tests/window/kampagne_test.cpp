@@ -488,6 +488,11 @@ class KampagneTest : public QObject {
         << ""
         << "Der Tag nach „ab“: Der Aventurische Monat ist nicht korrekt! 'Rahjo' ist kein Monat; gemeint ist wohl "
            "Rahja.";
+    QTest::newRow("Steuerzeichen") << QStringLiteral("Markt\x1B]0;gehackt\x07")
+                                   << ""
+                                   << ""
+                                   << "'Windstag: Markt?]0;gehackt?' enthält ein Steuerzeichen (hier ?): ein Eintrag ist "
+                                      "Text ohne Steuerzeichen, Tabulatoren ausgenommen.";
   }
 
   void dialogVerweigert() {
@@ -499,7 +504,10 @@ class KampagneTest : public QObject {
     QVERIFY(blatt);
     TEreignisDialog* dialog = neuesEreignis(blatt, 28);
     QVERIFY(dialog);
-    bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), text);
+    // Pasted, as a text from elsewhere would come with control characters.
+    auto* textfeld = dialog->findChild<QLineEdit*>("text");
+    bedienung::eintippen(textfeld, {});
+    bedienung::einfuegen(textfeld, text);
     QTest::mouseClick(dialog->findChild<QRadioButton*>("woechentlich"), Qt::LeftButton, {}, QPoint(4, 4));
     for (const auto& [name, wert] : {std::pair{QStringLiteral("ab"), ab}, std::pair{QStringLiteral("bis"), bis}}) {
       if (!wert.isEmpty()) {
