@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"NachFarbe", {"avdatum", "--color", "=", "never", ""}, vereint({befehle, tage})},
         Fall{"Zaehlung", {"avdatum", "--zählung", ""}, {"hal", "horas", "jl"}},
         // the campaign's commands
-        Fall{"Ereignis", {"avdatum", "ereignis", ""}, {"neu", "liste", "weg"}},
+        Fall{"Ereignis", {"avdatum", "ereignis", ""}, {"neu", "liste", "ändern", "weg"}},
         Fall{"EreignisNachAufgabe", {"avdatum", "ereignis", "weg", ""}, {}},
         Fall{"Ereignisse", {"avdatum", "ereignisse", "28.", ""}, monate()},
         Fall{"EreignisseTage", {"avdatum", "ereignisse", "-n", ""}, {"7", "14", "28", "30", "365"}},
