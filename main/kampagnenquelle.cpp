@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "grammar/umgebung.hpp"
+#include "platform/ui/meldungen.hpp"
 #include "platform/ui/qtext.hpp"
 
 namespace {
@@ -152,6 +153,10 @@ void TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aender
   lesen();  // what the file holds now, whether the change was made or refused
   if (!ergebnis.ok()) {
     throw std::runtime_error(ergebnis.fehler().grund);
+  }
+  // A change made may have more to say: whose the file is now, that a crash may lose it.
+  for (const std::string& hinweis : ergebnis.wert().hinweise) {
+    platform::ui::zeigeMeldung(platform::ui::alsQString(hinweis));
   }
 }
 
