@@ -584,7 +584,7 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
   Gesperrt& g = gesperrt.wert();
   const fs::path& pfad = g.pfad;
   // The empty file made for the lock goes again where the change is not made.
-  const auto ergebnis = [&]() -> Ergebnis<Aenderung> {
+  auto ergebnis = [&]() -> Ergebnis<Aenderung> {
     if (!g.angelegt) {
       if (auto fehler = mehrereNamen(pfad, g.status)) {
         return *fehler;

@@ -106,8 +106,8 @@ class Kampagnendatei {
   // The campaign's day so many days on (or back), read and written under one lock, so that
   // no other change of it comes between: the day it was, the day it is, the change.
   struct Tageswechsel {
-    calendar::Tagesnummer von;
-    calendar::Tagesnummer nach;
+    calendar::Tagesnummer von = 0;
+    calendar::Tagesnummer nach = 0;
     Aenderung aenderung;
   };
   [[nodiscard]] Ergebnis<Tageswechsel> tagVerschieben(int tage) const;

@@ -100,7 +100,7 @@ std::optional<std::string> gelesen(const Lauf& lauf, int zeile) {
 // read it, which at a terminal the user is asked about first. None where the user said no
 // (told), or where the run read no such line (which the change then refuses).
 struct Gemeint {
-  bool weiter;
+  bool weiter = false;
   std::optional<std::string> zeile;
 };
 Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& war, std::string_view frage) {

@@ -93,7 +93,7 @@ void pruefeAenderungen(std::string_view bytes) {
       fuzz::verlange(j == vorI ? ist[j].inhalt == soll[j].inhalt : ist[j] == soll[j], was, bytes);
     }
   };
-  constexpr std::size_t keine = static_cast<std::size_t>(-1);
+  constexpr auto keine = static_cast<std::size_t>(-1);
   for (std::size_t i = 0; i <= n; ++i) {
     const std::vector<Zeile> ist = gelesen(text.mitEingefuegt(i, neu));
     std::vector<Zeile> soll = alt;

@@ -88,11 +88,11 @@ struct Sichtbar {
 template <>
 struct fmt::formatter<platform::Sichtbar> {
   // No width or fill: "{}" alone.
-  constexpr auto parse(fmt::format_parse_context& kontext) { return kontext.begin(); }
+  static constexpr auto parse(fmt::format_parse_context& kontext) { return kontext.begin(); }
 
   template <typename Kontext>
   auto format(const platform::Sichtbar& s, Kontext& kontext) const {
-    auto aus = kontext.out();
+    typename Kontext::iterator aus = kontext.out();
     platform::detail::zerlegen(
         s.text, [&aus](std::string_view stueck) { aus = std::copy(stueck.begin(), stueck.end(), aus); },
         [&aus] { *aus++ = '?'; });

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -346,7 +347,7 @@ TEST_F(Datei, NurEineGewoehnlicheDatei) {
   for (const Fall& f : faelle) {
     fs::remove_all(pfad());
     if (!f.anlegen()) {
-      std::cout << "[ SKIPPED  ] " << f.was << ": " << std::strerror(errno) << "\n";
+      std::cout << "[ SKIPPED  ] " << f.was << ": " << std::generic_category().message(errno) << "\n";
       continue;
     }
     const auto gelesen = datei().laden();
@@ -416,8 +417,8 @@ TEST_F(Datei, FremdeDatei) {
     schreib(pfad(), vorlage);
     EXPECT_EQ(::chown(pfad().c_str(), 0, 0), 0);
     fs::permissions(pfad(), static_cast<fs::perms>(modus));
-    int rohr[2];
-    EXPECT_EQ(::pipe(rohr), 0);
+    std::array<int, 2> rohr{};
+    EXPECT_EQ(::pipe(rohr.data()), 0);
     const pid_t kind = ::fork();
     if (kind == 0) {
       ::close(rohr[0]);
@@ -427,7 +428,7 @@ TEST_F(Datei, FremdeDatei) {
       const auto ergebnis = datei().hinzufuegen("Rad: von nobody");
       const std::string antwort =
           ergebnis.ok() ? fmt::format("{}", fmt::join(ergebnis.wert().hinweise, "|")) : ergebnis.fehler().grund;
-      (void)!::write(rohr[1], antwort.data(), antwort.size());
+      [[maybe_unused]] const ssize_t geschrieben = ::write(rohr[1], antwort.data(), antwort.size());
       ::_exit(ergebnis.ok() ? 0 : 1);
     }
     ::close(rohr[1]);
@@ -639,10 +640,10 @@ TEST_F(Datei, UeberbleibselGehen) {
 // changes are in.
 TEST_F(Datei, UmbenanntWaehrendDesWartens) {
   schreib(pfad(), vorlage);
-  int halt[2];
-  int weiter[2];
-  ASSERT_EQ(::pipe(halt), 0);
-  ASSERT_EQ(::pipe(weiter), 0);
+  std::array<int, 2> halt{};
+  std::array<int, 2> weiter{};
+  ASSERT_EQ(::pipe(halt.data()), 0);
+  ASSERT_EQ(::pipe(weiter.data()), 0);
   const pid_t erster = ::fork();
   ASSERT_GE(erster, 0);
   if (erster == 0) {
@@ -650,8 +651,8 @@ TEST_F(Datei, UmbenanntWaehrendDesWartens) {
     const auto ergebnis = datei([&](Schritt s) {
                             if (s == Schritt::vorUmbenennen) {
                               char c = 0;
-                              (void)!::write(halt[1], "x", 1);
-                              (void)!::read(weiter[0], &c, 1);
+                              [[maybe_unused]] const ssize_t geschrieben = ::write(halt[1], "x", 1);
+                              [[maybe_unused]] const ssize_t gelesen = ::read(weiter[0], &c, 1);
                             }
                             return 0;
                           }).hinzufuegen("Rad: erster");
@@ -659,8 +660,6 @@ TEST_F(Datei, UmbenanntWaehrendDesWartens) {
   }
   char c = 0;
   ASSERT_EQ(::read(halt[0], &c, 1), 1);
-  int gesperrt[2];
-  ASSERT_EQ(::pipe(gesperrt), 0);
   const pid_t zweiter = ::fork();
   ASSERT_GE(zweiter, 0);
   if (zweiter == 0) {
