@@ -40,8 +40,9 @@ void pruefeLesen(std::string_view bytes) {
     const std::string_view inhalt = text.inhalt(i);
     const std::string_view umbruch = text.umbruch(i);
     fuzz::verlange(inhalt.find_first_of("\r\n") == std::string_view::npos, "a line holds no line break", bytes);
-    fuzz::verlange(umbruch == "\n" || umbruch == "\r\n" || umbruch == "\r" || (umbruch.empty() && i + 1 == text.zeilenzahl()),
-                   "a line ends in LF, CRLF or CR, only the last in none", bytes);
+    fuzz::verlange(
+        umbruch == "\n" || umbruch == "\r\n" || umbruch == "\r" || (umbruch.empty() && i + 1 == text.zeilenzahl()),
+        "a line ends in LF, CRLF or CR, only the last in none", bytes);
     wieder.append(inhalt).append(umbruch);
   }
   fuzz::verlange(wieder == bytes, "the lines with their breaks are the bytes", bytes);

@@ -488,11 +488,11 @@ class KampagneTest : public QObject {
         << ""
         << "Der Tag nach „ab“: Der Aventurische Monat ist nicht korrekt! 'Rahjo' ist kein Monat; gemeint ist wohl "
            "Rahja.";
-    QTest::newRow("Steuerzeichen") << QStringLiteral("Markt\x1B]0;gehackt\x07")
-                                   << ""
-                                   << ""
-                                   << "'Windstag: Markt?]0;gehackt?' enthält ein Steuerzeichen (hier ?): ein Eintrag ist "
-                                      "Text ohne Steuerzeichen, Tabulatoren ausgenommen.";
+    QTest::newRow("Steuerzeichen")
+        << QStringLiteral("Markt\x1B]0;gehackt\x07") << ""
+        << ""
+        << "'Windstag: Markt?]0;gehackt?' enthält ein Steuerzeichen (hier ?): ein Eintrag ist "
+           "Text ohne Steuerzeichen, Tabulatoren ausgenommen.";
   }
 
   void dialogVerweigert() {
