@@ -9,7 +9,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,11 +18,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,23 @@ struct Wie {
   std::string home = starten::ohneKampagne();  // HOME: one without a campaign
 };
 
+// In a child: becomes avdatum with the words, under LC_ALL=C and that home alone.
+[[noreturn]] void alsAvdatum(const std::vector<std::string>& worte, const std::string& home) {
+  std::vector<std::string> argumente{AVDATUM_PFAD};
+  argumente.insert(argumente.end(), worte.begin(), worte.end());
+  std::vector<char*> argv;
+  argv.reserve(argumente.size() + 1);
+  for (std::string& a : argumente) {
+    argv.push_back(a.data());
+  }
+  argv.push_back(nullptr);
+  std::string heim = "HOME=" + home;
+  std::string locale = "LC_ALL=C";
+  std::array<char*, 3> umgebung{heim.data(), locale.data(), nullptr};
+  ::execve(AVDATUM_PFAD, argv.data(), umgebung.data());
+  ::_exit(127);
+}
+
 // Runs avdatum with the words, standard input from /dev/null, under LC_ALL=C and a home
 // without a campaign.
 Lauf avdatum(const std::vector<std::string>& worte, const Wie& wie = {}) {
@@ -83,18 +101,7 @@ Lauf avdatum(const std::vector<std::string>& worte, const Wie& wie = {}) {
     if (wie.nutzer && (::setgroups(0, nullptr) != 0 || ::setgid(*wie.nutzer) != 0 || ::setuid(*wie.nutzer) != 0)) {
       ::_exit(126);
     }
-    std::vector<std::string> argumente{AVDATUM_PFAD};
-    argumente.insert(argumente.end(), worte.begin(), worte.end());
-    std::vector<char*> argv;
-    for (std::string& a : argumente) {
-      argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    std::string home = "HOME=" + wie.home;
-    std::string locale = "LC_ALL=C";
-    std::array<char*, 3> env{home.data(), locale.data(), nullptr};
-    ::execve(AVDATUM_PFAD, argv.data(), env.data());
-    ::_exit(127);
+    alsAvdatum(worte, wie.home);
   }
   Lauf lauf;
   const auto ende = std::chrono::steady_clock::now() + wie.zeit;
@@ -110,7 +117,7 @@ Lauf avdatum(const std::vector<std::string>& worte, const Wie& wie = {}) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   lauf.status = starten::exitStatus(status);
-  lauf.speicherKiB = verbrauch.ru_maxrss;
+  lauf.speicherKiB = verbrauch.ru_maxrss;  // NOLINT(cppcoreguidelines-pro-type-union-access): glibc's own union
   lauf.aus = wie.ausgabe.empty() ? starten::dateiInhalt(aus) : std::string();
   lauf.fehler = starten::dateiInhalt(fehler);
   return lauf;
@@ -190,7 +197,7 @@ TEST(Datei, KeineGewoehnlicheDatei) {
   if (::mknod(geraet.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {  // /dev/null's numbers, as root
     dateien.emplace_back(geraet, fs::file_type::character);
   } else {
-    std::cout << "[ SKIPPED  ] a device: " << std::strerror(errno) << "\n";
+    std::cout << "[ SKIPPED  ] a device: " << std::generic_category().message(errno) << "\n";
   }
   for (const auto& [pfad, art] : dateien) {
     for (const std::vector<std::string>& worte : std::vector<std::vector<std::string>>{
@@ -353,18 +360,7 @@ TEST(Datei, AmTerminalGefragt) {
     int steuer = -1;
     const pid_t kind = ::forkpty(&steuer, nullptr, nullptr, nullptr);
     if (kind == 0) {
-      std::vector<std::string> argumente{AVDATUM_PFAD, "--kampagne", pfad};
-      argumente.insert(argumente.end(), worte.begin(), worte.end());
-      std::vector<char*> argv;
-      for (std::string& a : argumente) {
-        argv.push_back(a.data());
-      }
-      argv.push_back(nullptr);
-      std::string home = "HOME=" + starten::ohneKampagne();
-      std::string locale = "LC_ALL=C";
-      std::array<char*, 3> env{home.data(), locale.data(), nullptr};
-      ::execve(AVDATUM_PFAD, argv.data(), env.data());
-      ::_exit(127);
+      alsAvdatum(mit(pfad, worte), starten::ohneKampagne());
     }
     // The question first, then the answer typed.
     std::string gesehen;
@@ -376,7 +372,7 @@ TEST(Datei, AmTerminalGefragt) {
       }
       gesehen.append(puffer.data(), static_cast<std::size_t>(n));
     }
-    (void)!::write(steuer, antwort.data(), antwort.size());
+    [[maybe_unused]] const ssize_t getippt = ::write(steuer, antwort.data(), antwort.size());
     for (ssize_t n = 0; (n = ::read(steuer, puffer.data(), puffer.size())) > 0;) {
       gesehen.append(puffer.data(), static_cast<std::size_t>(n));
     }
