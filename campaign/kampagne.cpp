@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <variant>
 
 #include "calendar/rechnung.hpp"
@@ -24,17 +25,23 @@ bool beginntMitWorten(std::string_view text, const std::vector<std::string_view>
          std::equal(anfang.begin(), anfang.end(), woerter.begin(), grammar::worte::gleichOhneGross);
 }
 
-// The occurrences from v on that fall in the month go to their days; v moves past them.
-// Occurrences come day by day, as the month's days do.
-void verteilen(std::vector<Vorkommen>::const_iterator& v, std::vector<Vorkommen>::const_iterator ende,
-               calendar::Monatsblatt& monat) {
-  for (calendar::Kalendertag& tag : monat.tage) {
-    const auto tagesende = std::find_if(v, ende, [&tag](const Vorkommen& w) { return w.tag != tag.nummer; });
-    tag.ereignisse.reserve(tag.ereignisse.size() + static_cast<std::size_t>(tagesende - v));
-    for (; v != tagesende; ++v) {
-      tag.ereignisse.emplace_back(v->text);
-    }
+// Each occurrence of the campaign on the months' days into its day's list: the months follow
+// one another day by day, as the occurrences come, so that none need be kept in between.
+void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate) {
+  if (monate.empty() || kampagne.eintraege().empty()) {
+    return;
   }
+  auto monat = monate.begin();
+  std::size_t tag = 0;
+  fuerJedesVorkommen(kampagne, monate.front().erster(), monate.back().letzter(), [&](const Vorkommen& v) {
+    while (monat->tage.at(tag).nummer != v.tag) {
+      if (++tag == monat->tage.size()) {
+        ++monat;
+        tag = 0;
+      }
+    }
+    monat->tage[tag].ereignisse.emplace_back(v.text);
+  });
 }
 
 }  // namespace
@@ -287,18 +294,8 @@ void Tagesverzeichnis::texte(calendar::Tagesnummer tag, std::vector<std::string_
   }
 }
 
-void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat) {
-  const std::vector<Vorkommen> alle = vorkommen(kampagne, monat.erster(), monat.letzter());
-  auto v = alle.begin();
-  verteilen(v, alle.end(), monat);
-}
+void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat) { verteilen(kampagne, std::span(&monat, 1)); }
 
-void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr) {
-  const std::vector<Vorkommen> alle = vorkommen(kampagne, jahr.monate.front().erster(), jahr.monate.back().letzter());
-  auto v = alle.begin();
-  for (calendar::Monatsblatt& monat : jahr.monate) {
-    verteilen(v, alle.end(), monat);
-  }
-}
+void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr) { verteilen(kampagne, jahr.monate); }
 
 }  // namespace campaign
