@@ -174,8 +174,9 @@ std::optional<Fehlschlag> nichtZuSchreiben(const fs::path& pfad, const struct st
         fmt::format("{} ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. {}", pfad, unveraendert));
   }
   if (::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int fehler = errno;  // before the user's name is looked up, which may set it anew
     return dateifehler(fmt::format("{} darf {} nicht schreiben: {}. {}", pfad, nutzername(::geteuid()),
-                                   systemfehler(errno), unveraendert));
+                                   systemfehler(fehler), unveraendert));
   }
   return std::nullopt;
 }
@@ -224,12 +225,13 @@ Ergebnis<Gesperrt> sperren(const fs::path& pfad, const Naht& naht) {
       }
     }
     if (!g.datei.offen()) {
-      if (errno == ELOOP) {
+      const int fehler = errno;
+      if (fehler == ELOOP) {
         continue;  // it became a symbolic link since: followed anew
       }
       return g.angelegt ? dateifehler(fmt::format("{} kann nicht angelegt werden: {}. {}", ziel.wert(),
-                                                  systemfehler(errno), unveraendert))
-                        : unlesbar(ziel.wert(), errno);
+                                                  systemfehler(fehler), unveraendert))
+                        : unlesbar(ziel.wert(), fehler);
     }
     if (::fstat(g.datei.fd(), &g.status) != 0) {
       return unlesbar(ziel.wert(), errno);
@@ -238,9 +240,9 @@ Ergebnis<Gesperrt> sperren(const fs::path& pfad, const Naht& naht) {
       return *fehler;
     }
     while (::flock(g.datei.fd(), LOCK_EX) != 0) {
-      if (errno != EINTR) {
+      if (const int fehler = errno; fehler != EINTR) {
         return dateifehler(
-            fmt::format("{} kann nicht gesperrt werden: {}. {}", ziel.wert(), systemfehler(errno), unveraendert));
+            fmt::format("{} kann nicht gesperrt werden: {}. {}", ziel.wert(), systemfehler(fehler), unveraendert));
       }
     }
     if (const int fehler = naht ? naht(Schritt::gesperrt) : 0; fehler != 0) {
@@ -292,8 +294,9 @@ class Schreiber {
     std::string muster = (ordner / neuerName(ziel_)).string();
     Deskriptor neu(::mkostemp(muster.data(), O_CLOEXEC));
     if (!neu.offen()) {
+      const int fehler = errno;
       return dateifehler(fmt::format("Im Ordner {} kann keine neue Datei angelegt werden: {}. {}", ordner,
-                                     systemfehler(errno), unveraendert));
+                                     systemfehler(fehler), unveraendert));
     }
     temporaer_ = muster;
     std::vector<std::string> hinweise;
@@ -368,8 +371,9 @@ class Schreiber {
     }
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
     if (::fchmod(neu.fd(), alt.st_mode & rechte) != 0) {
+      const int fehler = errno;
       return verworfen(
-          fmt::format("Die Rechte von {} können nicht übernommen werden: {}.", ziel_, systemfehler(errno)));
+          fmt::format("Die Rechte von {} können nicht übernommen werden: {}.", ziel_, systemfehler(fehler)));
     }
     return std::nullopt;
   }
