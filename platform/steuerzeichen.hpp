@@ -63,7 +63,8 @@ constexpr bool hatSteuerzeichen(std::string_view text) {
 inline std::string sichtbar(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  detail::zerlegen(text, [&aus](std::string_view s) { aus += s; }, [&aus] { aus += '?'; });
+  detail::zerlegen(
+      text, [&aus](std::string_view s) { aus += s; }, [&aus] { aus += '?'; });
   return aus;
 }
 
@@ -71,7 +72,8 @@ inline std::string sichtbar(std::string_view text) {
 inline std::string ohneSteuerzeichen(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  detail::zerlegen(text, [&aus](std::string_view s) { aus += s; }, [] {});
+  detail::zerlegen(
+      text, [&aus](std::string_view s) { aus += s; }, [] {});
   return aus;
 }
 
@@ -86,11 +88,11 @@ struct Sichtbar {
 template <>
 struct fmt::formatter<platform::Sichtbar> {
   // No width or fill: "{}" alone.
-  constexpr auto parse(fmt::format_parse_context& kontext) { return kontext.begin(); }
+  static constexpr auto parse(fmt::format_parse_context& kontext) { return kontext.begin(); }
 
   template <typename Kontext>
   auto format(const platform::Sichtbar& s, Kontext& kontext) const {
-    auto aus = kontext.out();
+    typename Kontext::iterator aus = kontext.out();
     platform::detail::zerlegen(
         s.text, [&aus](std::string_view stueck) { aus = std::copy(stueck.begin(), stueck.end(), aus); },
         [&aus] { *aus++ = '?'; });

@@ -2,7 +2,7 @@
 """avdatum ics with 200,000 entries on one day, word for word the same: each occurrence has a
 UID of its own, and the same UIDs in the same order in an export of the year and of that day
 alone. Run under a ctest timeout: work that grows with the square of a day's entries takes
-minutes here, the linear kind a second or two.
+minutes for each export here, work that grows with their number seconds.
 
     avdatum_ics_viele_test.py AVDATUM"""
 

@@ -530,7 +530,9 @@ TEST(Kampagne, MonatsblattMarkiertUndListet) {
 // title (ESC ] … BEL), a NUL, DEL, CSI as a C1 character. Each is a "?" wherever a text
 // reaches a terminal, gone from the HTML, escaped in JSON; the tab, umlauts and the emoji
 // stay, and nothing after the NUL is lost.
-constexpr std::string_view steuerText = "Markt \x1B]0;Titel\x07 am\0 Tor\x7F \xC2\x9B" "2J\tGrüße 🐉"sv;
+constexpr std::string_view steuerText =
+    "Markt \x1B]0;Titel\x07 am\0 Tor\x7F \xC2\x9B"
+    "2J\tGrüße 🐉"sv;
 constexpr std::string_view steuerSichtbar = "Markt ?]0;Titel? am? Tor? ?2J\tGrüße 🐉";
 constexpr std::string_view steuerOhne = "Markt ]0;Titel am Tor 2J\tGrüße 🐉";
 
@@ -562,7 +564,10 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
     std::string fehler;  // standard error
   };
   const std::vector<Ansicht> ansichten{
-      {{"ereignisse", "-n", "3"}, "", 0, "5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
+      {{"ereignisse", "-n", "3"},
+       "",
+       0,
+       "5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
        ""},
       {{"monat"}, "", 0, "\nEreignisse:\n  5.      " + sichtbar + "\n  6.      Markt am Brunnen\n", ""},
       {{"jahr"}, "", 0, "\nEreignisse:\n  5. Rondra: " + sichtbar + "\n  6. Rondra: Markt am Brunnen\n", ""},
