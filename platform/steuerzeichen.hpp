@@ -1,8 +1,9 @@
 #pragma once
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,15 +13,35 @@
 // (ESC]0;…BEL sets the window's title), iCalendar forbids them, a NUL cuts a C string short.
 namespace platform {
 
+namespace detail {
+
+inline constexpr unsigned char c1Anfang = 0xC2U;  // U+0080..U+00BF begin with it
+
+// The bytes a control character may begin with: C0 but TAB, DEL, and the first byte of C1.
+// Every other byte, most of every text, is passed with one look into it.
+inline constexpr std::array<bool, 256> kannSteuerzeichenBeginnen = [] {
+  std::array<bool, 256> tabelle{};
+  for (std::size_t c = 0; c < 0x20U; ++c) {
+    tabelle.at(c) = c != '\t';
+  }
+  tabelle.at(0x7FU) = true;
+  tabelle.at(c1Anfang) = true;
+  return tabelle;
+}();
+
+}  // namespace detail
+
 // The length of the control character at i (1 or 2 bytes), or 0 where there is none.
 constexpr std::size_t steuerzeichenLaenge(std::string_view text, std::size_t i) {
   const auto c = static_cast<unsigned char>(text[i]);
-  if ((c < 0x20U && c != '\t') || c == 0x7FU) {
+  if (!detail::kannSteuerzeichenBeginnen.at(c)) {
+    return 0;
+  }
+  if (c != detail::c1Anfang) {
     return 1;
   }
-  constexpr unsigned char c1Anfang = 0xC2U;  // U+0080..U+00BF begin with it
-  constexpr unsigned char c1Ende = 0x9FU;    // its second byte for U+009F
-  if (c == c1Anfang && i + 1 < text.size()) {
+  constexpr unsigned char c1Ende = 0x9FU;  // the second byte of U+009F
+  if (i + 1 < text.size()) {
     const auto zweites = static_cast<unsigned char>(text[i + 1]);
     return zweites >= 0x80U && zweites <= c1Ende ? 2 : 0;
   }
@@ -93,8 +114,10 @@ struct fmt::formatter<platform::Sichtbar> {
   template <typename Kontext>
   auto format(const platform::Sichtbar& s, Kontext& kontext) const {
     typename Kontext::iterator aus = kontext.out();
+    // Each piece (the whole text, where nothing is replaced) in one copy, as {fmt} writes a
+    // string, not a character at a time.
     platform::detail::zerlegen(
-        s.text, [&aus](std::string_view stueck) { aus = std::copy(stueck.begin(), stueck.end(), aus); },
+        s.text, [&aus](std::string_view stueck) { aus = fmt::format_to(aus, FMT_COMPILE("{}"), stueck); },
         [&aus] { *aus++ = '?'; });
     return aus;
   }

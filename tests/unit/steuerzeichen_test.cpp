@@ -37,4 +37,19 @@ TEST(Steuerzeichen, SichtbarUndOhne) {
   }
 }
 
+// Every byte between others, and C2 before every continuation byte: exactly C0 but TAB,
+// DEL and U+0080..U+009F are control characters.
+TEST(Steuerzeichen, JedesByte) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string text = "ab" + std::string(1, static_cast<char>(b)) + "cd";
+    const bool steuer = (b < 0x20 && b != '\t') || b == 0x7F;
+    EXPECT_EQ(platform::sichtbar(text), steuer ? "ab?cd" : text) << b;
+    EXPECT_EQ(platform::hatSteuerzeichen(text), steuer) << b;
+  }
+  for (int zweites = 0x80; zweites < 0xC0; ++zweites) {
+    const std::string text = "x\xC2" + std::string(1, static_cast<char>(zweites)) + "y";
+    EXPECT_EQ(platform::ohneSteuerzeichen(text), zweites <= 0x9F ? "xy" : text) << zweites;
+  }
+}
+
 }  // namespace
