@@ -52,4 +52,28 @@ TEST(Steuerzeichen, JedesByte) {
   }
 }
 
+// Texts are looked at eight bytes at a time: each kind of control character is found at
+// every place of texts of every length up to three words, and TAB, an umlaut and U+00A0
+// are not taken for one there.
+TEST(Steuerzeichen, JedeStelle) {
+  struct Zeichen {
+    std::string text;
+    std::string sichtbar;
+  };
+  const std::vector<Zeichen> zeichen{
+      {"\x1B", "?"}, {std::string(1, '\0'), "?"}, {"\x7F", "?"}, {"\xC2\x9B", "?"}, {"\t", "\t"},
+      {"ü", "ü"},    {"\xC2\xA0", "\xC2\xA0"}};
+  for (std::size_t laenge = 1; laenge <= 24; ++laenge) {
+    for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
+      for (const Zeichen& z : zeichen) {
+        const std::string vorn(stelle, 'a');
+        const std::string hinten(laenge - stelle - 1, 'b');
+        const std::string text = fmt::format("{}{}{}", vorn, z.text, hinten);
+        EXPECT_EQ(platform::sichtbar(text), fmt::format("{}{}{}", vorn, z.sichtbar, hinten)) << laenge << " " << stelle;
+        EXPECT_EQ(platform::hatSteuerzeichen(text), z.sichtbar == "?") << laenge << " " << stelle;
+      }
+    }
+  }
+}
+
 }  // namespace
