@@ -11,7 +11,8 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import avdatum_kampagne  # noqa: E402  (beside this file)
+import avdatum_ics  # noqa: E402  (beside this file)
+import avdatum_kampagne  # noqa: E402
 import batch  # noqa: E402
 import kampagne  # noqa: E402
 import start  # noqa: E402
@@ -84,9 +85,14 @@ def avdatum_kampagnenteil(build, args):
     return avdatum_kampagne.zeilen_der_tabelle(avdatum_kampagne.messen(build, not args.ohne_instruktionen))
 
 
+def avdatum_icsteil(build, _args):
+    """avdatum ics over 1,000,000 entries in a year and 200,000 on one day."""
+    return avdatum_ics.zeilen_der_tabelle(avdatum_ics.messen(build))
+
+
 # The parts in the order of the table.
 TEILE = {"core": kern, "batch": stapel, "campaign": kampagnenteil, "avdatum-campaign": avdatum_kampagnenteil,
-         "start": fensterstart}
+         "avdatum-ics": avdatum_icsteil, "start": fensterstart}
 
 
 def tabelle(zeilen):

@@ -14,6 +14,7 @@
 #include "calendar/zaehlung.hpp"
 #include "platform/feder.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum {
 
@@ -181,6 +182,24 @@ std::optional<platform::Datum> letztesDatum(const grammar::Tag& tag) {
   return tag.irdisch;
 }
 
+// JSON as nlohmann writes it, with DEL and C1 escaped too: nlohmann escapes C0 alone, and
+// the rest would reach a terminal as it is (CSI is U+009B, in UTF-8 C2 and its own byte).
+void ohneRoheSteuerzeichen(fmt::memory_buffer& ziel, std::string_view json) {
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i < json.size();) {
+    const std::size_t laenge = platform::steuerzeichenLaenge(json, i);
+    if (laenge == 0) {
+      ++i;
+      continue;
+    }
+    ziel.append(json.substr(anfang, i - anfang));
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("\\u{:04x}"), static_cast<unsigned char>(json[i + laenge - 1]));
+    i += laenge;
+    anfang = i;
+  }
+  ziel.append(json.substr(anfang));
+}
+
 }  // namespace
 
 void jsonText(fmt::memory_buffer& ziel, std::string_view text) {
@@ -192,7 +211,7 @@ void jsonText(fmt::memory_buffer& ziel, std::string_view text) {
     ziel.push_back('"');
     return;
   }
-  ziel.append(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  ohneRoheSteuerzeichen(ziel, nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 namespace {
@@ -287,7 +306,7 @@ void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platfo
   });
   // Outside the room made beforehand: an event's text may be of any length.
   for (const std::string_view ereignis : ereignisse) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("Ereignis:     {}\n"), ereignis);
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("Ereignis:     {}\n"), platform::Sichtbar{ereignis});
   }
 }
 

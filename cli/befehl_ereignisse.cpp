@@ -12,6 +12,7 @@
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
 #include "grammar/tag.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum::befehle {
 
@@ -40,7 +41,7 @@ void tageszeilen(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag,
   fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}\t"), campaign::Kurztag{tag.nummer});
   const std::string_view davor(datum.data(), datum.size());
   for (const campaign::Vorkommen& v : vorkommen) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, v.text);
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, platform::Sichtbar{v.text});
   }
   for (const std::string_view feiertag : tag.feiertage) {
     fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}* {}\n"), davor, feiertag);

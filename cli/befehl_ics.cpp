@@ -9,10 +9,12 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/blatt.hpp"
@@ -23,6 +25,7 @@
 #include "grammar/tag.hpp"
 #include "grammar/zeitraum.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/steuerzeichen.hpp"
 #include "zorvek/version.hpp"
 
 namespace avdatum::befehle {
@@ -112,8 +115,11 @@ class Kalenderdatei {
   void schluss() { ziel_.append(ende); }
 
   // An all-day VEVENT on the day's earthly dates: DTEND the day after its last, so that a
-  // leap year's fifth Nameless Day covers 30 and 31 December.
-  void termin(const std::string& name, std::string_view kategorie, const std::string& zusammenfassung,
+  // leap year's fifth Nameless Day covers 30 and 31 December. The summary, a text of the
+  // file, goes without its control characters, which iCalendar forbids (and a NUL would end
+  // libical's C string); the UID is named by the text as it is. Description and category
+  // are the program's own words.
+  void termin(const std::string& name, std::string_view kategorie, std::string_view zusammenfassung,
               const calendar::Kalendertag& tag) {
     const Komponente termin(icalcomponent_new(ICAL_VEVENT_COMPONENT));
     icalcomponent* t = termin.get();
@@ -121,7 +127,7 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_dtstamp(stempel_));
     icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
     icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
-    icalcomponent_add_property(t, icalproperty_new_summary(zusammenfassung.c_str()));
+    icalcomponent_add_property(t, icalproperty_new_summary(platform::ohneSteuerzeichen(zusammenfassung).c_str()));
     icalcomponent_add_property(t,
                                icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
@@ -177,6 +183,28 @@ std::string ereignisname(const campaign::Kampagne& k, const campaign::Vorkommen&
   return fmt::format("ereignis\n{}\n{}\n{}", teile ? teile->wann : std::string_view(), v.text, iso);
 }
 
+// The day's events, each with a UID of its own: the second and later of a line repeated word
+// for word get their count after the name. Counted in a map of the day's names, so that a
+// day of many entries costs no more per entry than a day of few; and written out as they
+// go, while the run can write.
+void ereignisseDesTages(Lauf& lauf, Kalenderdatei& datei, std::span<const campaign::Vorkommen> amTag,
+                        std::string_view iso, const calendar::Kalendertag& tag) {
+  std::unordered_map<std::string, int> schon;  // each name, and how often it came so far
+  schon.reserve(amTag.size());
+  for (const campaign::Vorkommen& v : amTag) {
+    if (!lauf.weiter()) {
+      return;
+    }
+    std::string name = ereignisname(lauf.kampagne(), v, iso);
+    const int wiederholung = ++schon[name];
+    if (wiederholung > 1) {
+      fmt::format_to(std::back_inserter(name), "\n{}", wiederholung);
+    }
+    datei.termin(name, "Ereignis", v.text, tag);
+    lauf.beantwortet();
+  }
+}
+
 }  // namespace
 
 void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt) {
@@ -184,27 +212,18 @@ void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt) {
   if (!spanne) {
     return;
   }
-  const campaign::Kampagne& k = lauf.kampagne();
   Kalenderdatei datei(lauf.puffer());
   datei.anfang();
-  std::vector<std::string> namen;  // of the day's events, for lines repeated word for word
   tageweise(lauf, spanne->von, spanne->bis, inhalt.ereignisse,
             [&](const calendar::Kalendertag& tag, std::span<const campaign::Vorkommen> amTag) {
               if (!tag.irdisch) {
                 return;
               }
               const std::string iso(platform::detail::kurzdatumText(tag.irdisch->erster, platform::isoFormat).text());
-              namen.clear();
-              for (const campaign::Vorkommen& v : amTag) {
-                const std::string name = ereignisname(k, v, iso);
-                const auto wiederholung = std::ranges::count(namen, name);
-                namen.push_back(name);
-                datei.termin(wiederholung == 0 ? name : fmt::format("{}\n{}", name, wiederholung + 1), "Ereignis",
-                             std::string(v.text), tag);
-              }
+              ereignisseDesTages(lauf, datei, amTag, iso, tag);
               if (inhalt.feiertage) {
                 for (const std::string_view feiertag : tag.feiertage) {
-                  datei.termin(fmt::format("feiertag\n{}\n{}", feiertag, iso), "Feiertag", std::string(feiertag), tag);
+                  datei.termin(fmt::format("feiertag\n{}\n{}", feiertag, iso), "Feiertag", feiertag, tag);
                 }
               }
               if (inhalt.mada && tag.phasenbeginn) {

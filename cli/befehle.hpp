@@ -86,21 +86,36 @@ void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt);
 
 // The days von..bis (within the calendar's ends) one by one while the run can write, each
 // as mit(calendar::Kalendertag, its occurrences of the campaign's entries in file order,
-// none where mitEreignissen is false); the run writes out a full block after each.
+// none where mitEreignissen is false); the run writes out a full block after each. The
+// occurrences are gathered a day at a time, as the campaign hands them on: a long span of
+// a large campaign is never held whole.
 template <typename Mit>
 void tageweise(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis, bool mitEreignissen, Mit mit) {
   von = std::max(von, calendar::ersterTag);
   bis = std::min(bis, calendar::letzterTag);
-  const std::vector<campaign::Vorkommen> alle = mitEreignissen && !lauf.kampagne().eintraege().empty() && von <= bis
-                                                    ? campaign::vorkommen(lauf.kampagne(), von, bis)
-                                                    : std::vector<campaign::Vorkommen>();
-  auto v = alle.begin();
-  for (calendar::Tagesnummer n = von; n <= bis && lauf.weiter(); ++n) {
-    const auto tagesende = std::find_if(v, alle.end(), [n](const campaign::Vorkommen& w) { return w.tag != n; });
-    mit(calendar::kalendertag(n), std::span<const campaign::Vorkommen>(v, tagesende));
-    v = tagesende;
-    lauf.beantwortet();
+  std::vector<campaign::Vorkommen> amTag;  // the occurrences of the day gathered last
+  calendar::Tagesnummer naechster = von;   // the first day not yet handed on
+  // Hands on the days before ende, each with its occurrences where it is the day gathered.
+  const auto bisVor = [&](calendar::Tagesnummer ende) {
+    for (; naechster < ende && lauf.weiter(); ++naechster) {
+      const bool gesammelt = !amTag.empty() && amTag.front().tag == naechster;
+      mit(calendar::kalendertag(naechster),
+          gesammelt ? std::span<const campaign::Vorkommen>(amTag) : std::span<const campaign::Vorkommen>());
+      lauf.beantwortet();
+    }
+  };
+  if (mitEreignissen && !lauf.kampagne().eintraege().empty()) {
+    campaign::fuerJedesVorkommen(lauf.kampagne(), von, bis, [&](const campaign::Vorkommen& v) {
+      if (!amTag.empty() && amTag.front().tag != v.tag) {
+        bisVor(amTag.front().tag + 1);
+        amTag.clear();
+      }
+      if (lauf.weiter()) {
+        amTag.push_back(v);
+      }
+    });
   }
+  bisVor(bis + 1);
 }
 
 // The begin of a moon phase as the agenda and the calendar file name it: "● Rad (Vollmond)".

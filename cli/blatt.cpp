@@ -7,6 +7,7 @@
 
 #include "calendar/tabellen.hpp"
 #include "cli/ausgabe.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum {
 
@@ -118,7 +119,8 @@ void legende(fmt::memory_buffer& ziel, Gezeigt gezeigt) {
 void ereignisliste(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) {
   for (const calendar::Kalendertag& tag : monat.tage) {
     for (const std::string& ereignis : tag.ereignisse) {
-      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage, ereignis);
+      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage,
+                     platform::Sichtbar{ereignis});
     }
   }
 }
@@ -250,7 +252,8 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
   for (const calendar::Monatsblatt& monat : jahr.monate) {
     for (const calendar::Kalendertag& tag : monat.tage) {
       for (const std::string& ereignis : tag.ereignisse) {
-        fmt::format_to(fmt::appender(ziel), "  {}. {}: {}\n", tag.tag.tag, calendar::monate.at(monat.mon), ereignis);
+        fmt::format_to(fmt::appender(ziel), "  {}. {}: {}\n", tag.tag.tag, calendar::monate.at(monat.mon),
+                       platform::Sichtbar{ereignis});
       }
     }
   }

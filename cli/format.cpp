@@ -1,6 +1,6 @@
 #include "cli/format.hpp"
 
-#include <fmt/ranges.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <string_view>
@@ -8,6 +8,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
 #include "calendar/zaehlung.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum {
 
@@ -101,7 +102,9 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, c
         fmt::format_to(aus, "{}", calendar::Feiertagszeile{t});
         break;
       case 'V':
-        fmt::format_to(aus, "{}", fmt::join(ereignisse, ", "));
+        for (std::size_t i = 0; i < ereignisse.size(); ++i) {
+          fmt::format_to(aus, FMT_COMPILE("{}{}"), i == 0 ? "" : ", ", platform::Sichtbar{ereignisse[i]});
+        }
         break;
       case '1':
         fmt::format_to(aus, "{}", calendar::zyklus7.at(t.wtag));

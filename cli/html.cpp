@@ -11,12 +11,14 @@
 
 #include "calendar/tabellen.hpp"
 #include "cli/blatt.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum {
 
 namespace {
 
-// Text in HTML, its markup characters escaped.
+// Text in HTML, its markup characters escaped and its control characters left out: HTML
+// forbids them in text, and a browser shows a NUL as a replacement character.
 struct Html {
   std::string_view text;
 };
@@ -30,7 +32,13 @@ struct fmt::formatter<avdatum::Html> : fmt::formatter<std::string_view> {
   template <typename Kontext>
   auto format(const avdatum::Html& html, Kontext& kontext) const {
     typename Kontext::iterator aus = kontext.out();
-    for (const char c : html.text) {
+    const std::string_view text = html.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (const std::size_t laenge = platform::steuerzeichenLaenge(text, i); laenge != 0) {
+        i += laenge - 1;
+        continue;
+      }
+      const char c = text[i];
       switch (c) {
         case '&':
           aus = fmt::format_to(aus, "&amp;");

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/fehler.hpp"
 #include "grammar/worte.hpp"
 #include "platform/datum.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum {
 
@@ -162,8 +166,13 @@ std::string meldung(const Fehler& f) {
       return fmt::format("Zeile {} bleibt, wie sie ist.", f.zahl);
     case Fehlerart::keinKampagnentag:
       return fmt::format("{} setzt keinen Kampagnentag; avdatum kampagne TAG setzt ihn.", f.wort);
-    case Fehlerart::ereignisMehrdeutig:
-      return fmt::format("'{}' passt auf die Ereignisse {}.", zitat(f.wort), aufgezaehlt(f.namen));
+    case Fehlerart::ereignisMehrdeutig: {
+      // The texts of the campaign file, shown as every view shows them.
+      std::vector<std::string> texte;
+      std::ranges::transform(f.namen, std::back_inserter(texte),
+                             [](const std::string& text) { return platform::sichtbar(text); });
+      return fmt::format("'{}' passt auf die Ereignisse {}.", zitat(f.wort), aufgezaehlt(texte));
+    }
     case Fehlerart::keinEreignis:
       return fmt::format("Kein Ereignis der Kampagne beginnt mit '{}', und es ist auch kein Tag.", zitat(f.wort));
   }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Control characters in texts from outside (the campaign file is shared with players): C0
 // but TAB, DEL, and C1 (U+0080..U+009F, two bytes in UTF-8). At a terminal they would act
@@ -29,20 +32,60 @@ constexpr std::size_t steuerzeichenLaenge(std::string_view text, std::size_t i) 
 
 namespace detail {
 
-// Each control character handed to ersatz, the rest to stueck, in order.
+inline constexpr std::size_t wortlaenge = sizeof(std::uint64_t);
+
+// True when each of the eight bytes from i is printable ASCII (0x20..0x7E), so that none of
+// them begins a control character: one test for eight bytes of the common text.
+constexpr bool achtDruckbare(std::string_view text, std::size_t i) {
+  std::uint64_t wort = 0;  // the order of the bytes in it does not matter
+  if (std::is_constant_evaluated()) {
+    for (std::size_t k = 0; k < wortlaenge; ++k) {
+      wort |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8U * k);
+    }
+  } else {
+    std::memcpy(&wort, text.data() + i, wortlaenge);
+  }
+  constexpr std::uint64_t einsen = 0x0101010101010101U;
+  constexpr std::uint64_t hoch = 0x8080808080808080U;
+  const std::uint64_t unter20 = (wort - 0x20U * einsen) & ~wort;  // high bit: a byte below 0x20
+  const std::uint64_t ab7F = (wort + einsen) | wort;              // high bit: a byte from 0x7F on
+  return ((unter20 | ab7F) & hoch) == 0;
+}
+
+// Where the first control character from i on begins; the text's size where none does.
+// Eight printable bytes at a time, the others one by one; the last bytes of a text of eight
+// or more as its last eight.
+constexpr std::size_t naechstesSteuerzeichen(std::string_view text, std::size_t i) {
+  const auto einzeln = [&text](std::size_t von, std::size_t bis) {
+    for (; von < bis; ++von) {
+      if (steuerzeichenLaenge(text, von) != 0) {
+        return von;
+      }
+    }
+    return text.size();
+  };
+  for (; i + wortlaenge <= text.size(); i += wortlaenge) {
+    if (!achtDruckbare(text, i)) {
+      if (const std::size_t gefunden = einzeln(i, i + wortlaenge); gefunden < text.size()) {
+        return gefunden;
+      }
+    }
+  }
+  if (i == text.size() || (text.size() >= wortlaenge && achtDruckbare(text, text.size() - wortlaenge))) {
+    return text.size();
+  }
+  return einzeln(i, text.size());
+}
+
+// Each control character handed to ersatz, the rest to stueck, in order; a text without
+// any is one stueck.
 template <typename Stueck, typename Ersatz>
 constexpr void zerlegen(std::string_view text, Stueck stueck, Ersatz ersatz) {
   std::size_t anfang = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t laenge = steuerzeichenLaenge(text, i);
-    if (laenge == 0) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = naechstesSteuerzeichen(text, 0); i < text.size(); i = naechstesSteuerzeichen(text, anfang)) {
     stueck(text.substr(anfang, i - anfang));
     ersatz();
-    i += laenge;
-    anfang = i;
+    anfang = i + steuerzeichenLaenge(text, i);
   }
   stueck(text.substr(anfang));
 }
@@ -50,14 +93,7 @@ constexpr void zerlegen(std::string_view text, Stueck stueck, Ersatz ersatz) {
 }  // namespace detail
 
 // True when the text holds a control character.
-constexpr bool hatSteuerzeichen(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (steuerzeichenLaenge(text, i) != 0) {
-      return true;
-    }
-  }
-  return false;
-}
+constexpr bool hatSteuerzeichen(std::string_view text) { return detail::naechstesSteuerzeichen(text, 0) < text.size(); }
 
 // The text with each control character shown as "?", as messages quote what they got.
 inline std::string sichtbar(std::string_view text) {
@@ -93,8 +129,10 @@ struct fmt::formatter<platform::Sichtbar> {
   template <typename Kontext>
   auto format(const platform::Sichtbar& s, Kontext& kontext) const {
     typename Kontext::iterator aus = kontext.out();
+    // Each piece (the whole text, where nothing is replaced) in one copy, as {fmt} writes a
+    // string, not a character at a time.
     platform::detail::zerlegen(
-        s.text, [&aus](std::string_view stueck) { aus = std::copy(stueck.begin(), stueck.end(), aus); },
+        s.text, [&aus](std::string_view stueck) { aus = fmt::format_to(aus, FMT_COMPILE("{}"), stueck); },
         [&aus] { *aus++ = '?'; });
     return aus;
   }

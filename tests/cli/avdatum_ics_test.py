@@ -149,6 +149,20 @@ with tempfile.TemporaryDirectory(prefix="avdatum-ics-") as ordner:
     roh_pruefen(vorher, "before the year 1")
     pruefe(termine(vorher) == {}, "days without an earthly date were written")
 
+    # A text's control characters (the escape that sets a terminal's title, BEL, NUL, DEL,
+    # CSI as a C1 character) are left out of SUMMARY; the tab, umlauts and emoji stay, and
+    # the NUL cuts nothing short. No byte of the file is a control character but CR LF and HTAB.
+    steuer = ordner / "steuer.txt"
+    steuer.write_text("5. Rondra 1040 BF: Markt \x1b]0;Titel\x07 am\x00 Tor\x7f \x9b2J\tGrüße 🐉\n", encoding="utf-8")
+    roh = avdatum(steuer, "ics", "1040")
+    roh_pruefen(roh, "control characters")
+    for i, b in enumerate(roh):
+        crlf = roh[i:i + 2] == b"\r\n" or roh[i - 1:i + 1] == b"\r\n"
+        c1 = b == 0xC2 and i + 1 < len(roh) and 0x80 <= roh[i + 1] <= 0x9F
+        pruefe(not ((b < 0x20 and b != 0x09 and not crlf) or b == 0x7F or c1), f"control byte {b:#04x} at {i}")
+    pruefe((datetime.date(2017, 2, 4), "Markt ]0;Titel am Tor 2J\tGrüße 🐉") in termine(roh),
+           f"summaries: {sorted(s for _, s in termine(roh) if s.startswith('Markt'))}")
+
     # No campaign's day: this year.
     ohne_tag = ordner / "ohne_tag.txt"
     ohne_tag.write_text("Windstag: Markt\n", encoding="utf-8")

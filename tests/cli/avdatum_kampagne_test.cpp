@@ -1,6 +1,7 @@
 // avdatum with a campaign file: the agenda, the entries, the campaign's day and what it
 // changes, the events in every view; the built program run on a file in a temporary folder.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace {
 using starten::aufrufMeldung;
 using starten::meldung;
 using starten::starte;
+using namespace std::string_view_literals;
 
 // A game master's file: a comment, the campaign's day, one entry of most kinds, a line that
 // reads as none (line 8), and two texts that must reach HTML, JSON and iCalendar as written.
@@ -591,6 +593,86 @@ TEST(Kampagne, MonatsblattMarkiertUndListet) {
   EXPECT_TRUE(jahr.aus.starts_with("1040 nach Bosparans Fall (irdisches Jahr 2017)\n")) << jahr.aus.substr(0, 80);
   EXPECT_NE(jahr.aus.find("\nEreignisse:\n  1. Praios: Markt in Gareth\n"), std::string::npos);
   EXPECT_NE(jahr.aus.find("  28. Rahja: Alriks Tsatag\n  28. Rahja: Markt in Gareth\n"), std::string::npos);
+}
+
+// A text shared with players may hold what a terminal acts on: the escape that sets its
+// title (ESC ] … BEL), a NUL, DEL, CSI as a C1 character. Each is a "?" wherever a text
+// reaches a terminal, gone from the HTML, escaped in JSON; the tab, umlauts and the emoji
+// stay, and nothing after the NUL is lost.
+constexpr std::string_view steuerText =
+    "Markt \x1B]0;Titel\x07 am\0 Tor\x7F \xC2\x9B"
+    "2J\tGrüße 🐉"sv;
+constexpr std::string_view steuerSichtbar = "Markt ?]0;Titel? am? Tor? ?2J\tGrüße 🐉";
+constexpr std::string_view steuerOhne = "Markt ]0;Titel am Tor 2J\tGrüße 🐉";
+
+// The control characters in a text but line breaks and tabs, as C-escapes; empty for none.
+std::string steuerzeichenIn(std::string_view text) {
+  std::string gefunden;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool c1 = c == 0xC2U && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80U &&
+                    static_cast<unsigned char>(text[i + 1]) <= 0x9FU;
+    if ((c < 0x20U && c != '\n' && c != '\t') || c == 0x7FU || c1) {
+      gefunden += fmt::format("\\x{:02X}", c1 ? static_cast<unsigned char>(text[i + 1]) : c);
+    }
+  }
+  return gefunden;
+}
+
+TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
+  const Ordner ordner;
+  const std::string pfad =
+      ordner.datei("kampagne.txt", "Kampagnentag: 3. Rondra 1040 BF\n5. Rondra 1040 BF: " + std::string(steuerText) +
+                                       "\n6. Rondra 1040 BF: Markt am Brunnen\n");
+  const std::string sichtbar(steuerSichtbar);
+  struct Ansicht {
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    int status;
+    std::string aus;     // a part of standard output
+    std::string fehler;  // standard error
+  };
+  const std::vector<Ansicht> ansichten{
+      {{"ereignisse", "-n", "3"},
+       "",
+       0,
+       "5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
+       ""},
+      {{"monat"}, "", 0, "\nEreignisse:\n  5.      " + sichtbar + "\n  6.      Markt am Brunnen\n", ""},
+      {{"jahr"}, "", 0, "\nEreignisse:\n  5. Rondra: " + sichtbar + "\n  6. Rondra: Markt am Brunnen\n", ""},
+      {{"5. Rondra 1040"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},
+      {{"nächste", "ereignis"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},
+      {{"-"}, "5. Rondra 1040\n", 0, "Ereignis:     " + sichtbar + "\n", ""},
+      {{"--format", "%V|", "-"}, "5. Rondra 1040\n6. Rondra 1040\n", 0, sichtbar + "|\nMarkt am Brunnen|\n", ""},
+      {{"nächste", "ereignis", "Markt"},
+       "",
+       1,
+       "",
+       meldung("'Markt' passt auf die Ereignisse " + sichtbar + " und Markt am Brunnen.")},
+      {{"jahr", "--html"},
+       "",
+       0,
+       R"(<li class="ereignis"><span class="tage">5.</span> )" + std::string(steuerOhne) + "</li>",
+       ""},
+      // last: it moves the campaign's day
+      {{"weiter", "2"}, "", 0, ")\n5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
+  };
+  for (const Ansicht& a : ansichten) {
+    SCOPED_TRACE(a.argumente.front() + (a.argumente.size() > 1 ? " " + a.argumente[1] : ""));
+    const starten::Ergebnis ergebnis = mitKampagne(pfad, a.argumente, a.eingabe);
+    EXPECT_EQ(ergebnis.status, a.status);
+    EXPECT_NE(ergebnis.aus.find(a.aus), std::string::npos) << ergebnis.aus;
+    EXPECT_EQ(ergebnis.fehler, a.fehler);
+    EXPECT_EQ(steuerzeichenIn(ergebnis.aus), "");
+    EXPECT_EQ(steuerzeichenIn(ergebnis.fehler), "");
+  }
+  // JSON keeps the text exactly, every control character escaped.
+  const starten::Ergebnis json = mitKampagne(pfad, {"--json", "5. Rondra 1040"});
+  EXPECT_EQ(steuerzeichenIn(json.aus), "");
+  for (const std::string_view escape : {R"(\u001b)", R"(\u0007)", R"(\u0000)", R"(\u007f)", R"(\u009b)"}) {
+    EXPECT_NE(json.aus.find(escape), std::string::npos) << escape << " in " << json.aus;
+  }
+  EXPECT_EQ(nlohmann::json::parse(json.aus).at("ereignisse"), nlohmann::json{std::string(steuerText)});
 }
 
 // A change that cannot be written says why, exits 1 and claims no success; the file is
