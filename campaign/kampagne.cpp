@@ -50,70 +50,71 @@ void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate
 // of the year, of the month, the weekday, the month and weekday, the phase begun; the
 // single days in order; every N days with their first day in the span. A day then asks
 // only the lists its own values point to, and costs about as much as it has candidates,
-// whatever the order the days are asked in.
+// whatever the order the days are asked in. The lists lie one after the other in a single
+// array of exactly their size (counted first, then filled): a large campaign's index is
+// held once, never in vectors grown twice over.
 class Verzeichnis {
  public:
   Verzeichnis(const std::vector<Eintrag>& eintraege, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-      const Regel& r = eintraege[i].regel;
-      if (r.ab > bis || r.bis < von) {
+    const auto imSpann = [von, bis](const Regel& r) { return r.ab <= bis && r.bis >= von; };
+    std::size_t alle = 0;
+    for (const Eintrag& e : eintraege) {
+      if (!imSpann(e.regel)) {
         continue;
       }
-      Kandidat k{r.ab, r.bis, 0, static_cast<std::uint32_t>(i)};
-      switch (r.art) {
-        case Art::einmal:
-          k.wert = r.nummer;
-          einmal_.push_back(k);
-          break;
-        case Art::jaehrlich:
-          jaehrlich_.at(static_cast<std::size_t>(calendar::indexVon(r.tag, r.mon))).push_back(k);
-          break;
-        case Art::monatlich:
-          monatlich_.at(static_cast<std::size_t>(r.tag)).push_back(k);
-          break;
-        case Art::woechentlich:
-          woechentlich_.at(static_cast<std::size_t>(r.wtag)).push_back(k);
-          break;
-        case Art::wochentagImMonat:
-          k.wert = r.nte;
-          imMonat_.at(imMonat(r.mon, r.wtag)).push_back(k);
-          break;
-        case Art::phase:
-          phase_.at(static_cast<std::size_t>(r.phase)).push_back(k);
-          break;
-        case Art::alleNTage:
-          if (const auto erster = naechstesVorkommen(r, von - 1, bis)) {
-            alleN_.push_back({*erster, r.bis, r.schritt, k.eintrag});
-          }
-          break;
+      if (const auto l = liste(e.regel)) {
+        ++anfang_.at(*l + 1);
+      } else {
+        ++alle;
+      }
+    }
+    for (std::size_t l = 1; l < anfang_.size(); ++l) {
+      anfang_[l] += anfang_[l - 1];
+    }
+    kandidaten_.resize(anfang_.back());
+    alleN_.reserve(alle);
+    std::array<std::uint32_t, listen> frei{};
+    std::copy(anfang_.begin(), anfang_.end() - 1, frei.begin());
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+      const Regel& r = eintraege[i].regel;
+      if (!imSpann(r)) {
+        continue;
+      }
+      const auto eintrag = static_cast<std::uint32_t>(i);
+      if (const auto l = liste(r)) {
+        const int wert = r.art == Art::einmal ? r.nummer : r.art == Art::wochentagImMonat ? int{r.nte} : 0;
+        kandidaten_[frei.at(*l)++] = {r.ab, r.bis, wert, eintrag};
+      } else if (const auto erster = naechstesVorkommen(r, von - 1, bis)) {
+        alleN_.push_back({*erster, r.bis, r.schritt, eintrag});
       }
     }
     // Sorted by day, stable: one day's entries stay in file order.
-    std::ranges::stable_sort(einmal_, {}, &Kandidat::wert);
+    std::ranges::stable_sort(kandidatenVon(einmal), {}, &Kandidat::wert);
   }
 
   // The indices of the entries on the day, in file order.
   void amTag(const Tagesmerkmale& t, std::vector<std::uint32_t>& aus) const {
     aus.clear();
-    const auto dazu = [&aus, &t](const std::vector<Kandidat>& liste, auto passt) {
-      for (const Kandidat& k : liste) {
+    const auto dazu = [&aus, &t](std::span<const Kandidat> kandidaten, auto passt) {
+      for (const Kandidat& k : kandidaten) {
         if (t.nummer >= k.ab && t.nummer <= k.bis && passt(k)) {
           aus.push_back(k.eintrag);
         }
       }
     };
     const auto immer = [](const Kandidat& /*k*/) { return true; };
-    dazu(jaehrlich_.at(static_cast<std::size_t>(calendar::indexVon(t.tag, t.mon))), immer);
-    dazu(monatlich_.at(static_cast<std::size_t>(t.tag)), immer);
-    dazu(woechentlich_.at(static_cast<std::size_t>(t.wtag)), immer);
-    dazu(imMonat_.at(imMonat(t.mon, t.wtag)),
+    dazu(kandidatenVon(jaehrlich + static_cast<std::size_t>(calendar::indexVon(t.tag, t.mon))), immer);
+    dazu(kandidatenVon(monatlich + static_cast<std::size_t>(t.tag)), immer);
+    dazu(kandidatenVon(woechentlich + static_cast<std::size_t>(t.wtag)), immer);
+    dazu(kandidatenVon(imMonat + imMonatListe(t.mon, t.wtag)),
          [&t](const Kandidat& k) { return k.wert == letzte ? t.letzte : k.wert == t.nte; });
     if (t.phasenbeginn) {
-      dazu(phase_.at(static_cast<std::size_t>(t.phase)), immer);
+      dazu(kandidatenVon(phase + static_cast<std::size_t>(t.phase)), immer);
     }
     // The single days are sorted by day: those of this one follow the first not before it.
-    const auto erster = std::ranges::lower_bound(einmal_, t.nummer, {}, &Kandidat::wert);
-    for (auto k = erster; k != einmal_.end() && k->wert == t.nummer; ++k) {
+    const std::span<const Kandidat> tage = kandidatenVon(einmal);
+    for (auto k = std::ranges::lower_bound(tage, t.nummer, {}, &Kandidat::wert); k != tage.end() && k->wert == t.nummer;
+         ++k) {
       aus.push_back(k->eintrag);
     }
     for (const Alle& a : alleN_) {
@@ -125,10 +126,40 @@ class Verzeichnis {
   }
 
  private:
-  // The list of a month and weekday.
-  static constexpr std::size_t imMonat(int mon, int wtag) {
+  // Where each kind's lists begin among all lists, and how many there are.
+  static constexpr std::size_t jaehrlich = 0;
+  static constexpr std::size_t monatlich = jaehrlich + calendar::tageJeJahr;
+  static constexpr std::size_t woechentlich = monatlich + calendar::tageJeMonat + 1;
+  static constexpr std::size_t imMonat = woechentlich + calendar::wochentage.size();
+  static constexpr std::size_t phase = imMonat + calendar::monate.size() * calendar::wochentage.size();
+  static constexpr std::size_t einmal = phase + calendar::madaphasen.size();
+  static constexpr std::size_t listen = einmal + 1;
+
+  // The list of a month and weekday among those of its kind.
+  static constexpr std::size_t imMonatListe(int mon, int wtag) {
     return static_cast<std::size_t>(mon) * calendar::wochentage.size() + static_cast<std::size_t>(wtag);
   }
+  // The list a rule's candidates go to; none for every N days, which are kept apart.
+  static std::optional<std::size_t> liste(const Regel& r) {
+    switch (r.art) {
+      case Art::einmal:
+        return einmal;
+      case Art::jaehrlich:
+        return jaehrlich + static_cast<std::size_t>(calendar::indexVon(r.tag, r.mon));
+      case Art::monatlich:
+        return monatlich + static_cast<std::size_t>(r.tag);
+      case Art::woechentlich:
+        return woechentlich + static_cast<std::size_t>(r.wtag);
+      case Art::wochentagImMonat:
+        return imMonat + imMonatListe(r.mon, r.wtag);
+      case Art::phase:
+        return phase + static_cast<std::size_t>(r.phase);
+      case Art::alleNTage:
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
   struct Kandidat {
     calendar::Tagesnummer ab;
     calendar::Tagesnummer bis;
@@ -141,12 +172,15 @@ class Verzeichnis {
     int schritt;
     std::uint32_t eintrag;
   };
-  std::array<std::vector<Kandidat>, calendar::tageJeJahr> jaehrlich_;
-  std::array<std::vector<Kandidat>, calendar::tageJeMonat + 1> monatlich_;
-  std::array<std::vector<Kandidat>, calendar::wochentage.size()> woechentlich_;
-  std::array<std::vector<Kandidat>, calendar::monate.size() * calendar::wochentage.size()> imMonat_;
-  std::array<std::vector<Kandidat>, calendar::madaphasen.size()> phase_;
-  std::vector<Kandidat> einmal_;
+  [[nodiscard]] std::span<const Kandidat> kandidatenVon(std::size_t l) const {
+    return std::span(kandidaten_).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
+  }
+  [[nodiscard]] std::span<Kandidat> kandidatenVon(std::size_t l) {
+    return std::span(kandidaten_).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
+  }
+
+  std::array<std::uint32_t, listen + 1> anfang_{};  // where each list begins; the last: the end
+  std::vector<Kandidat> kandidaten_;
   std::vector<Alle> alleN_;
 };
 

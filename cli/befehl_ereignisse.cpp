@@ -34,14 +34,16 @@ const Befehlstext ereignisseText{.name = "ereignisse",
 namespace {
 
 // A day's lines: its events in file order, its holidays, the moon phase that begins on it,
-// each after the day and a tab.
-void tageszeilen(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag,
-                 std::span<const campaign::Vorkommen> vorkommen) {
+// each after the day and a tab. Written out block by block: a day of a large campaign has
+// hundreds of thousands.
+void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const campaign::Vorkommen> vorkommen) {
+  fmt::memory_buffer& ziel = lauf.puffer();
   fmt::memory_buffer datum;  // written once, copied to each line
   fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}\t"), campaign::Kurztag{tag.nummer});
   const std::string_view davor(datum.data(), datum.size());
   for (const campaign::Vorkommen& v : vorkommen) {
     fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, platform::Sichtbar{v.text});
+    lauf.beantwortet();
   }
   for (const std::string_view feiertag : tag.feiertage) {
     fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}* {}\n"), davor, feiertag);
@@ -59,7 +61,7 @@ void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
       return;
     }
     if (!lauf.json()) {
-      tageszeilen(lauf.puffer(), tag, amTag);
+      tageszeilen(lauf, tag, amTag);
       return;
     }
     for (const campaign::Vorkommen& v : amTag) {
