@@ -228,26 +228,43 @@ std::vector<UnlesbareZeile> Kampagne::unlesbareZeilen() const {
   return zeilen;
 }
 
-void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
-                        const std::function<void(const Vorkommen&)>& mit) {
+void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+               const Tagesempfaenger& mit) {
   von = std::max(von, calendar::ersterTag);
   bis = std::min(bis, calendar::letzterTag);
   if (von > bis) {
     return;
   }
-  Verzeichnis verzeichnis(kampagne.eintraege(), von, bis);
-  std::vector<std::uint32_t> amTag;
+  // Without entries there is nothing to look up; the days are handed on all the same.
+  const std::optional<Verzeichnis> verzeichnis =
+      kampagne.eintraege().empty() ? std::nullopt
+                                   : std::optional<Verzeichnis>(std::in_place, kampagne.eintraege(), von, bis);
+  std::vector<std::uint32_t> indizes;
+  std::vector<Vorkommen> amTag;
   for (Tagesfolge folge(von);; folge.weiter()) {
     const Tagesmerkmale& tag = folge.tag();
-    verzeichnis.amTag(tag, amTag);
-    for (const std::uint32_t i : amTag) {
-      const Eintrag& e = kampagne.eintraege()[i];
-      mit({tag.nummer, e.zeile, e.text});
+    amTag.clear();
+    if (verzeichnis) {
+      verzeichnis->amTag(tag, indizes);
+      for (const std::uint32_t i : indizes) {
+        const Eintrag& e = kampagne.eintraege()[i];
+        amTag.push_back({tag.nummer, e.zeile, e.text});
+      }
     }
-    if (tag.nummer == bis) {
+    if (!mit(tag.nummer, amTag) || tag.nummer == bis) {
       return;
     }
   }
+}
+
+void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+                        const std::function<void(const Vorkommen&)>& mit) {
+  tageweise(kampagne, von, bis, [&mit](calendar::Tagesnummer /*tag*/, std::span<const Vorkommen> amTag) {
+    for (const Vorkommen& v : amTag) {
+      mit(v);
+    }
+    return true;
+  });
 }
 
 std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,13 @@ std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer
 // and needs no list of them all.
 void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
                         const std::function<void(const Vorkommen&)>& mit);
+
+// Every day von..bis (within the calendar's ends) in turn, those without entries too,
+// handed to mit(day, its occurrences in file order) until mit answers false: a long span of
+// a large campaign is walked a day at a time, never held whole.
+using Tagesempfaenger = std::function<bool(calendar::Tagesnummer, std::span<const Vorkommen>)>;
+void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+               const Tagesempfaenger& mit);
 
 // The first day after `nach` on which an entry occurs, with every entry on it, in file
 // order; with a text's beginning, only entries whose text begins with those words (in any

@@ -15,12 +15,6 @@ void antworteMitTag(Lauf& lauf, calendar::Tagesnummer tag) {
   lauf.antworte(fmt::format("{}", campaign::Kurztag{tag}), grammar::aventurischerTag(calendar::tagAusNummer(tag)));
 }
 
-std::string phasenbeginn(int phase) {
-  const calendar::Phasenlegende& p = calendar::phasenlegende.at(static_cast<std::size_t>(phase));
-  return p.beiname.empty() ? fmt::format("{} {}", p.zeichen, p.name)
-                           : fmt::format("{} {} ({})", p.zeichen, p.name, p.beiname);
-}
-
 std::string verbunden(const Worte& worte) { return fmt::format("{}", fmt::join(worte, " ")); }
 
 bool istStapel(const Worte& worte) { return worte.size() == 1 && worte.front() == "-"; }

@@ -9,6 +9,7 @@
 
 #include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
+#include "cli/kalenderdatei.hpp"
 #include "cli/lauf.hpp"
 #include "grammar/worte.hpp"
 
@@ -72,13 +73,6 @@ void kampagne(Lauf& lauf, const Worte& worte);
 extern const Befehlstext weiterText;
 void weiter(Lauf& lauf, const Worte& worte);
 
-// What to write into the iCalendar file.
-struct Icsinhalt {
-  bool ereignisse = true;
-  bool feiertage = true;
-  bool mada = true;
-};
-
 // A year (none: the campaign's, else this one) or the days from one day to another as
 // iCalendar, for the players' calendar programs.
 extern const Befehlstext icsText;
@@ -87,39 +81,20 @@ void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt);
 // The days von..bis (within the calendar's ends) one by one while the run can write, each
 // as mit(calendar::Kalendertag, its occurrences of the campaign's entries in file order,
 // none where mitEreignissen is false); the run writes out a full block after each. The
-// occurrences are gathered a day at a time, as the campaign hands them on: a long span of
-// a large campaign is never held whole.
+// campaign hands them on a day at a time: a long span of a large campaign is never held whole.
 template <typename Mit>
 void tageweise(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis, bool mitEreignissen, Mit mit) {
-  von = std::max(von, calendar::ersterTag);
-  bis = std::min(bis, calendar::letzterTag);
-  std::vector<campaign::Vorkommen> amTag;  // the occurrences of the day gathered last
-  calendar::Tagesnummer naechster = von;   // the first day not yet handed on
-  // Hands on the days before ende, each with its occurrences where it is the day gathered.
-  const auto bisVor = [&](calendar::Tagesnummer ende) {
-    for (; naechster < ende && lauf.weiter(); ++naechster) {
-      const bool gesammelt = !amTag.empty() && amTag.front().tag == naechster;
-      mit(calendar::kalendertag(naechster),
-          gesammelt ? std::span<const campaign::Vorkommen>(amTag) : std::span<const campaign::Vorkommen>());
-      lauf.beantwortet();
-    }
-  };
-  if (mitEreignissen && !lauf.kampagne().eintraege().empty()) {
-    campaign::fuerJedesVorkommen(lauf.kampagne(), von, bis, [&](const campaign::Vorkommen& v) {
-      if (!amTag.empty() && amTag.front().tag != v.tag) {
-        bisVor(amTag.front().tag + 1);
-        amTag.clear();
-      }
-      if (lauf.weiter()) {
-        amTag.push_back(v);
-      }
-    });
-  }
-  bisVor(bis + 1);
+  static const campaign::Kampagne ohneEreignisse;
+  campaign::tageweise(mitEreignissen ? lauf.kampagne() : ohneEreignisse, von, bis,
+                      [&lauf, &mit](calendar::Tagesnummer tag, std::span<const campaign::Vorkommen> amTag) {
+                        if (!lauf.weiter()) {
+                          return false;
+                        }
+                        mit(calendar::kalendertag(tag), amTag);
+                        lauf.beantwortet();
+                        return true;
+                      });
 }
-
-// The begin of a moon phase as the agenda and the calendar file name it: "● Rad (Vollmond)".
-std::string phasenbeginn(int phase);
 
 // The days von..bis in the manner of calendar(1): a line for each of a day's events, its
 // holidays and the moon phase that begins on it, with --json a day object for each day

@@ -1,18 +1,24 @@
 // The campaign file, whatever its bytes: read as lines and joined again, it is the same
 // bytes; read as a campaign, every line is one of its kinds, an unreadable one with its
-// reason; and every kind of change (a line added anywhere, one removed, one replaced)
-// keeps every other line as it was, byte for byte, but for the one break a change must
-// move so that the file ends as it did and no two lines run together.
+// reason; every kind of change (a line added anywhere, one removed, one replaced) keeps
+// every other line as it was, byte for byte, but for the one break a change must move so
+// that the file ends as it did and no two lines run together; and the players' calendar
+// file of its days parses, each event whole, with no character iCalendar forbids.
+
+#include <libical/ical.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
 #include "campaign/text.hpp"
+#include "cli/kalenderdatei.hpp"
 #include "fuzz/pruefen.hpp"
 #include "grammar/umgebung.hpp"
 #include "platform/datum.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace {
 
@@ -123,11 +129,53 @@ void pruefeAenderungen(std::string_view bytes) {
   }
 }
 
+// The calendar file of a month of the campaign (the month of its day, else the first of
+// 1040 BF): CRLF line ends alone, no control character, no line over 75 octets, and read
+// back by libical as one calendar with every event that was written, each with its summary.
+void pruefeKalender(std::string_view bytes) {
+  const grammar::Umgebung umgebung{platform::deutschesFormat, 2026, platform::datumAus(2026, 3, 15).value()};
+  const campaign::Kampagne k(std::string(bytes), umgebung);
+  const calendar::Tagesnummer von =
+      k.tag() ? k.tag()->nummer : calendar::tagesnummer(calendar::TAdat{.tag = 1, .mon = 0, .jahr = 1040});
+  fmt::memory_buffer ziel;
+  avdatum::kalenderSchreiben(ziel, k, von, von + calendar::tageJeMonat, {}, [] { return true; });
+  const std::string ics(ziel.data(), ziel.size());
+  std::size_t zeilenanfang = 0;
+  std::size_t termine = 0;
+  for (std::size_t i = 0; i < ics.size(); ++i) {
+    if (ics[i] == '\r') {
+      fuzz::verlange(i + 1 < ics.size() && ics[i + 1] == '\n', "a line of the calendar ends in CRLF", bytes);
+      fuzz::verlange(i - zeilenanfang <= 75, "a line of the calendar has at most 75 octets", bytes);
+      termine += std::string_view(ics).substr(zeilenanfang, i - zeilenanfang) == "BEGIN:VEVENT" ? 1 : 0;
+      zeilenanfang = i + 2;
+      ++i;
+      continue;
+    }
+    fuzz::verlange(platform::steuerzeichenLaenge(ics, i) == 0, "the calendar holds no control character", bytes);
+  }
+  fuzz::verlange(ics.ends_with("END:VCALENDAR\r\n"), "the calendar is whole", bytes);
+  icalcomponent* kalender = icalparser_parse_string(ics.c_str());
+  fuzz::verlange(kalender != nullptr && icalcomponent_isa(kalender) == ICAL_VCALENDAR_COMPONENT,
+                 "the calendar parses as one", bytes);
+  std::size_t gelesen = 0;
+  for (icalcomponent* t = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); t != nullptr;
+       t = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
+    ++gelesen;
+    const char* zusammenfassung = icalcomponent_get_summary(t);
+    fuzz::verlange(zusammenfassung != nullptr && !platform::hatSteuerzeichen(zusammenfassung),
+                   "each event has its summary, without control characters", bytes);
+    fuzz::verlange(icalcomponent_count_errors(t) == 0, "libical finds no fault in an event", bytes);
+  }
+  fuzz::verlange(gelesen == termine, "every event written is read back", bytes);
+  icalcomponent_free(kalender);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string_view bytes = fuzz::alsText(daten, groesse);
   pruefeLesen(bytes);
   pruefeAenderungen(bytes);
+  pruefeKalender(bytes);
   return 0;
 }

@@ -1,0 +1,193 @@
+// iCalendar (RFC 5545) of the campaign's days, written by libical: the events of its
+// entries, the holidays and the begins of the moon phases as all-day events.
+
+#include "cli/kalenderdatei.hpp"
+
+#include <fmt/format.h>
+#include <libical/ical.h>
+#include <uuid.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "calendar/beschreibung.hpp"
+#include "calendar/blatt.hpp"
+#include "calendar/kalender.hpp"
+#include "calendar/tabellen.hpp"
+#include "campaign/zeile.hpp"
+#include "platform/kurzdatum.hpp"
+#include "platform/steuerzeichen.hpp"
+#include "zorvek/version.hpp"
+
+namespace avdatum {
+
+namespace {
+
+// libical's values, freed when they go.
+struct Freigabe {
+  void operator()(icalcomponent* komponente) const { icalcomponent_free(komponente); }
+  void operator()(char* text) const { icalmemory_free_buffer(text); }
+};
+using Komponente = std::unique_ptr<icalcomponent, Freigabe>;
+using Icstext = std::unique_ptr<char, Freigabe>;
+
+// The names the UIDs are derived from live in a namespace of their own (a UUID made once
+// for this program), so that no other program's name-based UUIDs meet them.
+constexpr std::string_view uidNamensraum = "a00a8e67-97bd-45c0-bbca-c13375e0a4d2";
+
+// A name-based UUID (version 5, SHA-1) of the name: the same name gives the same UID in
+// every export, on every machine.
+std::string uidVon(const std::string& name) {
+  std::array<unsigned char, sizeof(uuid_t)> raum{};
+  uuid_parse(std::string(uidNamensraum).c_str(), raum.data());
+  std::array<unsigned char, sizeof(uuid_t)> uid{};
+  uuid_generate_sha1(uid.data(), raum.data(), name.data(), name.size());
+  std::array<char, 37> text{};  // 36 characters and the terminating zero
+  uuid_unparse_lower(uid.data(), text.data());
+  return {text.data()};
+}
+
+icaltimetype alsDatum(platform::Datum datum) {
+  const std::chrono::year_month_day t{datum};
+  icaltimetype ical = icaltime_null_date();
+  ical.year = static_cast<int>(t.year());
+  ical.month = static_cast<int>(static_cast<unsigned>(t.month()));
+  ical.day = static_cast<int>(static_cast<unsigned>(t.day()));
+  return ical;
+}
+
+// The iCalendar text of a component, as libical writes it: CRLF, lines folded at 75
+// octets between characters, text values escaped.
+void anhaengen(fmt::memory_buffer& ziel, icalcomponent* komponente) {
+  const Icstext text(icalcomponent_as_ical_string_r(komponente));
+  ziel.append(std::string_view(text.get()));
+}
+
+// Writes the calendar: its head, then one VEVENT after the other, then its end.
+class Kalenderdatei {
+ public:
+  explicit Kalenderdatei(fmt::memory_buffer& ziel)
+      : ziel_(ziel), stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
+
+  // VERSION, PRODID and the calendar's name, from libical's own calendar; its end waits.
+  void anfang() {
+    const Komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(
+        kalender.get(), icalproperty_new_prodid(fmt::format("-//Zorvek//avdatum {}//DE", zorvek::version).c_str()));
+    icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
+    icalproperty* name = icalproperty_new_x("Aventurischer Kalender");
+    icalproperty_set_x_name(name, "X-WR-CALNAME");
+    icalcomponent_add_property(kalender.get(), name);
+    const Icstext text(icalcomponent_as_ical_string_r(kalender.get()));
+    std::string_view kopf(text.get());
+    kopf.remove_suffix(std::min(kopf.size(), ende.size()));  // libical ends it with END:VCALENDAR
+    ziel_.append(kopf);
+  }
+
+  void schluss() { ziel_.append(ende); }
+
+  // An all-day VEVENT on the day's earthly dates: DTEND the day after its last, so that a
+  // leap year's fifth Nameless Day covers 30 and 31 December. The summary, a text of the
+  // file, goes without its control characters, which iCalendar forbids (and a NUL would end
+  // libical's C string); the UID is named by the text as it is. Description and category
+  // are the program's own words.
+  void termin(const std::string& name, std::string_view kategorie, std::string_view zusammenfassung,
+              const calendar::Kalendertag& tag) {
+    const Komponente termin(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent* t = termin.get();
+    icalcomponent_add_property(t, icalproperty_new_uid(uidVon(name).c_str()));
+    icalcomponent_add_property(t, icalproperty_new_dtstamp(stempel_));
+    icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
+    icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
+    icalcomponent_add_property(t, icalproperty_new_summary(platform::ohneSteuerzeichen(zusammenfassung).c_str()));
+    icalcomponent_add_property(t,
+                               icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
+    icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
+    icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    anhaengen(ziel_, t);
+  }
+
+ private:
+  static constexpr std::string_view ende = "END:VCALENDAR\r\n";
+  fmt::memory_buffer& ziel_;
+  icaltimetype stempel_;
+};
+
+// What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
+// them, and the day's earthly date; a line repeated word for word gets a count after it.
+std::string ereignisname(const campaign::Kampagne& k, const campaign::Vorkommen& v, std::string_view iso) {
+  const std::string_view inhalt = k.zeile(v.zeile);
+  const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(inhalt);
+  return fmt::format("ereignis\n{}\n{}\n{}", teile ? teile->wann : std::string_view(), v.text, iso);
+}
+
+// The day's events, each with a UID of its own: the second and later of a line repeated word
+// for word get their count after the name. Counted in a map of the day's names, so that a
+// day of many entries costs no more per entry than a day of few; written out as they go,
+// while weiter says so.
+bool ereignisseDesTages(const campaign::Kampagne& k, Kalenderdatei& datei, std::span<const campaign::Vorkommen> amTag,
+                        std::string_view iso, const calendar::Kalendertag& tag, const std::function<bool()>& weiter) {
+  std::unordered_map<std::string, int> schon;  // each name, and how often it came so far
+  schon.reserve(amTag.size());
+  for (const campaign::Vorkommen& v : amTag) {
+    std::string name = ereignisname(k, v, iso);
+    const int wiederholung = ++schon[name];
+    if (wiederholung > 1) {
+      fmt::format_to(std::back_inserter(name), "\n{}", wiederholung);
+    }
+    datei.termin(name, "Ereignis", v.text, tag);
+    if (!weiter()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampagne, calendar::Tagesnummer von,
+                       calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter) {
+  static const campaign::Kampagne ohneEreignisse;
+  Kalenderdatei datei(ziel);
+  datei.anfang();
+  campaign::tageweise(
+      inhalt.ereignisse ? kampagne : ohneEreignisse, von, bis,
+      [&](calendar::Tagesnummer nummer, std::span<const campaign::Vorkommen> amTag) {
+        const calendar::Kalendertag tag = calendar::kalendertag(nummer);
+        if (!tag.irdisch) {
+          return true;
+        }
+        const std::string iso(platform::detail::kurzdatumText(tag.irdisch->erster, platform::isoFormat).text());
+        if (!ereignisseDesTages(kampagne, datei, amTag, iso, tag, weiter)) {
+          return false;
+        }
+        if (inhalt.feiertage) {
+          for (const std::string_view feiertag : tag.feiertage) {
+            datei.termin(fmt::format("feiertag\n{}\n{}", feiertag, iso), "Feiertag", feiertag, tag);
+          }
+        }
+        if (inhalt.mada && tag.phasenbeginn) {
+          datei.termin(fmt::format("madaphase\n{}\n{}", calendar::madaphasen.at(tag.tag.phase), iso), "Madaphase",
+                       phasenbeginn(tag.tag.phase), tag);
+        }
+        return weiter();
+      });
+  datei.schluss();
+}
+
+std::string phasenbeginn(int phase) {
+  const calendar::Phasenlegende& p = calendar::phasenlegende.at(static_cast<std::size_t>(phase));
+  return p.beiname.empty() ? fmt::format("{} {}", p.zeichen, p.name)
+                           : fmt::format("{} {} ({})", p.zeichen, p.name, p.beiname);
+}
+
+}  // namespace avdatum
