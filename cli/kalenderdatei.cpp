@@ -25,6 +25,7 @@
 #include "campaign/zeile.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/steuerzeichen.hpp"
+#include "platform/text.hpp"
 #include "zorvek/version.hpp"
 
 namespace avdatum {
@@ -71,6 +72,14 @@ void anhaengen(fmt::memory_buffer& ziel, icalcomponent* komponente) {
   ziel.append(std::string_view(text.get()));
 }
 
+// An event's title: its text without control characters, which iCalendar forbids (and a
+// NUL would end libical's C string); a text of nothing else shows them as "?", as the
+// terminal does, so that the event keeps a title.
+std::string titel(std::string_view text) {
+  std::string ohne = platform::ohneSteuerzeichen(text);
+  return platform::ohneRaender(ohne).empty() ? platform::sichtbar(text) : ohne;
+}
+
 // Writes the calendar: its head, then one VEVENT after the other, then its end.
 class Kalenderdatei {
  public:
@@ -108,7 +117,7 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_dtstamp(stempel_));
     icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
     icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
-    icalcomponent_add_property(t, icalproperty_new_summary(platform::ohneSteuerzeichen(zusammenfassung).c_str()));
+    icalcomponent_add_property(t, icalproperty_new_summary(titel(zusammenfassung).c_str()));
     icalcomponent_add_property(t,
                                icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
@@ -152,6 +161,16 @@ bool ereignisseDesTages(const campaign::Kampagne& k, Kalenderdatei& datei, std::
   return true;
 }
 
+// The last earthly year libical writes a date of: past it, it writes 00000000T000000.
+constexpr int letztesJahr = 3000;
+
+// True for a day the calendar file can hold: one with earthly dates, the day after them
+// (its DTEND) within libical's years.
+bool imKalender(const calendar::Kalendertag& tag) {
+  return tag.irdisch &&
+         static_cast<int>(std::chrono::year_month_day(platform::plusTage(tag.irdisch->letzter, 1)).year()) <= letztesJahr;
+}
+
 }  // namespace
 
 void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampagne, calendar::Tagesnummer von,
@@ -163,7 +182,7 @@ void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampa
       inhalt.ereignisse ? kampagne : ohneEreignisse, von, bis,
       [&](calendar::Tagesnummer nummer, std::span<const campaign::Vorkommen> amTag) {
         const calendar::Kalendertag tag = calendar::kalendertag(nummer);
-        if (!tag.irdisch) {
+        if (!imKalender(tag)) {
           return true;
         }
         const std::string iso(platform::detail::kurzdatumText(tag.irdisch->erster, platform::isoFormat).text());

@@ -316,6 +316,18 @@ TEST(Datei, SteuerzeichenInListe) {
   EXPECT_EQ(starten::dateiInhalt(pfad), "");
 }
 
+// The calendar file stops where libical's dates do, after the earthly year 3000, instead of
+// writing days as 00000000T000000.
+TEST(Datei, KalenderBisZumJahr3000) {
+  const Lauf jahr3000 = avdatum({"ics", "2023"});
+  EXPECT_EQ(jahr3000.status, 0) << jahr3000.fehler;
+  EXPECT_NE(jahr3000.aus.find("DTSTART;VALUE=DATE:30001230\r\nDTEND;VALUE=DATE:30001231\r\n"), std::string::npos);
+  EXPECT_EQ(jahr3000.aus.find("DTSTART;VALUE=DATE:30001231"), std::string::npos);
+  for (const std::string& jahr : {std::string("2023"), std::string("2024"), std::string("9000")}) {
+    EXPECT_EQ(avdatum({"ics", jahr}).aus.find("00000000"), std::string::npos) << jahr;
+  }
+}
+
 // Within three times the file's size and a constant, for a campaign of some 20 MB: the run
 // holds the file once, its lines as places in it, and a change does not hold it twice.
 TEST(Datei, SpeicherHoechstensDreimalDieDatei) {
