@@ -168,7 +168,8 @@ constexpr int letztesJahr = 3000;
 // (its DTEND) within libical's years.
 bool imKalender(const calendar::Kalendertag& tag) {
   return tag.irdisch &&
-         static_cast<int>(std::chrono::year_month_day(platform::plusTage(tag.irdisch->letzter, 1)).year()) <= letztesJahr;
+         static_cast<int>(std::chrono::year_month_day(platform::plusTage(tag.irdisch->letzter, 1)).year()) <=
+             letztesJahr;
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ struct Icsinhalt {
 
 // The calendar of the days von..bis: each occurrence of an entry, each holiday and each
 // begin of a moon phase as an all-day event on its earthly days (days without them, and
-// days after the earthly year 3000, which libical cannot write, left out), with a UID that stays the same for the same entry and day across exports. Written
-// into ziel as it goes; weiter, asked after each event, may write ziel out and answers
-// whether to go on. The calendar's end is written either way.
+// days after the earthly year 3000, which libical cannot write, left out), with a UID
+// that stays the same for the same entry and day across exports. Written into ziel as it
+// goes; weiter, asked after each event, may write ziel out and answers whether to go on.
+// The calendar's end is written either way.
 void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampagne, calendar::Tagesnummer von,
                        calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter);
 
