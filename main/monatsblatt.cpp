@@ -308,7 +308,9 @@ QString kampagnenhinweis(const QString& lesefehler, const campaign::Kampagne& ka
           ? QStringLiteral("Eine Zeile der Kampagne ist unlesbar; sie bleibt, wie sie ist:")
           : QStringLiteral("%1 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:").arg(unlesbar.size())};
   for (std::size_t i = 0; i < std::min(genannt, unlesbar.size()); ++i) {
-    zeilen << QStringLiteral("%1:%2: %3").arg(datei).arg(unlesbar[i]).arg(alsQString(kampagne.grund(unlesbar[i])));
+    // All three at once: a "%1" in the path or the reason is no place for another value.
+    zeilen << QStringLiteral("%1:%2: %3")
+                  .arg(datei, QString::number(unlesbar[i]), alsQString(kampagne.grund(unlesbar[i])));
   }
   if (unlesbar.size() > genannt) {
     zeilen << QStringLiteral("… und %1 weitere").arg(unlesbar.size() - genannt);

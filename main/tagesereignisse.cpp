@@ -69,9 +69,10 @@ void TTagesereignisse::fuellen() {
     const auto teile = campaign::zeilenteile(inhalt);
     // "Alriks Tsatag – 28. Rahja (Zeile 4)": the text (a huge one cut as the sheet cuts it),
     // then when, as the file says it. A change compares the line's whole bytes.
+    // All three at once: a "%1" in the text is no place for the line's number.
     liste_->addItem(QStringLiteral("%1 – %2 (Zeile %3)")
-                        .arg(zelltext::gekuerzt(v.text), alsQString(teile ? teile->wann : std::string_view()))
-                        .arg(v.zeile));
+                        .arg(zelltext::gekuerzt(v.text), alsQString(teile ? teile->wann : std::string_view()),
+                             QString::number(v.zeile)));
     gezeigt_.push_back({v.zeile, std::string(inhalt)});
   }
   const auto wieder = std::ranges::find(gezeigt_, zeileVorher, &Gezeigt::zeile);

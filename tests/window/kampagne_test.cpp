@@ -239,7 +239,7 @@ class KampagneTest : public QObject {
   // tooltip (read as a tooltip reads it: rich text where it looks like markup) and in every
   // label of the sheet, the notice of an unreadable line among them.
   void markupBleibtText() {
-    const QString ereignis = QStringLiteral("<b>fett</b> & <img src=x>");
+    const QString ereignis = QStringLiteral("<b>fett</b> & <img src=x> zu 5%1 %2");
     TMonatsblatt* blatt = oeffnen("28. Rahja 1033 BF: " + ereignis.toUtf8() + "\n<i>kaputt</i>\n");
     QVERIFY(blatt);
     const QString tipp = feld(blatt, 28)->toolTip();
@@ -256,6 +256,15 @@ class KampagneTest : public QObject {
       QVERIFY2(l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text()), qPrintable(l->text()));
     }
     QVERIFY(hinweisGesehen);
+    // The day's list, as the text is written: "%1" in it is no place for another value.
+    QMenu* menue = menueOeffnen(feld(blatt, 28), QStringLiteral("Maus"));
+    QVERIFY(menue);
+    QVERIFY(menuepunkt(menue, QStringLiteral("Ereignisse dieses Tages…")));
+    auto* liste = offenerDialog<TTagesereignisse>(blatt);
+    QVERIFY(liste);
+    QCOMPARE(liste->findChild<QListWidget*>("ereignisse")->item(0)->text(),
+             ereignis + QStringLiteral(" – 28. Rahja 1033 BF (Zeile 1)"));
+    liste->close();
   }
 
   // More events than a cell holds: the last line it shows ends in "…", its description
