@@ -54,10 +54,6 @@ void Tagesfolge::weiter() {
   tag_ = merkmaleAus(n, calendar::tagAusNummer(n), tag_.phase);
 }
 
-bool trifft(const Regel& regel, const Tagesmerkmale& tag) {
-  return tag.nummer >= regel.ab && tag.nummer <= regel.bis && trifftOhneGrenzen(regel, tag);
-}
-
 std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,
                                                         calendar::Tagesnummer hoechstens) {
   if (nach >= calendar::letzterTag) {

@@ -80,9 +80,6 @@ class Tagesfolge {
   Tagesmerkmale tag_;
 };
 
-// True when the rule occurs on the day.
-bool trifft(const Regel& regel, const Tagesmerkmale& tag);
-
 // The first day after `nach` on which the rule occurs, up to `hoechstens` inclusive; none
 // when it does not occur in between.
 std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,
