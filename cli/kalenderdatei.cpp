@@ -65,11 +65,50 @@ icaltimetype alsDatum(platform::Datum datum) {
   return ical;
 }
 
-// The iCalendar text of a component, as libical writes it: CRLF, lines folded at 75
-// octets between characters, text values escaped.
+// A line of the calendar, folded: at most 75 octets a line, the space that begins a
+// continuation among them, never inside a UTF-8 character; CRLF after each.
+void gefaltet(fmt::memory_buffer& ziel, std::string_view zeile) {
+  constexpr std::size_t hoechstens = 75;
+  std::size_t platz = hoechstens;
+  while (zeile.size() > platz) {
+    std::size_t schnitt = platz;
+    while (schnitt > 1 && (static_cast<unsigned char>(zeile[schnitt]) & 0xC0U) == 0x80U) {
+      --schnitt;  // not before a UTF-8 continuation byte
+    }
+    ziel.append(zeile.substr(0, schnitt));
+    ziel.append(std::string_view("\r\n "));
+    zeile.remove_prefix(schnitt);
+    platz = hoechstens - 1;
+  }
+  ziel.append(zeile);
+  ziel.append(std::string_view("\r\n"));
+}
+
+// The iCalendar text of a component: libical's, with CRLF and text values escaped, its
+// folds undone and the lines folded again. libical folds a line whose last piece with its
+// CRLF passes 75 octets between the CR and the LF, or before the CRLF, leaving a blank
+// continuation; the unfolded text holds no other CR or LF, as text values are escaped.
+void anhaengen(fmt::memory_buffer& ziel, std::string_view ical) {
+  constexpr std::string_view umbruch = "\r\n";
+  constexpr std::string_view falte = "\r\n ";
+  std::string ungefaltet;
+  ungefaltet.reserve(ical.size());
+  for (std::size_t stelle = 0; stelle < ical.size();) {
+    const std::size_t naechste = std::min(ical.find(falte, stelle), ical.size());
+    ungefaltet.append(ical.substr(stelle, naechste - stelle));
+    stelle = naechste + falte.size();
+  }
+  std::string_view rest(ungefaltet);
+  while (!rest.empty()) {
+    const std::size_t ende = std::min(rest.find(umbruch), rest.size());
+    gefaltet(ziel, rest.substr(0, ende));
+    rest.remove_prefix(std::min(rest.size(), ende + umbruch.size()));
+  }
+}
+
 void anhaengen(fmt::memory_buffer& ziel, icalcomponent* komponente) {
   const Icstext text(icalcomponent_as_ical_string_r(komponente));
-  ziel.append(std::string_view(text.get()));
+  anhaengen(ziel, std::string_view(text.get()));
 }
 
 // An event's title: its text without control characters, which iCalendar forbids (and a
@@ -99,7 +138,7 @@ class Kalenderdatei {
     const Icstext text(icalcomponent_as_ical_string_r(kalender.get()));
     std::string_view kopf(text.get());
     kopf.remove_suffix(std::min(kopf.size(), ende.size()));  // libical ends it with END:VCALENDAR
-    ziel_.append(kopf);
+    anhaengen(ziel_, kopf);
   }
 
   void schluss() { ziel_.append(ende); }

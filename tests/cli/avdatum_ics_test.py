@@ -76,6 +76,7 @@ def roh_pruefen(roh, was):
     for z in zeilen:
         pruefe(b"\n" not in z and b"\r" not in z, f"{was}: a bare line break in {z!r}")
         pruefe(len(z) <= 75, f"{was}: {len(z)} octets in {z!r}")
+        pruefe(z != b" ", f"{was}: a fold leaves an empty continuation line")
         try:
             z.decode("utf-8")
         except UnicodeDecodeError:
@@ -162,6 +163,15 @@ with tempfile.TemporaryDirectory(prefix="avdatum-ics-") as ordner:
         pruefe(not ((b < 0x20 and b != 0x09 and not crlf) or b == 0x7F or c1), f"control byte {b:#04x} at {i}")
     pruefe((datetime.date(2017, 2, 4), "Markt ]0;Titel am Tor 2J\tGrüße 🐉") in termine(roh),
            f"summaries: {sorted(s for _, s in termine(roh) if s.startswith('Markt'))}")
+
+    # Summaries with no blank, colon or semicolon to fold at, of each length around the
+    # one whose last piece ends where a line may: every line whole and within its octets.
+    woerter = [("Abenteuer-" * 8)[:laenge] for laenge in range(70, 78)]
+    lang = ordner / "lang.txt"
+    lang.write_text("".join(f"7. Rondra 1040 BF: {w}\n" for w in woerter), encoding="utf-8")
+    roh = avdatum(lang, "ics", "7. Rondra 1040", "bis", "7. Rondra 1040", "--ohne-feiertage", "--ohne-mada")
+    roh_pruefen(roh, "long words")
+    pruefe(sorted(s for _, s in termine(roh)) == woerter, f"long words: {sorted(s for _, s in termine(roh))}")
 
     # No campaign's day: this year.
     ohne_tag = ordner / "ohne_tag.txt"
