@@ -23,8 +23,6 @@
 #include "campaign/kurztag.hpp"
 #include "campaign/systemfehler.hpp"
 #include "campaign/zeile.hpp"
-#include "grammar/worte.hpp"
-#include "platform/konvertierung.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
 
