@@ -244,9 +244,9 @@ TEST(Vorkommen, VerzeichnisWieDieRegel) {
   const Tagesnummer bis = tag("3. Tag des Namenlosen 1041");
   std::vector<Regel> regeln;
   for (std::int8_t mon = 0; mon <= calendar::namenloserMonat; ++mon) {
-    for (const std::int8_t t : {1, 5, 28, 30}) {
+    for (const int t : {1, 5, 28, 30}) {
       if (t <= calendar::monatslaenge(mon)) {
-        regeln.push_back({.art = Art::jaehrlich, .tag = t, .mon = mon});
+        regeln.push_back({.art = Art::jaehrlich, .tag = campaign::klein(t), .mon = mon});
       }
     }
     for (std::int8_t wtag = 0; wtag < static_cast<std::int8_t>(calendar::wochentage.size()); ++wtag) {
