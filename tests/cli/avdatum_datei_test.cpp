@@ -250,6 +250,8 @@ TEST(Datei, StatusNachArt) {
   fs::permissions(nurLesbar, fs::perms(0666));
   fs::permissions(fs::path(nurLesbar).parent_path(), fs::perms(0555));
   const std::string unterDatei = pfad + "/k.txt";
+  const std::string kommentiert = ordner.datei("kommentiert.txt", "# Gareth\n" + inhalt);
+  const std::string mitTag = ordner.datei("mit_tag.txt", "Kampagnentag: 3. Rondra 1040 BF\n" + inhalt);
   Wie nichtRoot;
   if (::geteuid() == 0) {
     nichtRoot.nutzer = 65534;  // nobody: root writes into any folder
@@ -268,6 +270,12 @@ TEST(Datei, StatusNachArt) {
       {"eine Zeile, die es nicht gibt", pfad, {"ereignis", "weg", "7"}, 1},
       {"eine inzwischen geänderte Zeile", pfad, {"ereignis", "weg", "1", "--war", "Rad: Markt"}, 1},
       {"kein Kampagnentag zum Weiterrücken", pfad, {"weiter"}, 1},
+      {"ein Kampagnentag nach dem Ende des Kalenders", mitTag, {"weiter", "99999999"}, 1},
+      {"eine Zeile ohne Eintrag", kommentiert, {"ereignis", "weg", "1"}, 1},
+      {"ein Steuerzeichen", pfad, {"ereignis", "neu", "Rad: \x1B[31mrot"}, 1},
+      {"zwei Zeilen", pfad, {"ereignis", "neu", "Rad: a\nWindstag: b"}, 1},
+      {"ein Kommentar", pfad, {"ereignis", "neu", "# x"}, 1},
+      {"der Kampagnentag als Eintrag", pfad, {"ereignis", "neu", "Kampagnentag: 1. Praios 1040"}, 1},
       {"der Aufruf", pfad, {"ereignis", "neu"}, 2},
       {"eine Datei als Ordner", unterDatei, {"ereignis", "neu", "Rad: x"}, 3},
       {"zwei Namen", zweiNamen, {"kampagne", "1. Praios 1040"}, 3},
@@ -279,11 +287,12 @@ TEST(Datei, StatusNachArt) {
        volleAusgabe},
   };
   for (const Fall& f : faelle) {
+    const std::string vorher = fs::is_regular_file(f.datei) ? starten::dateiInhalt(f.datei) : std::string();
     const Lauf lauf = avdatum(mit(f.datei, f.worte), f.wie);
     EXPECT_EQ(lauf.status, f.status) << f.was << ": " << lauf.fehler;
     EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), f.status == 2 ? 2 : 1) << lauf.fehler;
     if (f.status != 4 && fs::is_regular_file(f.datei)) {
-      EXPECT_EQ(starten::dateiInhalt(f.datei), inhalt) << f.was;
+      EXPECT_EQ(starten::dateiInhalt(f.datei), vorher) << f.was;
     }
   }
   EXPECT_EQ(starten::dateiInhalt(ordner.pfad() + "/verloren.txt"), inhalt + "Windstag: Markt\n");
