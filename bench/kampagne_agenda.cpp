@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const campaign::Kampagnendatei datei(argv[1], grammar::Umgebung::jetzt());
   const campaign::Ergebnis<campaign::Kampagne> k = datei.laden();
   if (!k.ok()) {
-    fmt::print(stderr, "{}\n", k.fehler().grund);
+    fmt::print(stderr, "{}\n", campaign::meldung(k.fehler()));
     return 1;
   }
   const calendar::Tagesnummer von =

@@ -48,7 +48,7 @@ int monatszahl(Tagesnummer tagImMonat) {
 }
 
 std::optional<Tagesnummer> monatsanfang(long monatszahl) {
-  const long jahr = monatszahl >= 0 ? monatszahl / monateJeJahr : -((-monatszahl + monateJeJahr - 1) / monateJeJahr);
+  const long jahr = abgerundetGeteilt(monatszahl, monateJeJahr);
   const long mon = monatszahl - jahr * monateJeJahr;
   const long anfang = jahr * tageJeJahr + mon * tageJeMonat;
   if (anfang < ersterTag || anfang > letzterTag) {

@@ -6,14 +6,14 @@ namespace calendar {
 
 namespace {
 
-// The earthly year and day index of a count; the division rounds toward minus infinity,
-// so that the days before the earthly year 0 keep indices 0..364.
+// The earthly year and day index of a count; the days before the earthly year 0 keep
+// indices 0..364.
 struct JahrUndIndex {
   int irdischesJahr;
   int index;
 };
 constexpr JahrUndIndex jahrUndIndex(Tagesnummer nummer) {
-  const int jahr = nummer >= 0 ? nummer / tageJeJahr : -((-nummer + tageJeJahr - 1) / tageJeJahr);
+  const auto jahr = static_cast<int>(abgerundetGeteilt(nummer, tageJeJahr));
   return {jahr, nummer - jahr * tageJeJahr};
 }
 
@@ -43,7 +43,7 @@ Kalendertag kalendertag(Tagesnummer nummer) {
                   .phasenbeginn = false,
                   .feiertage = {},
                   .ereignisse = {}};
-  tag.phasenbeginn = tag.tag.phase != tagAusNummer(nummer - 1).phase;
+  tag.phasenbeginn = phasenbeginn(tag.tag.phase, tagAusNummer(nummer - 1).phase);
   fuerJedenFeiertag(tag.tag.tag, tag.tag.mon, [&tag](std::string_view text) { tag.feiertage.push_back(text); });
   return tag;
 }

@@ -16,6 +16,18 @@ namespace calendar {
 
 inline constexpr int tageJeJahr = 365;
 
+// The quotient rounded toward minus infinity (the division of C++ rounds toward zero), for
+// a positive divisor: the days and months before the earthly year 0 keep their places in
+// their year, 0 upwards.
+constexpr long abgerundetGeteilt(long zaehler, long nenner) {
+  const long quotient = zaehler / nenner;
+  return quotient * nenner > zaehler ? quotient - 1 : quotient;
+}
+
+// A moon phase begins on a day whose phase differs from the day before's, the jumps at the
+// year's end included.
+constexpr bool phasenbeginn(int phase, int phaseDavor) { return phase != phaseDavor; }
+
 // A day of the Aventurian calendar as a count of days: 365 to a year, 0 is 1 Praios of
 // the earthly year 0 (978 vor). The count of a day and the next differ by one.
 using Tagesnummer = int;
@@ -51,12 +63,18 @@ struct Kalendertag {
 
 Kalendertag kalendertag(Tagesnummer nummer);
 
+// The first and last day of a year: 1 Praios and its last Nameless Day.
+constexpr Tagesnummer ersterTagDesJahres(int jahr, Aera aera) {
+  return tagesnummer(TAdat{.tag = 1, .mon = 0, .jahr = jahr, .vor = aera});
+}
+constexpr Tagesnummer letzterTagDesJahres(int jahr, Aera aera) {
+  return tagesnummer(TAdat{.tag = namenloseTage, .mon = namenloserMonat, .jahr = jahr, .vor = aera});
+}
+
 // The first and last day of the years a chosen day may have: 1 Praios 9999 vor to the
 // last Nameless Day of 9999 nach.
-inline constexpr Tagesnummer ersterTag =
-    tagesnummer(TAdat{.tag = 1, .mon = 0, .jahr = platform::groesstesJahr, .vor = Aera::vor});
-inline constexpr Tagesnummer letzterTag = tagesnummer(
-    TAdat{.tag = namenloseTage, .mon = namenloserMonat, .jahr = platform::groesstesJahr, .vor = Aera::nach});
+inline constexpr Tagesnummer ersterTag = ersterTagDesJahres(platform::groesstesJahr, Aera::vor);
+inline constexpr Tagesnummer letzterTag = letzterTagDesJahres(platform::groesstesJahr, Aera::nach);
 
 // The next day after ab (ab itself not counted) for which passt(Kalendertag) holds, up to
 // letzterTag; none when there is no such day.

@@ -23,8 +23,6 @@
 #include "campaign/kurztag.hpp"
 #include "campaign/systemfehler.hpp"
 #include "campaign/zeile.hpp"
-#include "grammar/worte.hpp"
-#include "platform/konvertierung.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
 
@@ -62,13 +60,10 @@ class Deskriptor {
   int fd_;
 };
 
-Fehlschlag dateifehler(std::string grund) { return {Fehlschlag::Art::datei, std::move(grund)}; }
-Fehlschlag eingabefehler(std::string grund) { return {Fehlschlag::Art::eingabe, std::move(grund)}; }
-
-constexpr std::string_view unveraendert = "Die Datei ist unverändert.";
+using Fehlerart = Fehlschlag::Art;
 
 Fehlschlag unlesbar(const fs::path& pfad, int fehlernummer) {
-  return dateifehler(fmt::format("{} kann nicht gelesen werden: {}.", pfad, systemfehler(fehlernummer)));
+  return dateifehler(Fehlerart::nichtLesbar, pfad, fehlernummer);
 }
 
 // Why what a path names is no campaign, where it is no regular file: a device or a pipe
@@ -80,20 +75,15 @@ std::optional<Fehlschlag> keineDatei(const fs::path& pfad, const struct stat& st
   if (S_ISDIR(status.st_mode)) {
     return unlesbar(pfad, EISDIR);
   }
-  const std::string_view art = S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "ein Gerät"
-                               : S_ISFIFO(status.st_mode)                         ? "eine benannte Pipe"
-                               : S_ISSOCK(status.st_mode)                         ? "ein Socket"
-                                                                                  : "keine gewöhnliche Datei";
-  return dateifehler(fmt::format(
-      "{} ist {}: eine Kampagne ist eine gewöhnliche Textdatei. Die Datei bleibt, wie sie ist.", pfad, art));
+  Fehlschlag f = dateifehler(Fehlerart::keineDatei, pfad);
+  f.dateiart = S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? Dateiart::geraet
+               : S_ISFIFO(status.st_mode)                         ? Dateiart::pipe
+               : S_ISSOCK(status.st_mode)                         ? Dateiart::socket
+                                                                  : Dateiart::andere;
+  return f;
 }
 
-Fehlschlag zuGross(const fs::path& pfad) {
-  return dateifehler(
-      fmt::format("{} ist größer als {} MiB und damit keine Kampagnendatei. Die Datei bleibt, wie sie "
-                  "ist.",
-                  pfad, groessteDatei >> 20U));
-}
+Fehlschlag zuGross(const fs::path& pfad) { return dateifehler(Fehlerart::zuGross, pfad); }
 
 // The bytes of an open file, at most the largest campaign.
 Ergebnis<std::string> lesenAus(const Deskriptor& datei, const fs::path& pfad, const struct stat& status) {
@@ -170,13 +160,12 @@ std::string gruppenname(gid_t gid) {
 std::optional<Fehlschlag> nichtZuSchreiben(const fs::path& pfad, const struct stat& status) {
   constexpr mode_t schreibrechte = S_IWUSR | S_IWGRP | S_IWOTH;
   if ((status.st_mode & schreibrechte) == 0) {
-    return dateifehler(
-        fmt::format("{} ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. {}", pfad, unveraendert));
+    return dateifehler(Fehlerart::schreibgeschuetzt, pfad);
   }
   if (::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) {
-    const int fehler = errno;  // before the user's name is looked up, which may set it anew
-    return dateifehler(fmt::format("{} darf {} nicht schreiben: {}. {}", pfad, nutzername(::geteuid()),
-                                   systemfehler(fehler), unveraendert));
+    Fehlschlag f = dateifehler(Fehlerart::nichtErlaubt, pfad, errno);  // before the user's name is looked up
+    f.text = nutzername(::geteuid());
+    return f;
   }
   return std::nullopt;
 }
@@ -187,10 +176,9 @@ std::optional<Fehlschlag> mehrereNamen(const fs::path& pfad, const struct stat& 
   if (status.st_nlink <= 1) {
     return std::nullopt;
   }
-  return dateifehler(fmt::format(
-      "{} hat {} Namen (harte Verknüpfungen): eine Änderung schriebe eine neue Datei unter diesem Namen, und die "
-      "anderen behielten den alten Text. Eine symbolische Verknüpfung statt der harten hält beide gleich. {}",
-      pfad, status.st_nlink, unveraendert));
+  Fehlschlag f = dateifehler(Fehlerart::mehrereNamen, pfad);
+  f.zahl = static_cast<long>(status.st_nlink);
+  return f;
 }
 
 // The file locked, as open as it was when the lock was had, and the path that names it.
@@ -229,9 +217,7 @@ Ergebnis<Gesperrt> sperren(const fs::path& pfad, const Naht& naht) {
       if (fehler == ELOOP) {
         continue;  // it became a symbolic link since: followed anew
       }
-      return g.angelegt ? dateifehler(fmt::format("{} kann nicht angelegt werden: {}. {}", ziel.wert(),
-                                                  systemfehler(fehler), unveraendert))
-                        : unlesbar(ziel.wert(), fehler);
+      return g.angelegt ? dateifehler(Fehlerart::anlegen, ziel.wert(), fehler) : unlesbar(ziel.wert(), fehler);
     }
     if (::fstat(g.datei.fd(), &g.status) != 0) {
       return unlesbar(ziel.wert(), errno);
@@ -241,13 +227,11 @@ Ergebnis<Gesperrt> sperren(const fs::path& pfad, const Naht& naht) {
     }
     while (::flock(g.datei.fd(), LOCK_EX) != 0) {
       if (const int fehler = errno; fehler != EINTR) {
-        return dateifehler(
-            fmt::format("{} kann nicht gesperrt werden: {}. {}", ziel.wert(), systemfehler(fehler), unveraendert));
+        return dateifehler(Fehlerart::sperren, ziel.wert(), fehler);
       }
     }
     if (const int fehler = naht ? naht(Schritt::gesperrt) : 0; fehler != 0) {
-      return dateifehler(
-          fmt::format("{} kann nicht gesperrt werden: {}. {}", ziel.wert(), systemfehler(fehler), unveraendert));
+      return dateifehler(Fehlerart::sperren, ziel.wert(), fehler);
     }
     struct stat jetzt {};
     if (::lstat(ziel.wert().c_str(), &jetzt) != 0 || jetzt.st_dev != g.status.st_dev ||
@@ -256,8 +240,7 @@ Ergebnis<Gesperrt> sperren(const fs::path& pfad, const Naht& naht) {
     }
     return g;
   }
-  return dateifehler(fmt::format(
-      "{} kann nicht gesperrt werden: andere Programme ersetzen die Datei ohne Unterlass. {}", pfad, unveraendert));
+  return dateifehler(Fehlerart::immerErsetzt, pfad);
 }
 
 // The name a new file beside the campaign gets, before mkstemp fills in its six letters.
@@ -294,9 +277,7 @@ class Schreiber {
     std::string muster = (ordner / neuerName(ziel_)).string();
     Deskriptor neu(::mkostemp(muster.data(), O_CLOEXEC));
     if (!neu.offen()) {
-      const int fehler = errno;
-      return dateifehler(fmt::format("Im Ordner {} kann keine neue Datei angelegt werden: {}. {}", ordner,
-                                     systemfehler(fehler), unveraendert));
+      return dateifehler(Fehlerart::neueDatei, ordner, errno);
     }
     temporaer_ = muster;
     std::vector<std::string> hinweise;
@@ -305,7 +286,7 @@ class Schreiber {
     }
     for (const std::string_view stueck : {fassung.davor, std::string_view(fassung.mitte), fassung.danach}) {
       if (const int fehler = alles(neu, stueck); fehler != 0) {
-        return verworfen(fmt::format("{} kann nicht geschrieben werden: {}.", ziel_, systemfehler(fehler)));
+        return verworfen(Fehlerart::schreiben, fehler);
       }
     }
     int fehler = schritt(Schritt::vorFsync);
@@ -316,14 +297,14 @@ class Schreiber {
       fehler = neu.schliessen();
     }
     if (fehler != 0) {
-      return verworfen(fmt::format("{} kann nicht auf die Platte gebracht werden: {}.", ziel_, systemfehler(fehler)));
+      return verworfen(Fehlerart::aufPlatte, fehler);
     }
     fehler = schritt(Schritt::vorUmbenennen);
     if (fehler == 0 && ::rename(temporaer_.c_str(), ziel_.c_str()) != 0) {
       fehler = errno;
     }
     if (fehler != 0) {
-      return verworfen(fmt::format("{} kann nicht ersetzt werden: {}.", ziel_, systemfehler(fehler)));
+      return verworfen(Fehlerart::ersetzen, fehler);
     }
     temporaer_.clear();
     fehler = schritt(Schritt::nachUmbenennen);
@@ -371,9 +352,7 @@ class Schreiber {
     }
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
     if (::fchmod(neu.fd(), alt.st_mode & rechte) != 0) {
-      const int fehler = errno;
-      return verworfen(
-          fmt::format("Die Rechte von {} können nicht übernommen werden: {}.", ziel_, systemfehler(fehler)));
+      return verworfen(Fehlerart::rechte, errno);
     }
     return std::nullopt;
   }
@@ -406,10 +385,10 @@ class Schreiber {
   }
 
   // The new file goes; the old one is as it was.
-  Fehlschlag verworfen(const std::string& grund) {
+  Fehlschlag verworfen(Fehlerart art, int fehlernummer) {
     ::unlink(temporaer_.c_str());
     temporaer_.clear();
-    return dateifehler(fmt::format("{} {}", grund, unveraendert));
+    return dateifehler(art, ziel_, fehlernummer);
   }
 
   const fs::path& ziel_;
@@ -446,10 +425,9 @@ std::optional<int> unlesbareKampagnentagszeile(const Kampagne& k) {
 // Why a change of the campaign's day is refused while the file has no day it reads: a
 // line meant to set it that cannot be read, which no change rewrites.
 Fehlschlag kampagnentagUnlesbar(const Kampagne& k, int zeile) {
-  return eingabefehler(fmt::format(
-      "Zeile {} soll den Kampagnentag setzen, ist aber unlesbar: {} Sie bleibt, wie sie ist; erst wenn sie lesbar "
-      "ist oder fehlt, lässt sich der Kampagnentag setzen. {}",
-      zeile, platform::fehlerText(k.grund(zeile)), unveraendert));
+  Fehlschlag f = fehlschlagVon(Fehlerart::kampagnentagUnlesbar, k.grund(zeile));
+  f.zeile = zeile;
+  return f;
 }
 
 // The line with another day after its ":": the bytes before the day and after it stay.
@@ -463,42 +441,26 @@ std::string mitTag(std::string_view inhalt, calendar::Tagesnummer tag) {
   return fmt::format("{}{}{}", inhalt.substr(0, anfang), Kurztag{tag}, inhalt.substr(anfang + alt.size()));
 }
 
-constexpr std::string_view ausserhalb =
-    "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall.";
-static_assert(platform::groesstesJahr == 9999);
-
-std::string_view zeilenart(Zeilenart art) {
-  switch (art) {
-    case Zeilenart::kommentar:
-      return "ist ein Kommentar";
-    case Zeilenart::kampagnentag:
-      return "setzt den Kampagnentag";
-    case Zeilenart::eintrag:
-      return "ist ein Eintrag";
-    case Zeilenart::unlesbar:
-      return "ist unlesbar";
-  }
-  return {};
-}
-
 // Why the entry on that line cannot be changed: no such line, a line changed since the
 // caller saw it, a line that is no entry. None where it can.
 std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::optional<std::string_view> gesehen) {
   if (zeile < 1 || zeile > k.zeilenzahl()) {
-    return eingabefehler(k.zeilenzahl() == 0 ? fmt::format("Zeile {} gibt es nicht: die Kampagne ist leer.", zeile)
-                                             : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.", zeile,
-                                                           k.zeilenzahl()));
+    Fehlschlag f = fehlschlagVon(Fehlerart::keineZeile);
+    f.zeile = zeile;
+    f.zahl = k.zeilenzahl();
+    return f;
   }
   const std::string_view inhalt = k.zeile(zeile);
   if (gesehen && !istDieZeile(inhalt, *gesehen)) {
-    return Fehlschlag{Fehlschlag::Art::geaendert,
-                      fmt::format("Zeile {} hat sich inzwischen geändert: sie lautet jetzt '{}'.", zeile,
-                                  grammar::worte::zitat(inhalt))};
+    Fehlschlag f = fehlschlagVon(Fehlerart::geaendert, std::string(inhalt));
+    f.zeile = zeile;
+    return f;
   }
   if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
-    return eingabefehler(
-        fmt::format("Zeile {} {}, kein Eintrag{}", zeile, zeilenart(art),
-                    art == Zeilenart::unlesbar ? fmt::format(": {}", k.grund(zeile)) : std::string(".")));
+    Fehlschlag f = fehlschlagVon(Fehlerart::keinEintrag, art == Zeilenart::unlesbar ? k.grund(zeile) : std::string());
+    f.zeile = zeile;
+    f.zeilenart = art;
+    return f;
   }
   return std::nullopt;
 }
@@ -507,23 +469,20 @@ std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::opti
 
 std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umgebung& umgebung) {
   if (zeile.find_first_of("\r\n") != std::string_view::npos) {
-    return eingabefehler("Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.");
+    return fehlschlagVon(Fehlerart::mehrzeilig);
   }
   if (platform::hatSteuerzeichen(zeile)) {
-    return eingabefehler(
-        fmt::format("'{}' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne Steuerzeichen, Tabulatoren "
-                    "ausgenommen.",
-                    grammar::worte::zitat(zeile)));
+    return fehlschlagVon(Fehlerart::steuerzeichen, std::string(zeile));
   }
   const Zeilenwert wert = zeileLesen(zeile, umgebung);
   if (const auto* u = std::get_if<Unlesbar>(&wert)) {
-    return eingabefehler(u->grund);
+    return fehlschlagVon(Fehlerart::zeileUnlesbar, u->grund);
   }
   if (std::holds_alternative<Kommentar>(wert)) {
-    return eingabefehler("Die Zeile ist ein Kommentar, kein Eintrag.");
+    return fehlschlagVon(Fehlerart::kommentar);
   }
   if (std::holds_alternative<Tagzeile>(wert)) {
-    return eingabefehler("Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt.");
+    return fehlschlagVon(Fehlerart::tagzeile);
   }
   return std::nullopt;
 }
@@ -578,8 +537,7 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
   const fs::path ordner = ziel.wert().parent_path();
   std::error_code ordnerFehler;
   if (!ordner.empty() && !fs::create_directories(ordner, ordnerFehler) && ordnerFehler) {
-    return dateifehler(fmt::format("Der Ordner {} kann nicht angelegt werden: {}. {}", ordner,
-                                   systemfehler(ordnerFehler.value()), unveraendert));
+    return dateifehler(Fehlerart::ordnerAnlegen, ordner, ordnerFehler.value());
   }
   Ergebnis<Gesperrt> gesperrt = sperren(pfad_, naht_);
   if (!gesperrt.ok()) {
@@ -670,7 +628,7 @@ Ergebnis<Kampagnendatei::Neu> Kampagnendatei::mitKampagnentag(const Kampagne& k,
 
 Ergebnis<Aenderung> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
   if (tag < calendar::ersterTag || tag > calendar::letzterTag) {
-    return eingabefehler(std::string(ausserhalb));
+    return fehlschlagVon(Fehlerart::tagAusserhalb);
   }
   return aendern([tag](const Kampagne& k) -> Ergebnis<Neu> { return mitKampagnentag(k, tag); });
 }
@@ -683,11 +641,11 @@ Ergebnis<Kampagnendatei::Tageswechsel> Kampagnendatei::tagVerschieben(int tage) 
       if (const auto zeile = unlesbareKampagnentagszeile(k)) {
         return kampagnentagUnlesbar(k, *zeile);
       }
-      return eingabefehler("Die Kampagne hat noch keinen Kampagnentag, der weiterrücken könnte.");
+      return fehlschlagVon(Fehlerart::ohneKampagnentag);
     }
     const long ziel = static_cast<long>(k.tag()->nummer) + tage;
     if (ziel < calendar::ersterTag || ziel > calendar::letzterTag) {
-      return eingabefehler(std::string(ausserhalb));
+      return fehlschlagVon(Fehlerart::tagAusserhalb);
     }
     von = k.tag()->nummer;
     nach = static_cast<calendar::Tagesnummer>(ziel);

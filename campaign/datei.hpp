@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/kalender.hpp"
+#include "campaign/fehlschlag.hpp"
 #include "campaign/kampagne.hpp"
 #include "grammar/umgebung.hpp"
 #include "platform/wert_oder_fehler.hpp"
@@ -28,18 +29,6 @@ namespace campaign {
 // The largest campaign file read: far above any campaign kept by hand (10,000 entries are
 // some 400 KiB), low enough that reading one never takes the machine's memory.
 inline constexpr std::size_t groessteDatei = std::size_t{64} << 20U;
-
-// Why something could not be done: its kind, and in German for a person.
-struct Fehlschlag {
-  enum class Art : std::uint8_t {
-    eingabe,    // the line given is no entry to write, or the line meant none to change
-    geaendert,  // the line meant is no longer what the caller saw
-    datei,      // the file system: read, write, lock, create; no regular file; not the user's to write
-  };
-  Art art;
-  std::string grund;
-  friend bool operator==(const Fehlschlag&, const Fehlschlag&) = default;
-};
 
 template <typename Wert>
 using Ergebnis = platform::WertOderFehler<Wert, Fehlschlag>;

@@ -25,23 +25,27 @@ bool beginntMitWorten(std::string_view text, const std::vector<std::string_view>
          std::equal(anfang.begin(), anfang.end(), woerter.begin(), grammar::worte::gleichOhneGross);
 }
 
-// Each occurrence of the campaign on the months' days into its day's list: the months follow
-// one another day by day, as the occurrences come, so that none need be kept in between.
+// Each day's occurrences of the campaign into the day's list: the months follow one another
+// day by day, as the days come, so that none need be kept in between.
 void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate) {
   if (monate.empty() || kampagne.eintraege().empty()) {
     return;
   }
   auto monat = monate.begin();
   std::size_t tag = 0;
-  fuerJedesVorkommen(kampagne, monate.front().erster(), monate.back().letzter(), [&](const Vorkommen& v) {
-    while (monat->tage.at(tag).nummer != v.tag) {
-      if (++tag == monat->tage.size()) {
-        ++monat;
-        tag = 0;
-      }
-    }
-    monat->tage[tag].ereignisse.emplace_back(v.text);
-  });
+  tageweise(kampagne, monate.front().erster(), monate.back().letzter(),
+            [&](calendar::Tagesnummer nummer, std::span<const Vorkommen> amTag) {
+              while (monat->tage.at(tag).nummer != nummer) {
+                if (++tag == monat->tage.size()) {
+                  ++monat;
+                  tag = 0;
+                }
+              }
+              for (const Vorkommen& v : amTag) {
+                monat->tage[tag].ereignisse.emplace_back(v.text);
+              }
+              return true;
+            });
 }
 
 }  // namespace

@@ -55,13 +55,17 @@ std::filesystem::path ordnerXdg(const char* name, const std::filesystem::path& u
 }
 
 std::filesystem::path kampagnenpfad(const std::optional<std::filesystem::path>& angegeben,
-                                    const Umgebungsvariable& variable) {
+                                    const Umgebungsvariable& variable,
+                                    const std::optional<std::filesystem::path>& gemerkt) {
   if (angegeben && !angegeben->empty()) {
     return *angegeben;
   }
   const Umgebungsvariable lesen = oderGetenv(variable);
   if (const auto datei = gesetzt(lesen, "ZORVEK_KAMPAGNE")) {
     return *datei;
+  }
+  if (gemerkt && !gemerkt->empty()) {
+    return *gemerkt;
   }
   return ordnerXdg("XDG_DATA_HOME", std::filesystem::path(".local") / "share", lesen) / "kampagne.txt";
 }

@@ -16,7 +16,7 @@ Tagesmerkmale merkmaleAus(calendar::Tagesnummer nummer, const calendar::TAdat& t
                        .mon = t.mon,
                        .wtag = t.wtag,
                        .phase = t.phase,
-                       .phasenbeginn = t.phase != phaseDavor,
+                       .phasenbeginn = calendar::phasenbeginn(t.phase, phaseDavor),
                        .nte = (t.tag - 1) / wochenlaenge + 1,
                        .letzte = t.tag + wochenlaenge > calendar::monatslaenge(t.mon)};
 }
@@ -54,6 +54,10 @@ void Tagesfolge::weiter() {
   tag_ = merkmaleAus(n, calendar::tagAusNummer(n), tag_.phase);
 }
 
+bool trifft(const Regel& regel, const Tagesmerkmale& tag) {
+  return tag.nummer >= regel.ab && tag.nummer <= regel.bis && trifftOhneGrenzen(regel, tag);
+}
+
 std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,
                                                         calendar::Tagesnummer hoechstens) {
   if (nach >= calendar::letzterTag) {
@@ -79,7 +83,7 @@ std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, cale
   // Every other kind comes back within a few years (the weekdays of the Nameless Days go
   // round in seven), or its "bis" ends the walk first.
   for (Tagesfolge folge(von); folge.tag().nummer <= bis; folge.weiter()) {
-    if (trifftOhneGrenzen(regel, folge.tag())) {
+    if (trifft(regel, folge.tag())) {
       return folge.tag().nummer;
     }
   }

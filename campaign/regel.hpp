@@ -80,6 +80,10 @@ class Tagesfolge {
   Tagesmerkmale tag_;
 };
 
+// True when the rule occurs on the day: the one definition of an entry's days, which the
+// campaign's index of days answers faster.
+bool trifft(const Regel& regel, const Tagesmerkmale& tag);
+
 // The first day after `nach` on which the rule occurs, up to `hoechstens` inclusive; none
 // when it does not occur in between.
 std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,

@@ -11,11 +11,6 @@ namespace campaign {
 
 namespace {
 
-std::string_view ordnungswort(int nte) {
-  const auto* o = std::ranges::find(ordnungswoerter, nte, &Ordnungswort::nte);
-  return o != ordnungswoerter.end() ? o->wort : std::string_view();
-}
-
 // The kind without its limits.
 std::string artText(const Regel& r) {
   switch (r.art) {
@@ -28,13 +23,8 @@ std::string artText(const Regel& r) {
     case Art::woechentlich:
       return std::string(calendar::wochentage.at(static_cast<std::size_t>(r.wtag)));
     case Art::wochentagImMonat:
-      // The month list's names follow "im"; the Nameless Days are "in den Tagen des Namenlosen".
-      return r.mon == calendar::namenloserMonat
-                 ? fmt::format("{} {} in den Tagen des Namenlosen", ordnungswort(r.nte),
-                               calendar::wochentage.at(static_cast<std::size_t>(r.wtag)))
-                 : fmt::format("{} {} im {}", ordnungswort(r.nte),
-                               calendar::wochentage.at(static_cast<std::size_t>(r.wtag)),
-                               calendar::monatsliste.at(static_cast<std::size_t>(r.mon)));
+      return fmt::format("{} {} {}", ordnungswort(r.nte), calendar::wochentage.at(static_cast<std::size_t>(r.wtag)),
+                         imMonat(r.mon));
     case Art::phase:
       return std::string(calendar::madaphasen.at(static_cast<std::size_t>(r.phase)));
     case Art::alleNTage:
@@ -44,6 +34,24 @@ std::string artText(const Regel& r) {
 }
 
 }  // namespace
+
+std::string_view ordnungswort(int nte) {
+  const auto* o = std::ranges::find(ordnungswoerter, nte, &Ordnungswort::nte);
+  return o != ordnungswoerter.end() ? o->wort : std::string_view();
+}
+
+std::string ordnungswortNachAm(int nte) {
+  // "erster" -> "ersten": each ends in the -er of its strong form.
+  const std::string_view wort = ordnungswort(nte);
+  return fmt::format("{}en", wort.substr(0, wort.size() - 2));
+}
+
+std::string imMonat(int mon) {
+  // The month list's names follow "im"; the Nameless Days are "in den Tagen des Namenlosen".
+  return mon == calendar::namenloserMonat
+             ? std::string("in den Tagen des Namenlosen")
+             : fmt::format("im {}", calendar::monatsliste.at(static_cast<std::size_t>(mon)));
+}
 
 std::string wannText(const Regel& regel) {
   std::string wann = artText(regel);

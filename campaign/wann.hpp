@@ -13,6 +13,14 @@ namespace campaign {
 
 std::string wannText(const Regel& regel);
 
+// "erster" .. "fünfter", "letzter": a weekday's ordinal in its month, as the file writes it;
+// and as it follows "am": "ersten", "letzten".
+std::string_view ordnungswort(int nte);
+std::string ordnungswortNachAm(int nte);
+
+// "im Rahja", "in den Tagen des Namenlosen": a month after a weekday's ordinal.
+std::string imMonat(int mon);
+
 // "WANN: TEXT", the line of an entry.
 std::string eintragszeile(const Regel& regel, std::string_view text);
 

@@ -43,9 +43,7 @@ struct Spanne {
 };
 
 Spanne jahresspanne(int jahr, calendar::Aera aera) {
-  const calendar::Tagesnummer erster =
-      calendar::tagesnummer(calendar::TAdat{.tag = 1, .mon = 0, .jahr = jahr, .vor = aera});
-  return {erster, erster + calendar::tageJeJahr - 1};
+  return {calendar::ersterTagDesJahres(jahr, aera), calendar::letzterTagDesJahres(jahr, aera)};
 }
 
 std::optional<Spanne> spanneDerWorte(Lauf& lauf, const Worte& worte) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "campaign/fehlschlag.hpp"
 
 // What avdatum itself finds wrong, beside the faults of the players' grammar: the command
 // line, and the run (its input, its output, a search that ran out of days). The German words
@@ -61,7 +64,7 @@ enum class Fehlerart : std::uint8_t {
   keinEintragZu,        // wort: the text ereignis weg was given, which names no entry
   abgelehnt,            // zahl: the line the user, asked, did not agree to change
   // The campaign file cannot be read; exit status 3.
-  kampagneUnlesbar,  // wort: why
+  kampagneUnlesbar,  // ursache: why
   // A change was made, its answer lost; exit status 4.
   antwortVerloren,  // zahl: the errno of the write
 };
@@ -83,10 +86,13 @@ struct Fehler {
   std::string_view erwartet;
   std::vector<std::string> namen;
   long zahl = 0;
+  std::optional<campaign::Fehlschlag> ursache;
 };
 
 // The exit status a fault ends the run with, at least.
 Ausgang ausgangVon(Fehlerart art);
+// The same for a fault of the campaign file.
+Ausgang ausgangVon(campaign::Fehlschlag::Art art);
 
 // The message of a fault, in German, for a person: what is wrong, quoting the part of the
 // command line (cut to about 60 letters), and what would be right.

@@ -36,11 +36,12 @@ void Lauf::scheitere(const Fehler& fehler) {
 }
 
 void Lauf::scheitere(const campaign::Fehlschlag& fehlschlag) {
+  const std::string text = campaign::meldung(fehlschlag);
   if (json()) {
-    fehlerAlsJson(puffer(), fehlschlag.grund);
+    fehlerAlsJson(puffer(), text);
   }
-  beende(fehlschlag.art == campaign::Fehlschlag::Art::datei ? Ausgang::datei : Ausgang::eingabe);
-  melde(fehlschlag.grund);
+  beende(ausgangVon(fehlschlag.art));
+  melde(text);
 }
 
 void Lauf::melde(std::string_view meldung) {
@@ -55,7 +56,9 @@ void Lauf::kampagneLesen(std::filesystem::path pfad) {
   campaign::Ergebnis<campaign::Kampagne> gelesen = kampagnendatei().laden();
   if (!gelesen.ok()) {
     kampagneUnlesbar_ = true;
-    scheitere(Fehler(Fehlerart::kampagneUnlesbar, gelesen.fehler().grund));
+    Fehler fehler(Fehlerart::kampagneUnlesbar);
+    fehler.ursache = gelesen.fehler();
+    scheitere(fehler);
     return;
   }
   kampagne_ = std::move(gelesen.wert());

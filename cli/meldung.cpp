@@ -62,6 +62,41 @@ Ausgang ausgangVon(Fehlerart art) {
   }
 }
 
+Ausgang ausgangVon(campaign::Fehlschlag::Art art) {
+  using Art = campaign::Fehlschlag::Art;
+  switch (art) {
+    case Art::mehrzeilig:
+    case Art::steuerzeichen:
+    case Art::zeileUnlesbar:
+    case Art::kommentar:
+    case Art::tagzeile:
+    case Art::keineZeile:
+    case Art::keinEintrag:
+    case Art::kampagnentagUnlesbar:
+    case Art::ohneKampagnentag:
+    case Art::tagAusserhalb:
+    case Art::geaendert:
+      return Ausgang::eingabe;
+    case Art::nichtLesbar:
+    case Art::keineDatei:
+    case Art::zuGross:
+    case Art::schreibgeschuetzt:
+    case Art::nichtErlaubt:
+    case Art::mehrereNamen:
+    case Art::ordnerAnlegen:
+    case Art::anlegen:
+    case Art::sperren:
+    case Art::immerErsetzt:
+    case Art::neueDatei:
+    case Art::rechte:
+    case Art::schreiben:
+    case Art::aufPlatte:
+    case Art::ersetzen:
+      return Ausgang::datei;
+  }
+  return Ausgang::datei;
+}
+
 std::string meldung(const Fehler& f) {
   switch (f.art) {
     case Fehlerart::unbekannteOption:
@@ -148,7 +183,7 @@ std::string meldung(const Fehler& f) {
     case Fehlerart::keineTageMehr:
       return keineTageMehr(f);
     case Fehlerart::kampagneUnlesbar:
-      return fmt::format("{} Die Antworten stehen ohne die Kampagne.", f.wort);
+      return fmt::format("{} Die Antworten stehen ohne die Kampagne.", campaign::meldung(*f.ursache));
     case Fehlerart::antwortVerloren:
       return fmt::format("Die Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden: {}.",
                          grund(f.zahl));

@@ -25,14 +25,7 @@ std::optional<std::filesystem::path> gemerkteKampagne() {
   return pfad.isEmpty() ? std::nullopt : std::optional(alsPfad(pfad));
 }
 
-std::filesystem::path kampagne() {
-  if (qEnvironmentVariableIsEmpty("ZORVEK_KAMPAGNE")) {
-    if (auto gemerkt = gemerkteKampagne()) {
-      return *gemerkt;
-    }
-  }
-  return campaign::kampagnenpfad(std::nullopt);
-}
+std::filesystem::path kampagne() { return campaign::kampagnenpfad(std::nullopt, {}, gemerkteKampagne()); }
 
 void kampagneMerken(const std::filesystem::path& pfad) {
   QSettings einstellungen(datei(), QSettings::IniFormat);

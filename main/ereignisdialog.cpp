@@ -27,7 +27,6 @@
 #include "campaign/wann.hpp"
 #include "campaign/zeile.hpp"
 #include "grammar/tag.hpp"
-#include "platform/ui/ereignis.hpp"
 #include "platform/ui/qtext.hpp"
 
 using platform::ui::alsQString;
@@ -38,19 +37,6 @@ namespace {
 constexpr int ueblicherAbstand = 7;  // every N days: a week, until the user says otherwise
 
 QString kurz(calendar::Tagesnummer tag) { return alsQString(fmt::format("{}", campaign::Kurztag{tag})); }
-
-// "vierten", "letzten": the ordinal after "am".
-QString ordnungswortNachAm(int nte) {
-  const auto* o = std::ranges::find(campaign::ordnungswoerter, nte, &campaign::Ordnungswort::nte);
-  return alsQString(o->wort).chopped(1) + 'n';
-}
-
-// "im Rahja", "in den Tagen des Namenlosen".
-QString imMonat(int mon) {
-  return mon == calendar::namenloserMonat
-             ? QStringLiteral("in den Tagen des Namenlosen")
-             : QStringLiteral("im %1").arg(alsQString(calendar::monatsliste.at(static_cast<std::size_t>(mon))));
-}
 
 // The day written into a limit's field, read as the players' grammar reads it (in the
 // user's own date format), or what is wrong with it.
@@ -115,12 +101,15 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
   zeile(Wahl::monatlich, QStringLiteral("jeden &Monat am %1.").arg(werte.tag), "monatlich");
   zeile(Wahl::woechentlich, QStringLiteral("jede &Woche am %1").arg(wochentag), "woechentlich");
   zeile(Wahl::imMonat,
-        QStringLiteral("jedes Jahr am %1 %2 %3").arg(ordnungswortNachAm(merkmale_.nte), wochentag, imMonat(werte.mon)),
+        QStringLiteral("jedes Jahr am %1 %2 %3")
+            .arg(alsQString(campaign::ordnungswortNachAm(merkmale_.nte)), wochentag,
+                 alsQString(campaign::imMonat(werte.mon))),
         "imMonat");
   if (merkmale_.letzte) {
     zeile(Wahl::letzterImMonat,
           QStringLiteral("jedes Jahr am %1 %2 %3")
-              .arg(ordnungswortNachAm(campaign::letzte), wochentag, imMonat(werte.mon)),
+              .arg(alsQString(campaign::ordnungswortNachAm(campaign::letzte)), wochentag,
+                   alsQString(campaign::imMonat(werte.mon))),
           "letzterImMonat");
   }
   phase_->setObjectName(QStringLiteral("madaphase"));
@@ -311,7 +300,7 @@ void TEreignisDialog::aktualisieren() {
     // The line as the file will read it: whatever a change would refuse is refused here.
     std::string neu = campaign::eintragszeile(r, alsText(text));
     if (const auto fehler = campaign::keinEintrag(neu, umgebung_)) {
-      grund_ = alsQString(fehler->grund);
+      grund_ = alsQString(campaign::meldung(*fehler));
     } else {
       zeile_ = std::move(neu);
     }
@@ -326,12 +315,7 @@ void TEreignisDialog::accept() {
   if (!zeile_) {
     return;
   }
-  bool geschrieben = false;
-  platform::ui::abgesichert([this, &geschrieben] {
-    schreiben_(*zeile_);
-    geschrieben = true;
-  });
-  if (geschrieben) {
+  if (schreiben_(*zeile_)) {
     QDialog::accept();
   }
 }

@@ -27,8 +27,8 @@ class TEreignisDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Writes the line; throws, saying why, where it cannot. The dialog then stays open.
-  using Schreiben = std::function<void(const std::string& zeile)>;
+  // Writes the line: true where written; where not, it has said why, and the dialog stays.
+  using Schreiben = std::function<bool(const std::string& zeile)>;
 
   // A new event on the day; with an entry, that entry changed (tag: a day it occurs on).
   TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Schreiben schreiben,

@@ -3,7 +3,6 @@
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QTimer>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -126,7 +125,7 @@ void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
 }
 
 bool TKampagnenquelle::uebernehmen(campaign::Ergebnis<campaign::Kampagne> gelesen) {
-  QString fehler = gelesen.ok() ? QString() : platform::ui::alsQString(gelesen.fehler().grund);
+  QString fehler = gelesen.ok() ? QString() : platform::ui::alsQString(campaign::meldung(gelesen.fehler()));
   campaign::Kampagne neu = gelesen.ok() ? std::move(gelesen.wert()) : campaign::Kampagne();
   const bool anders = fehler != lesefehler_ || neu.text().bytes() != kampagne_.text().bytes();
   kampagne_ = std::move(neu);
@@ -149,25 +148,27 @@ void TKampagnenquelle::beobachten() {
   waechter_->addPaths(zuBeobachten(pfad()).values());
 }
 
-void TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis) {
+bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis) {
   lesen();  // what the file holds now, whether the change was made or refused
   if (!ergebnis.ok()) {
-    throw std::runtime_error(ergebnis.fehler().grund);
+    platform::ui::zeigeFehler(campaign::meldung(ergebnis.fehler()));
+    return false;
   }
   // A change made may have more to say: whose the file is now, that a crash may lose it.
   for (const std::string& hinweis : ergebnis.wert().hinweise) {
     platform::ui::zeigeMeldung(platform::ui::alsQString(hinweis));
   }
+  return true;
 }
 
-void TKampagnenquelle::hinzufuegen(std::string_view zeile) { ergebnisPruefen(datei_.hinzufuegen(zeile)); }
+bool TKampagnenquelle::hinzufuegen(std::string_view zeile) { return ergebnisPruefen(datei_.hinzufuegen(zeile)); }
 
-void TKampagnenquelle::ersetzen(int zeile, std::string_view neu, std::string_view erwartet) {
-  ergebnisPruefen(datei_.ersetzen(zeile, neu, erwartet));
+bool TKampagnenquelle::ersetzen(int zeile, std::string_view neu, std::string_view erwartet) {
+  return ergebnisPruefen(datei_.ersetzen(zeile, neu, erwartet));
 }
 
-void TKampagnenquelle::entfernen(int zeile, std::string_view erwartet) {
-  ergebnisPruefen(datei_.entfernen(zeile, erwartet));
+bool TKampagnenquelle::entfernen(int zeile, std::string_view erwartet) {
+  return ergebnisPruefen(datei_.entfernen(zeile, erwartet));
 }
 
-void TKampagnenquelle::tagSetzen(calendar::Tagesnummer tag) { ergebnisPruefen(datei_.tagSetzen(tag)); }
+bool TKampagnenquelle::tagSetzen(calendar::Tagesnummer tag) { return ergebnisPruefen(datei_.tagSetzen(tag)); }

@@ -55,13 +55,14 @@ class TKampagnenquelle : public QObject {
   // Another file, read at once and watched from now on.
   void wechseln(const std::filesystem::path& pfad);
 
-  // Changes, each under the file's lock, the file read again afterwards. A refusal or a
-  // failure throws its German reason; the file then stays as it was. erwartet: the line's
-  // bytes as the caller saw them, so that a line changed since is refused.
-  void hinzufuegen(std::string_view zeile);
-  void ersetzen(int zeile, std::string_view neu, std::string_view erwartet);
-  void entfernen(int zeile, std::string_view erwartet);
-  void tagSetzen(calendar::Tagesnummer tag);
+  // Changes, each under the file's lock, the file read again afterwards: true where made.
+  // A refusal or a failure is shown with the words of its kind, and the file stays as it
+  // was. erwartet: the line's bytes as the caller saw them, so that a line changed since
+  // is refused.
+  bool hinzufuegen(std::string_view zeile);
+  bool ersetzen(int zeile, std::string_view neu, std::string_view erwartet);
+  bool entfernen(int zeile, std::string_view erwartet);
+  bool tagSetzen(calendar::Tagesnummer tag);
 
  signals:
   // The campaign read differs from the one before: changed here or elsewhere.
@@ -80,7 +81,7 @@ class TKampagnenquelle : public QObject {
   // Watches the file and the folders its change arrives through, or the nearest folder
   // above that exists.
   void beobachten();
-  void ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis);
+  bool ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis);
 
   campaign::Kampagnendatei datei_;
   bool begonnen_ = false;  // the first reading started

@@ -101,7 +101,7 @@ void TTagesereignisse::aendern() {
   auto* dialog = new TEreignisDialog(
       this, tag_,
       [this, zeile = gewaehlt->zeile, inhalt = gewaehlt->inhalt](const std::string& neu) {
-        kampagne_.ersetzen(zeile, neu, inhalt);
+        return kampagne_.ersetzen(zeile, neu, inhalt);
       },
       &*eintrag);
   dialog->open();

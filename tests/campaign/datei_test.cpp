@@ -149,7 +149,7 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
   for (const Fall& f : faelle) {
     schreib(pfad(), f.vorher);
     const campaign::Ergebnis<campaign::Aenderung> ergebnis = f.aendern(datei());
-    ASSERT_TRUE(ergebnis.ok()) << f.was << ": " << ergebnis.fehler().grund;
+    ASSERT_TRUE(ergebnis.ok()) << f.was << ": " << campaign::meldung(ergebnis.fehler());
     EXPECT_EQ(ergebnis.wert().zeile, f.zeile) << f.was;
     EXPECT_FALSE(ergebnis.wert().angelegt) << f.was;
     EXPECT_TRUE(ergebnis.wert().hinweise.empty()) << f.was;
@@ -169,7 +169,7 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
 TEST_F(Datei, TagRueckt) {
   schreib(pfad(), vorlage);
   const auto weiter = datei().tagVerschieben(10);
-  ASSERT_TRUE(weiter.ok()) << weiter.fehler().grund;
+  ASSERT_TRUE(weiter.ok()) << campaign::meldung(weiter.fehler());
   EXPECT_EQ(weiter.wert().von, tag("3. Rondra 1040"));
   EXPECT_EQ(weiter.wert().nach, tag("13. Rondra 1040"));
   EXPECT_EQ(weiter.wert().aenderung.zeile, 8);
@@ -177,10 +177,10 @@ TEST_F(Datei, TagRueckt) {
             ohne(vorlage, "3. Rondra 1040 BF   \r\n").insert(vorlage.find("3. Rondra"), "13. Rondra 1040 BF   \r\n"));
   EXPECT_EQ(datei().tagVerschieben(-10).wert().nach, tag("3. Rondra 1040"));
   EXPECT_EQ(lies(pfad()), vorlage);
-  EXPECT_EQ(datei().tagVerschieben(calendar::letzterTag).fehler().grund,
+  EXPECT_EQ(campaign::meldung(datei().tagVerschieben(calendar::letzterTag).fehler()),
             "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall.");
   schreib(pfad(), "Rad: x\n");
-  EXPECT_EQ(datei().tagVerschieben(1).fehler().grund,
+  EXPECT_EQ(campaign::meldung(datei().tagVerschieben(1).fehler()),
             "Die Kampagne hat noch keinen Kampagnentag, der weiterrücken könnte.");
   EXPECT_EQ(lies(pfad()), "Rad: x\n");
 }
@@ -193,7 +193,7 @@ TEST_F(Datei, VerweigertesAendertNichts) {
   struct Fall {
     std::function<campaign::Ergebnis<campaign::Aenderung>(const Kampagnendatei&)> aendern;
     std::string grund;
-    Art art = Art::eingabe;
+    Art art;
     std::string datei = vorlage;
   };
   const auto tagSetzen = [](const Kampagnendatei& d) { return d.tagSetzen(tag("5. Rondra 1040")); };
@@ -210,12 +210,17 @@ TEST_F(Datei, VerweigertesAendertNichts) {
       "erwartet wird ein Tag wie 24.12.2010 oder 28. Rahja 1033 BF. Sie bleibt, wie sie ist; erst wenn sie lesbar ist "
       "oder fehlt, lässt sich der Kampagnentag setzen. Die Datei ist unverändert.";
   const std::vector<Fall> faelle{
-      {[](const Kampagnendatei& d) { return d.entfernen(2); }, "Zeile 2 ist ein Kommentar, kein Eintrag."},
-      {[](const Kampagnendatei& d) { return d.entfernen(8); }, "Zeile 8 setzt den Kampagnentag, kein Eintrag."},
+      {[](const Kampagnendatei& d) { return d.entfernen(2); }, "Zeile 2 ist ein Kommentar, kein Eintrag.",
+       Art::keinEintrag},
+      {[](const Kampagnendatei& d) { return d.entfernen(8); }, "Zeile 8 setzt den Kampagnentag, kein Eintrag.",
+       Art::keinEintrag},
       {[](const Kampagnendatei& d) { return d.entfernen(6); },
-       "Zeile 6 ist unlesbar, kein Eintrag: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."},
-      {[](const Kampagnendatei& d) { return d.entfernen(11); }, "Zeile 11 gibt es nicht: die Kampagne hat 10 Zeilen."},
-      {[](const Kampagnendatei& d) { return d.entfernen(0); }, "Zeile 0 gibt es nicht: die Kampagne hat 10 Zeilen."},
+       "Zeile 6 ist unlesbar, kein Eintrag: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30.",
+       Art::keinEintrag},
+      {[](const Kampagnendatei& d) { return d.entfernen(11); }, "Zeile 11 gibt es nicht: die Kampagne hat 10 Zeilen.",
+       Art::keineZeile},
+      {[](const Kampagnendatei& d) { return d.entfernen(0); }, "Zeile 0 gibt es nicht: die Kampagne hat 10 Zeilen.",
+       Art::keineZeile},
       {[](const Kampagnendatei& d) { return d.entfernen(4, "28. Rahja: Alrik"); },
        "Zeile 4 hat sich inzwischen geändert: sie lautet jetzt '28. Rahja: Alriks Tsatag'.", Art::geaendert},
       {[](const Kampagnendatei& d) { return d.ersetzen(4, "Rad: x", "28. Rahja: Alrik"); },
@@ -223,42 +228,45 @@ TEST_F(Datei, VerweigertesAendertNichts) {
       {[](const Kampagnendatei& d) { return d.entfernen(7, "Rad: Werwolfnacht"); },
        "Zeile 7 hat sich inzwischen geändert: sie lautet jetzt 'Windstag:   Markt  '.", Art::geaendert},
       {[](const Kampagnendatei& d) { return d.ersetzen(5, "Rad: x"); },
-       "Zeile 5 ist unlesbar, kein Eintrag: Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen."},
+       "Zeile 5 ist unlesbar, kein Eintrag: Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen.",
+       Art::keinEintrag},
       {[](const Kampagnendatei& d) { return d.ersetzen(4, "jeden 31.: Sold"); },
-       "Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."},
+       "Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30.", Art::zeileUnlesbar},
       {[](const Kampagnendatei& d) { return d.ersetzen(4, "Rad: a\nWindstag: b"); },
-       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch."},
+       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.", Art::mehrzeilig},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("jeden 31.: Sold"); },
-       "Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."},
+       "Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30.", Art::zeileUnlesbar},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("# nur ein Kommentar"); },
-       "Die Zeile ist ein Kommentar, kein Eintrag."},
+       "Die Zeile ist ein Kommentar, kein Eintrag.", Art::kommentar},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("Kampagnentag: 1. Praios 1040"); },
-       "Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt."},
+       "Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt.", Art::tagzeile},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("Rad: a\nWindstag: b"); },
-       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch."},
+       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.", Art::mehrzeilig},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("Rad: a\rWindstag: b"); },
-       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch."},
+       "Ein Eintrag ist eine einzige Zeile, ohne Zeilenumbruch.", Art::mehrzeilig},
       {[](const Kampagnendatei& d) { return d.hinzufuegen("Rad: \x1B]0;gehackt\x07Markt"); },
        "'Rad: ?]0;gehackt?Markt' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne Steuerzeichen, "
-       "Tabulatoren ausgenommen."},
+       "Tabulatoren ausgenommen.",
+       Art::steuerzeichen},
       {[](const Kampagnendatei& d) { return d.ersetzen(4, "Rad: a\xC2\x9B"); },
        "'Rad: a?' enthält ein Steuerzeichen (hier ?): ein Eintrag ist Text ohne Steuerzeichen, Tabulatoren "
-       "ausgenommen."},
+       "ausgenommen.",
+       Art::steuerzeichen},
       {[](const Kampagnendatei& d) { return d.tagSetzen(calendar::letzterTag + 1); },
-       "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall."},
-      {tagSetzen, notizGrund, Art::eingabe, mitNotiz},
-      {tagRuecken, notizGrund, Art::eingabe, mitNotiz},
+       "Der Kampagnentag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall.", Art::tagAusserhalb},
+      {tagSetzen, notizGrund, Art::kampagnentagUnlesbar, mitNotiz},
+      {tagRuecken, notizGrund, Art::kampagnentagUnlesbar, mitNotiz},
       {tagSetzen,
        "Zeile 1 soll den Kampagnentag setzen, ist aber unlesbar: Die Zeile ist kein gültiges UTF-8; die Datei wird als "
        "UTF-8 gelesen. Sie bleibt, wie sie ist; erst wenn sie lesbar ist oder fehlt, lässt sich der Kampagnentag "
        "setzen. Die Datei ist unverändert.",
-       Art::eingabe, "Kampagnentag: 3. R\xFCndra 1040\nRad: x"},
+       Art::kampagnentagUnlesbar, "Kampagnentag: 3. R\xFCndra 1040\nRad: x"},
   };
   for (const Fall& f : faelle) {
     schreib(pfad(), f.datei);
     const campaign::Ergebnis<campaign::Aenderung> ergebnis = f.aendern(datei());
     ASSERT_FALSE(ergebnis.ok()) << f.grund;
-    EXPECT_EQ(ergebnis.fehler().grund, f.grund);
+    EXPECT_EQ(campaign::meldung(ergebnis.fehler()), f.grund);
     EXPECT_EQ(ergebnis.fehler().art, f.art) << f.grund;
     EXPECT_EQ(lies(pfad()), f.datei) << f.grund;
   }
@@ -283,14 +291,14 @@ TEST_F(Datei, ErstDieErsteAenderungLegtAn) {
   ASSERT_TRUE(leer.ok());
   EXPECT_EQ(leer.wert().zeilenzahl(), 0);
   EXPECT_FALSE(leer.wert().tag());
-  EXPECT_EQ(datei().entfernen(1).fehler().grund, "Zeile 1 gibt es nicht: die Kampagne ist leer.");
+  EXPECT_EQ(campaign::meldung(datei().entfernen(1).fehler()), "Zeile 1 gibt es nicht: die Kampagne ist leer.");
   EXPECT_FALSE(datei().hinzufuegen("Windstag").ok());
   EXPECT_FALSE(fs::exists(ordner() / "a"));
 
   const mode_t vorher = ::umask(027);
   const campaign::Ergebnis<campaign::Aenderung> neu = datei().hinzufuegen("Windstag: Markt");
   ::umask(vorher);
-  ASSERT_TRUE(neu.ok()) << neu.fehler().grund;
+  ASSERT_TRUE(neu.ok()) << campaign::meldung(neu.fehler());
   EXPECT_EQ(neu.wert().zeile, 1);
   EXPECT_TRUE(neu.wert().angelegt);
   EXPECT_EQ(lies(pfad()), "Windstag: Markt\n");
@@ -317,7 +325,6 @@ TEST_F(Datei, VerknuepfungUndRechteBleiben) {
 // device (read without end, replaced by a change) or a file past the bound is refused by
 // reading and by every change, at once and untouched.
 TEST_F(Datei, NurEineGewoehnlicheDatei) {
-  using Art = campaign::Fehlschlag::Art;
   const std::string name = fmt::format("\"{}\"", pfad().string());
   struct Fall {
     std::string was;
@@ -352,13 +359,13 @@ TEST_F(Datei, NurEineGewoehnlicheDatei) {
     }
     const auto gelesen = datei().laden();
     ASSERT_FALSE(gelesen.ok()) << f.was;
-    EXPECT_EQ(gelesen.fehler(), (campaign::Fehlschlag{Art::datei, f.grund})) << f.was;
+    EXPECT_EQ(campaign::meldung(gelesen.fehler()), f.grund) << f.was;
     for (const auto& aendern : std::vector<std::function<campaign::Ergebnis<campaign::Aenderung>()>>{
              [this] { return datei().hinzufuegen("Rad: x"); },
              [this] { return datei().tagSetzen(tag("1. Praios 1040")); }, [this] { return datei().entfernen(1); }}) {
       const auto geaendert = aendern();
       ASSERT_FALSE(geaendert.ok()) << f.was;
-      EXPECT_EQ(geaendert.fehler().art, Art::datei) << f.was;
+      EXPECT_EQ(geaendert.fehler(), gelesen.fehler()) << f.was;
       EXPECT_EQ(fs::symlink_status(pfad()).type(), f.art) << f.was;
     }
     EXPECT_TRUE(uebrige().empty() || f.art != fs::file_type::regular) << f.was;
@@ -374,12 +381,11 @@ TEST_F(Datei, SchreibgeschuetztUndMehrereNamen) {
   fs::permissions(pfad(), fs::perms(0444));
   const auto geschuetzt = datei().hinzufuegen("Rad: x");
   ASSERT_FALSE(geschuetzt.ok());
-  EXPECT_EQ(
-      geschuetzt.fehler(),
-      (campaign::Fehlschlag{campaign::Fehlschlag::Art::datei,
-                            fmt::format("\"{}\" ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. Die "
-                                        "Datei ist unverändert.",
-                                        pfad().string())}));
+  EXPECT_EQ(geschuetzt.fehler().art, campaign::Fehlschlag::Art::schreibgeschuetzt);
+  EXPECT_EQ(campaign::meldung(geschuetzt.fehler()),
+            fmt::format("\"{}\" ist schreibgeschützt: niemand hat das Recht, sie zu schreiben. Die Datei ist "
+                        "unverändert.",
+                        pfad().string()));
   EXPECT_EQ(lies(pfad()), vorlage);
   EXPECT_EQ(fs::status(pfad()).permissions(), fs::perms(0444));
 
@@ -387,10 +393,11 @@ TEST_F(Datei, SchreibgeschuetztUndMehrereNamen) {
   fs::create_hard_link(pfad(), ordner() / "zweiter_name.txt");
   const auto verknuepft = datei().tagSetzen(tag("5. Rondra 1040"));
   ASSERT_FALSE(verknuepft.ok());
-  EXPECT_EQ(verknuepft.fehler().art, campaign::Fehlschlag::Art::datei);
-  EXPECT_TRUE(verknuepft.fehler().grund.starts_with(
-      fmt::format("\"{}\" hat 2 Namen (harte Verknüpfungen): eine Änderung schriebe", pfad().string())))
-      << verknuepft.fehler().grund;
+  EXPECT_EQ(verknuepft.fehler().art, campaign::Fehlschlag::Art::mehrereNamen);
+  EXPECT_TRUE(campaign::meldung(verknuepft.fehler())
+                  .starts_with(
+                      fmt::format("\"{}\" hat 2 Namen (harte Verknüpfungen): eine Änderung schriebe", pfad().string())))
+      << campaign::meldung(verknuepft.fehler());
   EXPECT_EQ(lies(pfad()), vorlage);
   EXPECT_EQ(fs::hard_link_count(pfad()), 2U);
 }
@@ -426,8 +433,8 @@ TEST_F(Datei, FremdeDatei) {
         ::_exit(2);
       }
       const auto ergebnis = datei().hinzufuegen("Rad: von nobody");
-      const std::string antwort =
-          ergebnis.ok() ? fmt::format("{}", fmt::join(ergebnis.wert().hinweise, "|")) : ergebnis.fehler().grund;
+      const std::string antwort = ergebnis.ok() ? fmt::format("{}", fmt::join(ergebnis.wert().hinweise, "|"))
+                                                : campaign::meldung(ergebnis.fehler());
       [[maybe_unused]] const ssize_t geschrieben = ::write(rohr[1], antwort.data(), antwort.size());
       ::_exit(ergebnis.ok() ? 0 : 1);
     }
@@ -497,7 +504,8 @@ TEST_F(Datei, FehlschlagJedesSchritts) {
     if (f.geaendert) {
       EXPECT_EQ(ergebnis.wert().hinweise, std::vector<std::string>{f.grund});
     } else {
-      EXPECT_EQ(ergebnis.fehler(), (campaign::Fehlschlag{campaign::Fehlschlag::Art::datei, f.grund}));
+      EXPECT_EQ(campaign::meldung(ergebnis.fehler()), f.grund);
+      EXPECT_EQ(ergebnis.fehler().fehlernummer, f.fehler);
     }
     EXPECT_EQ(lies(pfad()), f.geaendert ? vorlage + "\r\nRad: x" : vorlage) << f.grund;
     EXPECT_TRUE(uebrige().empty()) << f.grund;

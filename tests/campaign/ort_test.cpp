@@ -12,13 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file given wins, then ZORVEK_KAMPAGNE, then an absolute XDG_DATA_HOME, then the
-// home folder's; empty variables count as unset.
+// The file given wins, then ZORVEK_KAMPAGNE, then the file chosen last, then an absolute
+// XDG_DATA_HOME, then the home folder's; empty variables and paths count as unset.
 TEST(Ort, ReihenfolgeDerQuellen) {
   struct Fall {
     std::optional<fs::path> angegeben;
     std::map<std::string, std::string> umgebung;
     fs::path erwartet;
+    std::optional<fs::path> gemerkt = std::nullopt;
   };
   const std::map<std::string, std::string> alle{
       {"ZORVEK_KAMPAGNE", "/k/gareth.txt"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/home/alrik"}};
@@ -29,13 +30,17 @@ TEST(Ort, ReihenfolgeDerQuellen) {
       {std::nullopt, {{"ZORVEK_KAMPAGNE", ""}, {"XDG_DATA_HOME", "/x"}}, "/x/zorvek/kampagne.txt"},
       {std::nullopt, {{"XDG_DATA_HOME", "x"}, {"HOME", "/home/alrik"}}, "/home/alrik/.local/share/zorvek/kampagne.txt"},
       {std::nullopt, {{"XDG_DATA_HOME", ""}, {"HOME", "/home/alrik"}}, "/home/alrik/.local/share/zorvek/kampagne.txt"},
+      {"eigene.txt", alle, "eigene.txt", "/g/gemerkt.txt"},
+      {std::nullopt, alle, "/k/gareth.txt", "/g/gemerkt.txt"},
+      {std::nullopt, {{"ZORVEK_KAMPAGNE", ""}, {"XDG_DATA_HOME", "/x"}}, "/g/gemerkt.txt", "/g/gemerkt.txt"},
+      {std::nullopt, {{"XDG_DATA_HOME", "/x"}}, "/x/zorvek/kampagne.txt", fs::path()},
   };
   for (const Fall& f : faelle) {
     const auto variable = [&f](const char* name) -> const char* {
       const auto it = f.umgebung.find(name);
       return it == f.umgebung.end() ? nullptr : it->second.c_str();
     };
-    EXPECT_EQ(campaign::kampagnenpfad(f.angegeben, variable), f.erwartet) << f.erwartet;
+    EXPECT_EQ(campaign::kampagnenpfad(f.angegeben, variable, f.gemerkt), f.erwartet) << f.erwartet;
   }
   // The settings' folder follows the same rules.
   const auto nur = [](const char* wert) {

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,7 +10,10 @@
 
 #include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
+#include "calendar/tabellen.hpp"
 #include "campaign/kampagne.hpp"
+#include "campaign/regel.hpp"
+#include "campaign/wann.hpp"
 #include "hilfen.hpp"
 
 namespace {
@@ -224,6 +230,106 @@ TEST(Vorkommen, TagesverzeichnisInJederReihenfolge) {
             (std::vector<std::string_view>{"Einmal", "Sold", "Tsatag", "Wache", "Turnier", "Werwolfnacht", "Bote",
                                            "Heiligabend"}));
   EXPECT_TRUE(campaign::texteMitAnfang(k, "Sol").empty());
+}
+
+// The index of days answers as the rule does, for every kind with every value it may take
+// (a day of the year, of the month, a weekday, each ordinal in each month, each phase,
+// every N days) with and without limits, day by day: around 1040 BF, around Bosparan's
+// fall and at both ends of the calendar; for a walk through a span and for days asked one
+// by one.
+TEST(Vorkommen, VerzeichnisWieDieRegel) {
+  using campaign::Art;
+  using campaign::Regel;
+  const Tagesnummer ab = tag("12. Efferd 1040");
+  const Tagesnummer bis = tag("3. Tag des Namenlosen 1041");
+  std::vector<Regel> regeln;
+  for (std::int8_t mon = 0; mon <= calendar::namenloserMonat; ++mon) {
+    for (const int t : {1, 5, 28, 30}) {
+      if (t <= calendar::monatslaenge(mon)) {
+        regeln.push_back({.art = Art::jaehrlich, .tag = campaign::klein(t), .mon = mon});
+      }
+    }
+    for (std::int8_t wtag = 0; wtag < static_cast<std::int8_t>(calendar::wochentage.size()); ++wtag) {
+      for (const auto& o : campaign::ordnungswoerter) {
+        // The five Nameless Days have one of each weekday at most.
+        if (mon == calendar::namenloserMonat && o.nte > 1) {
+          continue;
+        }
+        regeln.push_back({.art = Art::wochentagImMonat, .mon = mon, .wtag = wtag, .nte = campaign::klein(o.nte)});
+      }
+    }
+  }
+  for (std::int8_t t = 1; t <= calendar::tageJeMonat; ++t) {
+    regeln.push_back({.art = Art::monatlich, .tag = t});
+  }
+  for (std::int8_t wtag = 0; wtag < static_cast<std::int8_t>(calendar::wochentage.size()); ++wtag) {
+    regeln.push_back({.art = Art::woechentlich, .wtag = wtag});
+  }
+  for (std::int8_t phase = 0; phase < static_cast<std::int8_t>(calendar::madaphasen.size()); ++phase) {
+    regeln.push_back({.art = Art::phase, .phase = phase});
+  }
+  for (const int schritt : {1, 3, 7, 10, 28, 366}) {
+    regeln.push_back({.art = Art::alleNTage, .schritt = schritt, .ab = tag("25. Rahja 1039")});
+    regeln.push_back({.art = Art::alleNTage, .schritt = schritt, .ab = tag("3. Praios 2 vor")});
+  }
+  for (const std::string_view einmal : {"12. Efferd 1040", "5. Tag des Namenlosen 1 vor", "1. Praios 1 nach"}) {
+    regeln.push_back({.art = Art::einmal, .nummer = tag(einmal)});
+  }
+  // Each repeating rule once more, within limits.
+  const std::size_t ohneGrenzen = regeln.size();
+  for (std::size_t i = 0; i < ohneGrenzen; ++i) {
+    if (regeln[i].art != Art::einmal) {
+      Regel begrenzt = regeln[i];
+      begrenzt.ab = std::max(begrenzt.ab, ab);
+      begrenzt.bis = bis;
+      regeln.push_back(begrenzt);
+    }
+  }
+  std::string text;
+  for (std::size_t i = 0; i < regeln.size(); ++i) {
+    text += campaign::eintragszeile(regeln[i], fmt::format("e{}", i)) + "\n";
+  }
+  const campaign::Kampagne k = kampagne(text);
+  ASSERT_EQ(k.eintraege().size(), regeln.size());
+  ASSERT_TRUE(k.unlesbar().empty());
+
+  campaign::Tagesverzeichnis verzeichnis(k);
+  std::vector<std::string_view> texte;
+  struct Spanne {
+    Tagesnummer von;
+    Tagesnummer bis;
+  };
+  std::size_t gefunden = 0;
+  for (const Spanne spanne : {Spanne{tag("1. Praios 1039"), tag("5. Tag des Namenlosen 1042")},
+                              Spanne{tag("1. Praios 3 vor"), tag("5. Tag des Namenlosen 2 nach")},
+                              Spanne{calendar::ersterTag, calendar::ersterTag + 400},
+                              Spanne{calendar::letzterTag - 400, calendar::letzterTag}}) {
+    std::vector<std::vector<int>> erwartet(static_cast<std::size_t>(spanne.bis - spanne.von + 1));
+    for (Tagesnummer n = spanne.von; n <= spanne.bis; ++n) {
+      const campaign::Tagesmerkmale merkmale = campaign::merkmale(n);
+      for (const campaign::Eintrag& e : k.eintraege()) {
+        if (campaign::trifft(e.regel, merkmale)) {
+          erwartet[static_cast<std::size_t>(n - spanne.von)].push_back(e.zeile);
+        }
+      }
+    }
+    std::vector<std::vector<int>> gelaufen(erwartet.size());
+    for (const campaign::Vorkommen& v : campaign::vorkommen(k, spanne.von, spanne.bis)) {
+      gelaufen[static_cast<std::size_t>(v.tag - spanne.von)].push_back(v.zeile);
+    }
+    for (Tagesnummer n = spanne.von; n <= spanne.bis; ++n) {
+      const auto i = static_cast<std::size_t>(n - spanne.von);
+      EXPECT_EQ(gelaufen[i], erwartet[i]) << kurz(n);
+      std::vector<std::string_view> erwarteteTexte;
+      for (const int zeile : erwartet[i]) {
+        erwarteteTexte.push_back(k.eintraege().at(static_cast<std::size_t>(zeile - 1)).text);
+      }
+      verzeichnis.texte(n, texte);
+      EXPECT_EQ(texte, erwarteteTexte) << kurz(n);
+      gefunden += erwartet[i].size();
+    }
+  }
+  EXPECT_GT(gefunden, 10000U);
 }
 
 // The sheets get each day's texts, in file order, from the campaign alone.

@@ -236,6 +236,69 @@ TEST(Datei, SchreibgeschuetzteDatei) {
   EXPECT_EQ(starten::dateiInhalt(pfad), "Rad: Werwolfnacht\n");
 }
 
+// The exit status follows the kind of what went wrong, one case for each: a line given or
+// meant that is none to change (1), the command line (2), the file system (3), an answer
+// lost after the change was made (4). Each refused change leaves the file as it was.
+TEST(Datei, StatusNachArt) {
+  const Ordner ordner;
+  fs::permissions(ordner.pfad(), fs::perms::all);
+  const std::string inhalt = "Rad: Werwolfnacht\n";
+  const std::string pfad = ordner.datei("k.txt", inhalt);
+  const std::string zweiNamen = ordner.datei("zwei/k.txt", inhalt);
+  fs::create_hard_link(zweiNamen, ordner.pfad() + "/zwei/anderer.txt");
+  const std::string nurLesbar = ordner.datei("nur_lesbar/k.txt", inhalt);
+  fs::permissions(nurLesbar, fs::perms(0666));
+  fs::permissions(fs::path(nurLesbar).parent_path(), fs::perms(0555));
+  const std::string unterDatei = pfad + "/k.txt";
+  const std::string kommentiert = ordner.datei("kommentiert.txt", "# Gareth\n" + inhalt);
+  const std::string mitTag = ordner.datei("mit_tag.txt", "Kampagnentag: 3. Rondra 1040 BF\n" + inhalt);
+  Wie nichtRoot;
+  if (::geteuid() == 0) {
+    nichtRoot.nutzer = 65534;  // nobody: root writes into any folder
+  }
+  Wie volleAusgabe;
+  volleAusgabe.ausgabe = "/dev/full";
+  struct Fall {
+    std::string was;
+    std::string datei;
+    std::vector<std::string> worte;
+    int status;
+    Wie wie = {};
+  };
+  const std::vector<Fall> faelle{
+      {"eine unlesbare Zeile", pfad, {"ereignis", "neu", "quatsch: x"}, 1},
+      {"eine Zeile, die es nicht gibt", pfad, {"ereignis", "weg", "7"}, 1},
+      {"eine inzwischen geänderte Zeile", pfad, {"ereignis", "weg", "1", "--war", "Rad: Markt"}, 1},
+      {"kein Kampagnentag zum Weiterrücken", pfad, {"weiter"}, 1},
+      {"ein Kampagnentag nach dem Ende des Kalenders", mitTag, {"weiter", "99999999"}, 1},
+      {"eine Zeile ohne Eintrag", kommentiert, {"ereignis", "weg", "1"}, 1},
+      {"ein Steuerzeichen", pfad, {"ereignis", "neu", "Rad: \x1B[31mrot"}, 1},
+      {"zwei Zeilen", pfad, {"ereignis", "neu", "Rad: a\nWindstag: b"}, 1},
+      {"ein Kommentar", pfad, {"ereignis", "neu", "# x"}, 1},
+      {"der Kampagnentag als Eintrag", pfad, {"ereignis", "neu", "Kampagnentag: 1. Praios 1040"}, 1},
+      {"der Aufruf", pfad, {"ereignis", "neu"}, 2},
+      {"eine Datei als Ordner", unterDatei, {"ereignis", "neu", "Rad: x"}, 3},
+      {"zwei Namen", zweiNamen, {"kampagne", "1. Praios 1040"}, 3},
+      {"ein Ordner ohne Schreibrecht", nurLesbar, {"ereignis", "neu", "Rad: x"}, 3, nichtRoot},
+      {"die Antwort verloren",
+       ordner.datei("verloren.txt", inhalt),
+       {"ereignis", "neu", "Windstag: Markt"},
+       4,
+       volleAusgabe},
+  };
+  for (const Fall& f : faelle) {
+    const std::string vorher = fs::is_regular_file(f.datei) ? starten::dateiInhalt(f.datei) : std::string();
+    const Lauf lauf = avdatum(mit(f.datei, f.worte), f.wie);
+    EXPECT_EQ(lauf.status, f.status) << f.was << ": " << lauf.fehler;
+    EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), f.status == 2 ? 2 : 1) << lauf.fehler;
+    if (f.status != 4 && fs::is_regular_file(f.datei)) {
+      EXPECT_EQ(starten::dateiInhalt(f.datei), vorher) << f.was;
+    }
+  }
+  EXPECT_EQ(starten::dateiInhalt(ordner.pfad() + "/verloren.txt"), inhalt + "Windstag: Markt\n");
+  fs::permissions(fs::path(nurLesbar).parent_path(), fs::perms::all);  // for the folder to go
+}
+
 // A change made is never reported as failed: where its answer cannot be written, the
 // status is 4, and the change is there once.
 TEST(Datei, AntwortVerloren) {

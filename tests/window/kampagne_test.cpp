@@ -604,6 +604,30 @@ class KampagneTest : public QObject {
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alriks Tsatag, verschoben"});
   }
 
+  // A change the file system refuses (here a file of two names, whose other name would keep
+  // the old text) is shown as an error in the words of its kind; the dialog stays open with
+  // its line, the file as it was.
+  void dateifehlerGezeigt() {
+    TMonatsblatt* blatt = oeffnen("Rad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    const std::filesystem::path datei = platform::ui::alsPfad(probe->kampagnendatei());
+    std::filesystem::create_hard_link(datei, datei.parent_path() / "zweiter_name.txt");
+    TEreignisDialog* dialog = neuesEreignis(blatt, 28);
+    QVERIFY(dialog);
+    bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), QStringLiteral("Markt"));
+    klicken(knopfMitText(dialog, QStringLiteral("Hinzufügen")));
+    QCOMPARE(probe->falle().meldungen().size(), std::size_t{1});
+    QCOMPARE(probe->falle().meldungen().front().art, platform::ui::Meldungsart::Fehler);
+    QCOMPARE(probe->falle().meldungen().front().text,
+             QStringLiteral("\"%1\" hat 2 Namen (harte Verknüpfungen): eine Änderung schriebe eine neue Datei unter "
+                            "diesem Namen, und die anderen behielten den alten Text. Eine symbolische Verknüpfung "
+                            "statt der harten hält beide gleich. Die Datei ist unverändert.")
+                 .arg(probe->kampagnendatei()));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(probe->kampagneLesen(), QByteArray("Rad: Werwolfnacht\n"));
+    dialog->reject();
+  }
+
   // A change made by another program shows on the open sheet within a second: a new file
   // renamed over the old one (as the campaign library and most editors write), a line
   // appended in place, the library's own change as avdatum makes it, the file removed.

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   }
   const auto kampagne = campaign::Kampagnendatei(argv[1], umgebung).laden();
   if (!kampagne.ok()) {
-    fmt::print(stderr, "{}\n", kampagne.fehler().grund);
+    fmt::print(stderr, "{}\n", campaign::meldung(kampagne.fehler()));
     return 1;
   }
   calendar::Monatsblatt monat = calendar::monatsblattVon(tag->nummer());
