@@ -42,7 +42,7 @@ QObject& laden(const QString& datei, const char* schnittstelle, const Zweck& zwe
     // code runs.
     const QJsonObject angaben = lader.metaData();
     if (angaben.isEmpty()) {
-      fehlschlag(zweck, QStringLiteral("%1 lässt sich nicht laden: %2").arg(datei, lader.errorString()));
+      fehlschlag(zweck, QStringLiteral("%1 ist kein Modul dieses Programms").arg(datei));
     }
     if (angaben.value(QStringLiteral("IID")).toString() != QLatin1String(schnittstelle)) {
       fehlschlag(zweck, QStringLiteral("%1 gehört zu einer anderen Fassung des Programms").arg(datei));

@@ -595,10 +595,10 @@ class MonatsblattTest : public QObject {
   void druckmodulFehltOderFremd_data() {
     QTest::addColumn<QString>("datei");      // relative: in a folder of the test's own
     QTest::addColumn<QByteArray>("inhalt");  // written into it, where given
-    QTest::addColumn<QString>("grund");      // ending in a space: Qt's own reason follows
+    QTest::addColumn<QString>("grund");
     QTest::newRow("fehlt") << QStringLiteral("druck.so") << QByteArray() << QStringLiteral("fehlt.");
     QTest::newRow("kein Modul") << QStringLiteral("druck.so") << QByteArray("kein Modul\n")
-                                << QStringLiteral("lässt sich nicht laden: ");
+                                << QStringLiteral("ist kein Modul dieses Programms.");
     QTest::newRow("andere Fassung") << QStringLiteral(ZORVEK_FREMDES_DRUCKMODUL) << QByteArray()
                                     << QStringLiteral("gehört zu einer anderen Fassung des Programms.");
   }
@@ -624,10 +624,8 @@ class MonatsblattTest : public QObject {
     QVERIFY(auftrag.dokument.isEmpty());
     QCOMPARE(falle->meldungen().size(), std::size_t{1});
     QCOMPARE(falle->meldungen().front().art, platform::ui::Meldungsart::Fehler);
-    const QString text = falle->meldungen().front().text;
-    const QString erwartet =
-        QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1 %2").arg(datei, grund);
-    QVERIFY2(grund.endsWith(' ') ? text.startsWith(erwartet) : text == erwartet, qPrintable(text));
+    QCOMPARE(falle->meldungen().front().text,
+             QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1 %2").arg(datei, grund));
     QVERIFY(!QPluginLoader(datei).isLoaded());
     QCOMPARE(f->zustand(), vorher);
 
