@@ -3,6 +3,7 @@
 #include <QtPlugin>
 
 #include "calendar/blatt.hpp"
+#include "main/druckkennung.hpp"
 
 class QWidget;
 
@@ -22,7 +23,5 @@ class TDrucker {
   virtual void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) = 0;
 };
 
-// The module and the program it was built with must agree on this interface: its version
-// is part of the name. A macro, as moc reads the name only as a literal.
-#define ZORVEK_DRUCKER_IID "de.zorvek.Datumsrechner.Drucker/2"  // NOLINT(cppcoreguidelines-macro-usage)
+// The module and the program must come from one build: the id names it (main/CMakeLists.txt).
 Q_DECLARE_INTERFACE(TDrucker, ZORVEK_DRUCKER_IID)

@@ -11,8 +11,9 @@
 #include "calendar/blatt.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
-#include "main/blattlader.hpp"
 #include "main/druck.hpp"
+#include "main/einstellung.hpp"
+#include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/auswahlliste.hpp"
@@ -194,13 +195,14 @@ void ThauptF::beschreibungKopieren() {
 void ThauptF::monatsblattZeigen() {
   if (!monatsblatt) {
     using platform::ui::abgesichert;
-    monatsblatt.reset(blattlader::erzeugen(
+    monatsblatt = std::make_unique<TMonatsblatt>(
         this,
-        {
+        TMonatsblatt::Rueckrufe{
             .tagGewaehlt = [this](calendar::Tagesnummer tag) { abgesichert([this, tag] { tagUebernehmen(tag); }); },
             .jahrDrucken = [this] { abgesichert([this] { jahrDrucken(); }); },
             .monatDrucken = [this] { abgesichert([this] { monatDrucken(); }); },
-        }));
+        },
+        einstellung::kampagne());
   }
   monatsblatt->tagZeigen(beschriebenerTag());
   monatsblatt->oeffnen();
@@ -208,9 +210,9 @@ void ThauptF::monatsblattZeigen() {
 
 void ThauptF::jahrDrucken() {
   // The year the open sheet shows, over the window the keys came from; else the described day's.
-  if (monatsblatt && monatsblatt->fenster()->isVisible()) {
+  if (monatsblatt && monatsblatt->isVisible()) {
     const calendar::Monatsblatt& blatt = monatsblatt->blatt();
-    QWidget* eltern = monatsblatt->fenster()->isActiveWindow() ? monatsblatt->fenster() : this;
+    QWidget* eltern = monatsblatt->isActiveWindow() ? static_cast<QWidget*>(monatsblatt.get()) : this;
     druck::jahrImDialogDrucken(eltern, calendar::jahresblatt(blatt.jahr, blatt.aera));
     return;
   }
@@ -220,7 +222,7 @@ void ThauptF::jahrDrucken() {
 
 void ThauptF::monatDrucken() {
   if (monatsblatt) {
-    druck::monatImDialogDrucken(monatsblatt->fenster(), monatsblatt->blatt());
+    druck::monatImDialogDrucken(monatsblatt.get(), monatsblatt->blatt());
   }
 }
 

@@ -17,7 +17,7 @@ class QAction;
 class QMenu;
 class QPoint;
 class QShowEvent;
-class TMonatsblattAnsicht;
+class TMonatsblatt;
 
 // The program's one window: the earthly date in the top row, an Aventurian day in the
 // second, the description of the day below. Every action reads the controls when it
@@ -57,7 +57,7 @@ class ThauptF : public QWidget {
   void tagUebernehmen(calendar::Tagesnummer tag);
 
   // The month sheet once it has been asked for, else none.
-  [[nodiscard]] TMonatsblattAnsicht* offenesMonatsblatt() const { return monatsblatt.get(); }
+  [[nodiscard]] TMonatsblatt* offenesMonatsblatt() const { return monatsblatt.get(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -72,7 +72,7 @@ class ThauptF : public QWidget {
   QAction* kopierenA = nullptr;
   QAction* monatsblattA = nullptr;
   QAction* druckenA = nullptr;
-  QMenu* menue = nullptr;                            // the description's, built when first asked for
-  std::optional<calendar::TAdat> beschrieben;        // the day the description shows
-  std::unique_ptr<TMonatsblattAnsicht> monatsblatt;  // from its module, when first asked for
+  QMenu* menue = nullptr;                      // the description's, built when first asked for
+  std::optional<calendar::TAdat> beschrieben;  // the day the description shows
+  std::unique_ptr<TMonatsblatt> monatsblatt;   // when first asked for
 };

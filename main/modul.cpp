@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonObject>
+#include <QLatin1String>
 #include <QObject>
 #include <QPluginLoader>
 #include <stdexcept>
@@ -36,6 +38,15 @@ QObject& laden(const QString& datei, const char* schnittstelle, const Zweck& zwe
       fehlschlag(zweck, QStringLiteral("%1 fehlt").arg(datei));
     }
     QPluginLoader lader(datei);  // its end leaves the module loaded
+    // The id is read from the file: a module of another build is refused before any of its
+    // code runs.
+    const QJsonObject angaben = lader.metaData();
+    if (angaben.isEmpty()) {
+      fehlschlag(zweck, QStringLiteral("%1 ist kein Modul dieses Programms").arg(datei));
+    }
+    if (angaben.value(QStringLiteral("IID")).toString() != QLatin1String(schnittstelle)) {
+      fehlschlag(zweck, QStringLiteral("%1 gehört zu einer anderen Fassung des Programms").arg(datei));
+    }
     objekt = lader.instance();
     if (objekt == nullptr) {
       fehlschlag(zweck, QStringLiteral("%1 lässt sich nicht laden: %2").arg(datei, lader.errorString()));

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-// The program's own modules (Qt plugins: printing, the month sheet), each loaded at its
-// first use and kept for the rest of the run, so that the window starts without them.
+// The program's own modules (Qt plugins: printing), each loaded at its first use and kept
+// for the rest of the run, so that the window starts without them.
 namespace modul {
 
 // A module's file: where cmake --install puts it, relative to the program's folder, else
@@ -20,8 +20,8 @@ struct Zweck {
 };
 
 // The module's object that offers the interface whose id is given. Throws, saying what
-// cannot be done and naming the file, where the file is missing, does not load or offers
-// another interface (a module of another version).
+// cannot be done and naming the file, where the file is missing, is no module, offers
+// another interface (a module of another build, which is then not loaded) or does not load.
 QObject& laden(const QString& datei, const char* schnittstelle, const Zweck& zweck);
 
 // The same, as the interface.

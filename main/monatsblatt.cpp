@@ -1,28 +1,17 @@
 #include "main/monatsblatt.hpp"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <string>
 #include <utility>
 
 #include "calendar/beschreibung.hpp"
@@ -32,55 +21,31 @@
 #include "campaign/kurztag.hpp"
 #include "main/beschriftung.hpp"
 #include "main/einstellung.hpp"
+#include "main/einzeiler.hpp"
 #include "main/ereignisdialog.hpp"
+#include "main/fensterplatz.hpp"
+#include "main/kampagnenhinweis.hpp"
 #include "main/kampagnenquelle.hpp"
+#include "main/monatsgitter.hpp"
 #include "main/tagesereignisse.hpp"
-#include "main/zelltext.hpp"
+#include "main/zellmasse.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/ereignis.hpp"
 #include "platform/ui/qtext.hpp"
 
+using blatt::kampagnenhinweis;
+using blatt::platzNeben;
+using blatt::rahmenVon;
+using blatt::tageImGitter;
+using blatt::zahlSchrift;
 using platform::ui::abgesichert;
 using platform::ui::alsQPfad;
 using platform::ui::alsQString;
 
 namespace {
 
-constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
-constexpr int wochen = 6;                 // a 30-day month starting on the last weekday
-constexpr QMargins zellrand(4, 4, 4, 3);  // between a cell's edge and its text
 constexpr int hauptfensterSichtbar = 32;  // of the main window's top left corner, kept in sight
-// The campaign's day's frame: amber, apart from today's blue and the highlight, on light and
-// dark palettes alike.
-constexpr QColor kampagnentagsfarbe(210, 120, 0);
-
-// What a day's cell says beyond its date line: its holidays, the campaign's events on it,
-// each on a line of its own, then its moon phase, and whether the phase begins that day.
-QString tagesbeschreibung(const calendar::Kalendertag& tag, const QString& feiertag, const QStringList& ereignisse) {
-  QStringList zeilen;
-  if (!feiertag.isEmpty()) {
-    zeilen << feiertag;
-  }
-  zeilen << ereignisse;
-  QString phase = QStringLiteral("Madaphase: %1").arg(alsQString(calendar::madaphasen.at(tag.tag.phase)));
-  if (tag.phasenbeginn) {
-    phase += QStringLiteral(" (beginnt)");
-  }
-  zeilen << phase;
-  return zeilen.join('\n');
-}
-
-// The lines beneath a day's number: each holiday, then each of the campaign's events.
-QStringList zeilenVon(const calendar::Kalendertag& tag, const QStringList& ereignisse = {}) {
-  QStringList zeilen;
-  zeilen.reserve(static_cast<qsizetype>(tag.feiertage.size()) + ereignisse.size());
-  for (const std::string_view feiertag : tag.feiertage) {
-    zeilen << alsQString(feiertag);
-  }
-  zeilen << ereignisse;
-  return zeilen;
-}
 
 // A button of the sheet: its text, its name for screen readers, its key in the tooltip.
 QPushButton* blattknopf(const QString& text, const QString& name, const QString& taste) {
@@ -89,233 +54,6 @@ QPushButton* blattknopf(const QString& text, const QString& name, const QString&
   knopf->setToolTip(QStringLiteral("%1 (%2)").arg(name, taste));
   knopf->setAutoDefault(true);  // Enter presses it, as Space does
   return knopf;
-}
-
-// The day's number, bold for today; the text beneath it.
-QFont zahlSchrift(const QFont& schrift, bool fett) {
-  QFont zahl = schrift;
-  zahl.setPointSizeF(schrift.pointSizeF() * 1.2);
-  zahl.setBold(fett);
-  return zahl;
-}
-
-QFont textSchrift(const QFont& schrift) {
-  QFont text = schrift;
-  text.setPointSizeF(schrift.pointSizeF() * 0.8);
-  return text;
-}
-
-// A cell's room, for a font: preferred, so that the longest holidays of the calendar show
-// whole, and least, its number and sign and one line.
-struct Zellmasse {
-  QSize bevorzugt;
-  QSize kleinst;
-};
-
-Zellmasse zellmasseErmitteln(const QFont& schrift) {
-  // The signs in the font they are drawn in on every day but today: the fonts that hold
-  // them are looked up once for it.
-  const QFontMetrics zahl(zahlSchrift(schrift, false));
-  const QFontMetrics fett(zahlSchrift(schrift, true));
-  const QFontMetrics text(textSchrift(schrift));
-  int zeichen = 0;
-  for (const std::string_view z : calendar::madaphasenZeichen) {
-    zeichen = std::max(zeichen, zahl.horizontalAdvance(alsQString(z)));
-  }
-  const int kopfbreite = fett.horizontalAdvance(QStringLiteral("30 ")) + zeichen;
-  const int kopfhoehe = fett.height() + 1;
-
-  // The lines of every day of a year (the holidays are the same each year), each kind of
-  // day once.
-  QSet<QStringList> tage;
-  for (int mon = 0; mon < static_cast<int>(calendar::monate.size()); ++mon) {
-    for (const calendar::Kalendertag& tag : calendar::monatsblatt(mon, 1, calendar::Aera::nach).tage) {
-      tage.insert(zeilenVon(tag));
-    }
-  }
-  // Measured as the lines are laid out, in fractions of a pixel: a word rounded down would
-  // not fit its line.
-  QSet<QString> woerter;
-  for (const QStringList& zeilen : tage) {
-    for (const QString& zeile : zeilen) {
-      for (const QString& w : zeile.split(' ')) {
-        woerter.insert(w);
-      }
-    }
-  }
-  const QFontMetricsF textgenau(textSchrift(schrift));
-  double wort = 0;
-  for (const QString& w : woerter) {
-    wort = std::max(wort, textgenau.horizontalAdvance(w));
-  }
-  const int breite = std::max(static_cast<int>(std::ceil(wort)) + 1, kopfbreite);
-  qsizetype zeilen = 0;
-  for (const QStringList& tag : tage) {
-    zeilen = std::max(zeilen,
-                      static_cast<qsizetype>(zelltext::imRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size()));
-  }
-  const QSize rand(zellrand.left() + zellrand.right(), zellrand.top() + zellrand.bottom());
-  return {
-      .bevorzugt = QSize(breite, kopfhoehe + static_cast<int>(zeilen) * text.lineSpacing()) + rand,
-      .kleinst = QSize(kopfbreite, kopfhoehe + text.lineSpacing()) + rand,
-  };
-}
-
-const Zellmasse& zellmasse(const QFont& schrift) {
-  static QHash<QString, Zellmasse> bekannt;  // worked out once for each font
-  auto gefunden = bekannt.find(schrift.key());
-  if (gefunden == bekannt.end()) {
-    gefunden = bekannt.insert(schrift.key(), zellmasseErmitteln(schrift));
-  }
-  return *gefunden;
-}
-
-// A day of the sheet as screen readers see it: a button named by its date line and
-// described by its text, selected where it is the day the main window describes.
-class TTagesfeldZugang : public QAccessibleWidget {
- public:
-  explicit TTagesfeldZugang(TTagesfeld* feld) : QAccessibleWidget(feld, QAccessible::Button) {}
-
-  [[nodiscard]] QAccessible::State state() const override {
-    QAccessible::State zustand = QAccessibleWidget::state();
-    zustand.selectable = true;
-    zustand.selected = feld()->gezeigt();
-    return zustand;
-  }
-
-  [[nodiscard]] QStringList actionNames() const override {
-    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-  }
-
-  void doAction(const QString& aktion) override {
-    if (aktion == pressAction()) {
-      feld()->click();
-      return;
-    }
-    QAccessibleWidget::doAction(aktion);
-  }
-
- private:
-  [[nodiscard]] TTagesfeld* feld() const { return qobject_cast<TTagesfeld*>(widget()); }
-};
-
-QAccessibleInterface* tagesfeldZugang(const QString& klasse, QObject* objekt) {
-  auto* feld = qobject_cast<TTagesfeld*>(objekt);
-  return klasse == QLatin1String("TTagesfeld") && feld != nullptr ? new TTagesfeldZugang(feld) : nullptr;
-}
-
-// The weekday headings over six weeks of seven places, every place of one size, together
-// filling the room the sheet gives them.
-class TMonatsgitter : public QWidget {
- public:
-  explicit TMonatsgitter(QWidget* eltern) : QWidget(eltern) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Tage des Monats"));
-    for (std::size_t spalte = 0; spalte < namen_.size(); ++spalte) {
-      namen_.at(spalte) = new QLabel(alsQString(calendar::wochentage.at(spalte)), this);
-      namen_.at(spalte)->setAlignment(Qt::AlignCenter);
-    }
-    for (TTagesfeld*& feld : felder_) {
-      feld = new TTagesfeld(this);
-      feld->hide();
-    }
-  }
-
-  [[nodiscard]] const auto& felder() const { return felder_; }
-
-  [[nodiscard]] QSize sizeHint() const override { return fuerZellen(felder_.front()->sizeHint()); }
-  [[nodiscard]] QSize minimumSizeHint() const override {
-    int name = 0;
-    for (const QLabel* kopf : namen_) {
-      name = std::max(name, kopf->sizeHint().width());
-    }
-    return fuerZellen(felder_.front()->minimumSizeHint().expandedTo(QSize(name, 0)));
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* /*event*/) override {
-    const int kopf = kopfhoehe();
-    const int breite = width() / wochentage;
-    const int hoehe = (height() - kopf) / wochen;
-    const int links = (width() - breite * wochentage) / 2;
-    for (int spalte = 0; spalte < wochentage; ++spalte) {
-      namen_.at(static_cast<std::size_t>(spalte))->setGeometry(links + spalte * breite, 0, breite, kopf);
-    }
-    for (std::size_t platz = 0; platz < felder_.size(); ++platz) {
-      const int spalte = static_cast<int>(platz) % wochentage;
-      const int woche = static_cast<int>(platz) / wochentage;
-      felder_.at(platz)->setGeometry(links + spalte * breite, kopf + woche * hoehe, breite, hoehe);
-    }
-  }
-
- private:
-  [[nodiscard]] int kopfhoehe() const { return namen_.front()->sizeHint().height(); }
-  [[nodiscard]] QSize fuerZellen(QSize zelle) const {
-    return {zelle.width() * wochentage, kopfhoehe() + zelle.height() * wochen};
-  }
-
-  std::array<QLabel*, calendar::wochenlaenge> namen_{};
-  std::array<TTagesfeld*, wochen * calendar::wochenlaenge> felder_{};
-};
-
-// The frame the window manager draws around a window, as far as it is known.
-QMargins rahmenVon(const QWidget& fenster) {
-  const QRect innen = fenster.geometry();
-  const QRect aussen = fenster.frameGeometry();
-  return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-          aussen.bottom() - innen.bottom()};
-}
-
-// Where a window of this outer size goes in the free area: right of or below the main
-// window where there is room, else as far from it as the area allows.
-QPoint platzNeben(const QRect& haupt, QSize aussen, const QRect& frei) {
-  const auto eingefasst = [](int wert, int kleinst, int groesst) { return std::max(kleinst, std::min(wert, groesst)); };
-  const int x = eingefasst(haupt.right() + 1, frei.left(), frei.right() + 1 - aussen.width());
-  const bool daneben = x > haupt.right();
-  const int y = daneben ? eingefasst(haupt.top(), frei.top(), frei.bottom() + 1 - aussen.height())
-                        : eingefasst(haupt.bottom() + 1, frei.top(), frei.bottom() + 1 - aussen.height());
-  return {x, y};
-}
-
-// The days of the month in the places of its grid, week by week; none where a place is empty.
-std::array<const calendar::Kalendertag*, wochen * calendar::wochenlaenge> tageImGitter(
-    const calendar::Monatsblatt& monat) {
-  std::array<const calendar::Kalendertag*, wochen * calendar::wochenlaenge> tage{};
-  for (std::size_t woche = 0; woche < monat.wochen.size(); ++woche) {
-    for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
-      if (const auto platz = monat.wochen[woche].at(spalte)) {
-        tage.at(woche * calendar::wochenlaenge + spalte) = &monat.tage[*platz];
-      }
-    }
-  }
-  return tage;
-}
-
-// What the campaign's file holds that the sheet cannot show: the reason it cannot be read,
-// or its unreadable lines with their places ("kampagne.txt:7: …"), a few of them and how
-// many more. Empty where all is well.
-QString kampagnenhinweis(const QString& lesefehler, const campaign::Kampagne& kampagne, const QString& datei) {
-  constexpr std::size_t genannt = 3;
-  if (!lesefehler.isEmpty()) {
-    return QStringLiteral("Die Kampagne kann nicht gelesen werden: %1").arg(lesefehler);
-  }
-  const auto& unlesbar = kampagne.unlesbar();
-  if (unlesbar.empty()) {
-    return {};
-  }
-  QStringList zeilen{
-      unlesbar.size() == 1
-          ? QStringLiteral("Eine Zeile der Kampagne ist unlesbar; sie bleibt, wie sie ist:")
-          : QStringLiteral("%1 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:").arg(unlesbar.size())};
-  for (std::size_t i = 0; i < std::min(genannt, unlesbar.size()); ++i) {
-    // All three at once: a "%1" in the path or the reason is no place for another value.
-    zeilen << QStringLiteral("%1:%2: %3")
-                  .arg(datei, QString::number(unlesbar[i]), alsQString(kampagne.grund(unlesbar[i])));
-  }
-  if (unlesbar.size() > genannt) {
-    zeilen << QStringLiteral("… und %1 weitere").arg(unlesbar.size() - genannt);
-  }
-  return zeilen.join('\n');
 }
 
 // A day's date line with its earthly date, in one line: "Windstag, 28. Rahja 1033 nach
@@ -335,182 +73,6 @@ QString tageszeile(calendar::Tagesnummer nummer) {
 }
 
 }  // namespace
-
-// A line of text that shows as much of itself as its width allows, cut with "…", so that
-// no title makes the window wider; screen readers get it whole.
-class TEinzeiler : public QLabel {
- public:
-  void textSetzen(const QString& text) {
-    ganz_ = text;
-    setAccessibleName(text);
-    kuerzen();
-  }
-
-  [[nodiscard]] QSize sizeHint() const override {
-    return {fontMetrics().horizontalAdvance(ganz_) + 2 * margin(), QLabel::sizeHint().height()};
-  }
-  [[nodiscard]] QSize minimumSizeHint() const override {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("…")), QLabel::minimumSizeHint().height()};
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    kuerzen();
-  }
-
- private:
-  void kuerzen() { setText(fontMetrics().elidedText(ganz_, Qt::ElideRight, contentsRect().width())); }
-
-  QString ganz_;
-};
-
-TTagesfeld::TTagesfeld(QWidget* parent) : QAbstractButton(parent) {
-  QAccessible::installFactory(tagesfeldZugang);  // once: later calls change nothing
-  setFocusPolicy(Qt::ClickFocus);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
-  const bool auswahlGeaendert = marken.gezeigt != marken_.gezeigt;
-  nummer_ = tag.nummer;
-  marken_ = marken;
-  zahl_ = QString::number(tag.tag.tag);
-  zeichen_ = tag.phasenbeginn ? alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)) : QString();
-  feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
-  // Each event's text is converted once, and only as far as the cell, its tooltip and its
-  // description take it: a busy day of a large campaign has hundreds, a text may be huge.
-  ereignisse_.clear();
-  ereignisse_.reserve(static_cast<qsizetype>(tag.ereignisse.size()));
-  for (const std::string& ereignis : tag.ereignisse) {
-    ereignisse_ << zelltext::gekuerzt(ereignis);
-  }
-  zeilen_ = zeilenVon(tag, ereignisse_);
-  setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
-  QString beschreibung = tagesbeschreibung(tag, feiertag_, ereignisse_);
-  if (marken.heute) {
-    beschreibung += QStringLiteral("\nHeute");
-  }
-  if (marken.kampagnentag) {
-    beschreibung += QStringLiteral("\nKampagnentag");
-  }
-  setAccessibleDescription(beschreibung);
-  setToolTip(accessibleName() + '\n' + beschreibung);
-  if (auswahlGeaendert) {
-    QAccessible::State selektion;
-    selektion.selected = true;
-    QAccessibleStateChangeEvent ereignis(this, selektion);
-    QAccessible::updateAccessibility(&ereignis);
-  }
-  update();
-}
-
-QStringList TTagesfeld::sichtbareZeilen() const {
-  const QRect text = textbereich();
-  return zelltext::zeilen(zelltext::imRaum(zeilen_, textSchrift(font()), text.width(), text.height()));
-}
-
-QSize TTagesfeld::sizeHint() const { return zellmasse(font()).bevorzugt; }
-
-QSize TTagesfeld::minimumSizeHint() const { return zellmasse(font()).kleinst; }
-
-QRect TTagesfeld::innen() const { return rect() - zellrand; }
-
-QRect TTagesfeld::textbereich() const {
-  return innen().adjusted(0, QFontMetrics(zahlSchrift(font(), true)).height() + 1, 0, 0);
-}
-
-void TTagesfeld::paintEvent(QPaintEvent* /*event*/) {
-  QPainter maler(this);
-  const QPalette& farben = palette();
-  const QRect rahmen = rect().adjusted(1, 1, -2, -2);
-  maler.fillRect(rahmen, marken_.gezeigt ? farben.highlight() : farben.base());
-  maler.setPen(farben.mid().color());
-  maler.drawRect(rahmen);
-  if (marken_.heute) {
-    maler.setPen(QPen(farben.link().color(), 2));
-    maler.drawRect(rahmen.adjusted(1, 1, -1, -1));
-  }
-  if (marken_.kampagnentag) {
-    // Inside today's frame, so that a day that is both shows both.
-    maler.setPen(QPen(kampagnentagsfarbe, 2, Qt::DashLine));
-    maler.drawRect(rahmen.adjusted(3, 3, -3, -3));
-  }
-  const QColor schrift = marken_.gezeigt ? farben.highlightedText().color() : farben.text().color();
-  if (hasFocus()) {
-    maler.setPen(QPen(schrift, 1, Qt::DotLine));
-    maler.drawRect(rahmen.adjusted(5, 5, -5, -5));
-  }
-  maler.setPen(schrift);
-  maler.setFont(zahlSchrift(font(), marken_.heute));
-  maler.drawText(innen(), Qt::AlignLeft | Qt::AlignTop, zahl_);
-  maler.drawText(innen(), Qt::AlignRight | Qt::AlignTop, zeichen_);
-  const QFont text = textSchrift(font());
-  maler.setFont(text);
-  QRectF zeile = textbereich();
-  zeile.setHeight(QFontMetricsF(text).lineSpacing());
-  for (const QString& inhalt : sichtbareZeilen()) {
-    maler.drawText(zeile, Qt::AlignLeft | Qt::AlignTop, inhalt);
-    zeile.translate(0, zeile.height());
-  }
-}
-
-void TTagesfeld::keyPressEvent(QKeyEvent* event) {
-  if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
-    QAbstractButton::keyPressEvent(event);
-    return;
-  }
-  switch (event->key()) {
-    case Qt::Key_Left:
-      emit schritt(-1);
-      break;
-    case Qt::Key_Right:
-      emit schritt(1);
-      break;
-    case Qt::Key_Up:
-      emit schritt(-wochentage);
-      break;
-    case Qt::Key_Down:
-      emit schritt(wochentage);
-      break;
-    case Qt::Key_Home:
-      emit randtag(false);
-      break;
-    case Qt::Key_End:
-      emit randtag(true);
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      click();
-      break;
-    default:
-      QAbstractButton::keyPressEvent(event);  // Space presses the day
-      return;
-  }
-  event->accept();
-}
-
-void TTagesfeld::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    setFocus(Qt::MouseFocusReason);
-  }
-  event->accept();
-}
-
-void TTagesfeld::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-
-void TTagesfeld::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    click();
-  }
-  event->accept();
-}
-
-void TTagesfeld::contextMenuEvent(QContextMenuEvent* event) {
-  // From the keyboard the menu opens over the cell, not where the mouse happens to be.
-  emit menueGewuenscht(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center()));
-  event->accept();
-}
 
 TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::filesystem::path& kampagne)
     : QWidget(parent, Qt::Window),
@@ -956,8 +518,4 @@ calendar::Tagesnummer TMonatsblatt::fokustag() const {
 std::optional<calendar::Tagesnummer> TMonatsblatt::kampagnentag() {
   const auto& tag = kampagne_->kampagneSoweit().tag();
   return tag ? std::optional(tag->nummer) : std::nullopt;
-}
-
-TMonatsblattAnsicht* monatsblattErzeugen(QWidget* eltern, TMonatsblattAnsicht::Rueckrufe rueckrufe) {
-  return new TMonatsblatt(eltern, std::move(rueckrufe), einstellung::kampagne());
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
-#include "main/blattmodul.hpp"
+#include "main/tagesfeld.hpp"
 
 class QAction;
 class QLabel;
@@ -18,78 +18,6 @@ class QMenu;
 class QPushButton;
 class TEinzeiler;
 class TKampagnenquelle;
-
-// One place of the month sheet's grid and the day in it: its number, the sign of a moon
-// phase that begins on it, and beneath them its lines of text (its holidays and the
-// campaign's events, each wrapped inside the cell). Accessible by its date line, its full
-// text in its description (of each event up to zelltext::hoechstensZeichen characters),
-// the described day selected. Enter, Space, a double click and the accessibility action
-// "Press" choose it (clicked), a single click only puts the focus on it; a right click or
-// the menu key asks for its menu. The arrow keys are the sheet's.
-class TTagesfeld : public QAbstractButton {
-  Q_OBJECT
-
- public:
-  explicit TTagesfeld(QWidget* parent);
-
-  // What a day's cell marks beside its text.
-  struct Marken {
-    bool gezeigt = false;       // the day the main window describes: highlighted
-    bool heute = false;         // today: framed
-    bool kampagnentag = false;  // the campaign's day: a dashed frame
-  };
-
-  // Shows the day.
-  void tagSetzen(const calendar::Kalendertag& tag, Marken marken);
-  [[nodiscard]] calendar::Tagesnummer nummer() const { return nummer_; }
-  [[nodiscard]] bool gezeigt() const { return marken_.gezeigt; }
-  [[nodiscard]] bool heute() const { return marken_.heute; }
-  [[nodiscard]] bool kampagnentag() const { return marken_.kampagnentag; }
-  [[nodiscard]] const QString& zeichen() const { return zeichen_; }
-  // The holiday line as the description has it: "Tag des Wassers".
-  [[nodiscard]] const QString& feiertag() const { return feiertag_; }
-  // The campaign's events on the day, in file order, each as the cell takes it: a text
-  // longer than zelltext::hoechstensZeichen characters cut with "…".
-  [[nodiscard]] const QStringList& ereignisse() const { return ereignisse_; }
-
-  // The lines of text beneath the number: one for each holiday and each event.
-  [[nodiscard]] const QStringList& zeilen() const { return zeilen_; }
-  // Those lines as the cell shows them at its size: wrapped at its width, and where they do
-  // not all fit, the last one shown ends in "…".
-  [[nodiscard]] QStringList sichtbareZeilen() const;
-
-  // Room for the longest holiday of the calendar; at the least, its number and sign.
-  [[nodiscard]] QSize sizeHint() const override;
-  [[nodiscard]] QSize minimumSizeHint() const override;
-
- signals:
-  // An arrow key, Home or End: the day that many days away, or the first (Home) or last
-  // (End) day of the month.
-  void schritt(int tage);
-  void randtag(bool letzter);
-  // The day's menu, at that place on the screen.
-  void menueGewuenscht(const QPoint& wo);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  [[nodiscard]] QRect innen() const;
-  [[nodiscard]] QRect textbereich() const;
-
-  calendar::Tagesnummer nummer_ = 0;
-  QString zahl_;
-  QString zeichen_;  // the sign of a moon phase that begins, or empty
-  QString feiertag_;
-  QStringList ereignisse_;
-  QStringList zeilen_;
-  Marken marken_;
-};
 
 // The Aventurian month of a day as a sheet: a column for each weekday, each day with its
 // number, moon phase signs with their legend, holidays and the campaign's events, today
@@ -100,10 +28,17 @@ class TTagesfeld : public QAbstractButton {
 // an event added, the day's events changed or removed, the day made the campaign's, the
 // day copied. The campaign's file is watched: a change made elsewhere shows at once, and
 // lines it cannot read are named in a notice above the days.
-class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
+class TMonatsblatt : public QWidget {
   Q_OBJECT
 
  public:
+  // What the sheet asks of the main window.
+  struct Rueckrufe {
+    std::function<void(calendar::Tagesnummer)> tagGewaehlt;  // Enter, a double click, "Press" on a day
+    std::function<void()> jahrDrucken;                       // the year it shows, on paper
+    std::function<void()> monatDrucken;                      // the month it shows, on paper
+  };
+
   // The sheet of the campaign in that file, which it reads once its first frame is out.
   TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::filesystem::path& kampagne);
   TMonatsblatt(const TMonatsblatt&) = delete;
@@ -112,15 +47,14 @@ class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
   TMonatsblatt& operator=(TMonatsblatt&&) = delete;
   ~TMonatsblatt() override;
 
-  [[nodiscard]] QWidget* fenster() override { return this; }
   // Shows the month of the day the main window describes, that day marked. When the
   // focus is on the sheet's days it moves to that day.
-  void tagZeigen(calendar::Tagesnummer tag) override;
+  void tagZeigen(calendar::Tagesnummer tag);
   // Shows the window, active; the first time at a size that fits the screen, beside the
   // main window where there is room and never hiding all of it.
-  void oeffnen() override;
+  void oeffnen();
   // The month shown, with the campaign's events.
-  [[nodiscard]] const calendar::Monatsblatt& blatt() const override { return blatt_; }
+  [[nodiscard]] const calendar::Monatsblatt& blatt() const { return blatt_; }
 
   // Pages by whole months or years; at the ends of the calendar it stays.
   void monatBlaettern(int schritte);
@@ -202,8 +136,3 @@ class TMonatsblatt : public QWidget, public TMonatsblattAnsicht {
   calendar::Tagesnummer menuetag_ = 0;
   std::array<QAction*, 4> menueaktionen_{};
 };
-
-// A new sheet, as the module hands it out (the window tests make theirs so as well): the
-// campaign it shows is the file $ZORVEK_KAMPAGNE names, else the one chosen last, else the
-// usual place (main/einstellung.hpp).
-TMonatsblattAnsicht* monatsblattErzeugen(QWidget* eltern, TMonatsblattAnsicht::Rueckrufe rueckrufe);

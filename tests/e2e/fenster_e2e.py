@@ -473,8 +473,14 @@ def pruefen(programm, avdatum, prozesse, umgebung):
         warte(f"das Blatt zeigt {titel}", lambda: monatsblatt_titel_jetzt() == titel)
     fokus.ende()
 
-    # Ctrl+P on the sheet loads the print module and opens Qt's print dialog for its year;
-    # Escape cancels it.
+    # Ctrl+P on the sheet loads the print module, which the program finds beside itself, and
+    # opens Qt's print dialog for its year; Escape cancels it. Until then neither the module
+    # nor Qt's print support is in the program.
+    def geladen():
+        with open(f"/proc/{app_prozess.pid}/maps", encoding="utf-8") as karte:
+            return {name for zeile in karte for name in ("/druck.so", "libQt6PrintSupport") if name in zeile}
+
+    gleich("vor dem ersten Druck geladen", sorted(geladen()), [])
     tasten_an_fenster(anzeige, ["Control_L", "p"], blatt_titel)
 
     def druckdialog():
@@ -486,6 +492,7 @@ def pruefen(programm, avdatum, prozesse, umgebung):
 
     warte("der Druckdialog", druckdialog)
     print("ok: Druckdialog „Jahr drucken“ offen")
+    gleich("beim ersten Druck geladen", sorted(geladen()), ["/druck.so", "libQt6PrintSupport"])
     tasten_an_fenster(anzeige, ["Escape"], "Jahr drucken")
     warte("der Druckdialog schließt", lambda: druckdialog() is None)
     dritter = avdatum_zeilen(avdatum, "28.12.2008", umgebung)

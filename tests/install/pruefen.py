@@ -9,9 +9,8 @@ its own ctest test:
   man      SEITE...                man --warnings renders each page without a word on stderr
   ikonen   ORDNER                  the PNGs are of their sizes and made from today's SVG
   prefix   CMAKE BAUORDNER MODUL...  cmake --install into a temporary prefix: every file at
-                                   its place (MODUL: the window's modules, printing and the
-                                   month sheet, relative to the prefix), and the installed
-                                   programs run from there
+                                   its place (MODUL: the window's print module, relative
+                                   to the prefix), and the installed programs run from there
   paket    CPACK BAUORDNER MODUL...  cpack builds the .deb from the built tree: lintian shows
                                    no error, the dependencies and the files are there
 """
@@ -27,8 +26,8 @@ from pathlib import Path
 ID = "de.zorvek.Datumsrechner"
 GROESSEN = (16, 24, 32, 48, 64, 128, 256)
 
-# Every file an install puts down, relative to the prefix, but the window's modules, whose
-# library folder the build chose (dateien() adds them).
+# Every file an install puts down, relative to the prefix, but the window's print module,
+# whose library folder the build chose (dateien() adds it).
 DATEIEN = sorted(
     [
         "bin/avdatum",

@@ -34,7 +34,6 @@
 #include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
 #include "erwartung.hpp"
-#include "main/blattlader.hpp"
 #include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
@@ -431,7 +430,7 @@ class Affe {
     }
     QWidget* fokus = QApplication::focusWidget();
     QTest::keyClick(fokus != nullptr ? fokus : &f_.hauptF, Qt::Key_M, Qt::ControlModifier);
-    auto* blatt = dynamic_cast<TMonatsblatt*>(f_.hauptF.offenesMonatsblatt());
+    auto* blatt = f_.hauptF.offenesMonatsblatt();
     if (blatt == nullptr || !QTest::qWaitFor([blatt] { return QApplication::activeWindow() == blatt; })) {
       befund_ = "Ctrl+M opened no active month sheet";
       return {};
@@ -577,7 +576,7 @@ class Affe {
       return "the window changed its size or vanished";
     }
     // An open sheet shows the described day, unless paged away since.
-    if (const auto* blatt = dynamic_cast<TMonatsblatt*>(f_.hauptF.offenesMonatsblatt()); blatt != nullptr) {
+    if (const auto* blatt = f_.hauptF.offenesMonatsblatt(); blatt != nullptr) {
       const auto felder = blatt->tagesfelder();
       const auto gezeigt =
           std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->gezeigt(); });
@@ -762,9 +761,8 @@ int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);  // takes Qt's own arguments out
   qInstallMessageHandler(qtMeldung);
   platform::ui::tahomaBereitstellen();
-  // The sheet linked into the monkey, with a campaign of its own that is not there: the
-  // user's campaign and settings stay out of it.
-  blattlader::fabrikVorgeben(&monatsblattErzeugen);
+  // The sheet with a campaign of its own that is not there: the user's campaign and
+  // settings stay out of it.
   const QTemporaryDir ordner;
   qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(ordner.filePath(QStringLiteral("kampagne.txt"))));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("konfiguration"))));

@@ -168,9 +168,7 @@ class Probe {
     bedienung::klicken(f->berechnen2B);
   }
 
-  [[nodiscard]] TMonatsblatt* offenesBlatt() const {
-    return dynamic_cast<TMonatsblatt*>(f->hauptF.offenesMonatsblatt());
-  }
+  [[nodiscard]] TMonatsblatt* offenesBlatt() const { return f->hauptF.offenesMonatsblatt(); }
 
   // Ctrl+M pressed in the main window, wherever its focus is: the sheet as it is when the
   // key is handled, before any event after it.

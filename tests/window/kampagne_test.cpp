@@ -33,7 +33,6 @@
 #include "campaign/kurztag.hpp"
 #include "grammar/tag.hpp"
 #include "main/beschriftung.hpp"
-#include "main/blattlader.hpp"
 #include "main/druck.hpp"
 #include "main/ereignisdialog.hpp"
 #include "main/kampagnenquelle.hpp"
@@ -1030,7 +1029,6 @@ int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);
   platform::ui::tahomaBereitstellen();
   druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
-  blattlader::fabrikVorgeben(&monatsblattErzeugen);              // the sheet linked into the tests
   KampagneTest test;
   return QTest::qExec(&test, argc, argv);
 }

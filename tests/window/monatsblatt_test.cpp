@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPdfWriter>
+#include <QPluginLoader>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -26,7 +27,6 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
-#include "main/blattlader.hpp"
 #include "main/druck.hpp"
 #include "main/jahresdruck.hpp"
 #include "platform/datum.hpp"
@@ -571,8 +571,9 @@ class MonatsblattTest : public QObject {
              qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
   }
 
-  // Ctrl+P: Qt's print dialog for the described day's year, set to landscape; confirmed
-  // with a PDF file as the printer, it writes the one page.
+  // Ctrl+P: Qt's print dialog for the described day's year, set to landscape, from the
+  // print module the program loads; confirmed with a PDF file as the printer, it writes the
+  // one page.
   void druckdialog() {
     QVERIFY(zeigen());
     QTemporaryDir ordner;
@@ -583,18 +584,40 @@ class MonatsblattTest : public QObject {
     QCOMPARE(auftrag.dokument, QStringLiteral("Jahr 1033 nach Bosparans Fall"));
     QVERIFY(auftrag.quer);
     QCOMPARE(seitenImPdf(pfad), 1);
+    QVERIFY(QPluginLoader(QStringLiteral(ZORVEK_DRUCKMODUL)).isLoaded());  // the program's module, not a copy
     QVERIFY(f->hauptF.offenesMonatsblatt() == nullptr);
     QVERIFY(falle->meldungen().empty());
   }
 
-  // Without its module, printing says where the module is missing, and nothing else
-  // changes.
-  void druckmodulFehlt() {
+  // A print module that is missing, is no module or comes from another build: printing
+  // says so, naming the file, and loads nothing of it; the window goes on as before, and
+  // prints once the program's own module is there.
+  void druckmodulFehltOderFremd_data() {
+    QTest::addColumn<QString>("datei");      // relative: in a folder of the test's own
+    QTest::addColumn<QByteArray>("inhalt");  // written into it, where given
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("fehlt") << QStringLiteral("druck.so") << QByteArray() << QStringLiteral("fehlt.");
+    QTest::newRow("kein Modul") << QStringLiteral("druck.so") << QByteArray("kein Modul\n")
+                                << QStringLiteral("ist kein Modul dieses Programms.");
+    QTest::newRow("andere Fassung") << QStringLiteral(ZORVEK_FREMDES_DRUCKMODUL) << QByteArray()
+                                    << QStringLiteral("gehört zu einer anderen Fassung des Programms.");
+  }
+
+  void druckmodulFehltOderFremd() {
+    QFETCH(QString, datei);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, grund);
     QVERIFY(zeigen());
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    const QString fehlt = ordner.filePath(QStringLiteral("druck.so"));
-    druck::druckmodulVorgeben(fehlt);
+    if (QDir::isRelativePath(datei)) {
+      datei = ordner.filePath(datei);
+    }
+    if (!inhalt.isEmpty()) {
+      QFile geschrieben(datei);
+      QVERIFY(geschrieben.open(QIODevice::WriteOnly) && geschrieben.write(inhalt) == inhalt.size());
+    }
+    druck::druckmodulVorgeben(datei);
     const auto zurueck = qScopeGuard([] { druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL)); });
     const QStringList vorher = f->zustand();
     const Druckauftrag auftrag = druckdialogBei([this] { QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier); });
@@ -602,8 +625,16 @@ class MonatsblattTest : public QObject {
     QCOMPARE(falle->meldungen().size(), std::size_t{1});
     QCOMPARE(falle->meldungen().front().art, platform::ui::Meldungsart::Fehler);
     QCOMPARE(falle->meldungen().front().text,
-             QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1 fehlt.").arg(fehlt));
+             QStringLiteral("Das Jahr kann nicht gedruckt werden: das Druckmodul %1 %2").arg(datei, grund));
+    QVERIFY(!QPluginLoader(datei).isLoaded());
     QCOMPARE(f->zustand(), vorher);
+
+    druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));
+    const QString pdf = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+    QCOMPARE(druckdialogBei([this] { QTest::keyClick(f->idatE, Qt::Key_P, Qt::ControlModifier); }, pdf).dokument,
+             QStringLiteral("Jahr 1033 nach Bosparans Fall"));
+    QCOMPARE(seitenImPdf(pdf), 1);
+    QCOMPARE(falle->meldungen().size(), std::size_t{1});
   }
 
   // While the sheet is open, Ctrl+P prints the year it shows, pressed in the sheet or in
@@ -905,7 +936,6 @@ int main(int argc, char** argv) {
   const QApplication anwendung(argc, argv);
   platform::ui::tahomaBereitstellen();
   druck::druckmodulVorgeben(QStringLiteral(ZORVEK_DRUCKMODUL));  // the module built beside the program
-  blattlader::fabrikVorgeben(&monatsblattErzeugen);              // the sheet linked into the tests
   MonatsblattTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <QSize>
+#include <QStringList>
+
+#include "calendar/blatt.hpp"
+
+// A day's cell on the month sheet: its margin, its fonts, its lines of text and the room
+// they take.
+namespace blatt {
+
+inline constexpr QMargins zellrand(4, 4, 4, 3);  // between a cell's edge and its text
+
+// The lines beneath a day's number: each holiday, then each of the campaign's events.
+QStringList zeilenVon(const calendar::Kalendertag& tag, const QStringList& ereignisse = {});
+
+// The day's number, bold for today; the text beneath it.
+QFont zahlSchrift(const QFont& schrift, bool fett);
+QFont textSchrift(const QFont& schrift);
+
+// A cell's room, for a font: preferred, so that the longest holidays of the calendar show
+// whole, and least, its number and sign and one line.
+struct Zellmasse {
+  QSize bevorzugt;
+  QSize kleinst;
+};
+
+// Worked out once for each font.
+const Zellmasse& zellmasse(const QFont& schrift);
+
+}  // namespace blatt
