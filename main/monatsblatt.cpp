@@ -48,7 +48,7 @@ using platform::ui::alsQString;
 namespace {
 
 constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
-constexpr int wochen = 6;                 // a 30-day month starting on the last weekday
+constexpr int wochen = static_cast<int>(calendar::hoechstensWochen);
 constexpr QMargins zellrand(4, 4, 4, 3);  // between a cell's edge and its text
 constexpr int hauptfensterSichtbar = 32;  // of the main window's top left corner, kept in sight
 // The campaign's day's frame: amber, apart from today's blue and the highlight, on light and
@@ -69,17 +69,6 @@ QString tagesbeschreibung(const calendar::Kalendertag& tag, const QString& feier
   }
   zeilen << phase;
   return zeilen.join('\n');
-}
-
-// The lines beneath a day's number: each holiday, then each of the campaign's events.
-QStringList zeilenVon(const calendar::Kalendertag& tag, const QStringList& ereignisse = {}) {
-  QStringList zeilen;
-  zeilen.reserve(static_cast<qsizetype>(tag.feiertage.size()) + ereignisse.size());
-  for (const std::string_view feiertag : tag.feiertage) {
-    zeilen << alsQString(feiertag);
-  }
-  zeilen << ereignisse;
-  return zeilen;
 }
 
 // A button of the sheet: its text, its name for screen readers, its key in the tooltip.
@@ -130,7 +119,7 @@ Zellmasse zellmasseErmitteln(const QFont& schrift) {
   QSet<QStringList> tage;
   for (int mon = 0; mon < static_cast<int>(calendar::monate.size()); ++mon) {
     for (const calendar::Kalendertag& tag : calendar::monatsblatt(mon, 1, calendar::Aera::nach).tage) {
-      tage.insert(zeilenVon(tag));
+      tage.insert(zelltext::tageszeilen(calendar::zellzeilen(tag)));
     }
   }
   // Measured as the lines are laid out, in fractions of a pixel: a word rounded down would
@@ -380,12 +369,14 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
   feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
   // Each event's text is converted once, and only as far as the cell, its tooltip and its
   // description take it: a busy day of a large campaign has hundreds, a text may be huge.
+  const std::vector<calendar::Zellzeile> zeilen = calendar::zellzeilen(tag);
+  zeilen_ = zelltext::tageszeilen(zeilen);
   ereignisse_.clear();
-  ereignisse_.reserve(static_cast<qsizetype>(tag.ereignisse.size()));
-  for (const std::string& ereignis : tag.ereignisse) {
-    ereignisse_ << zelltext::gekuerzt(ereignis);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (!zeilen[i].feiertag) {
+      ereignisse_ << zeilen_.at(static_cast<qsizetype>(i));
+    }
   }
-  zeilen_ = zeilenVon(tag, ereignisse_);
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
   QString beschreibung = tagesbeschreibung(tag, feiertag_, ereignisse_);
   if (marken.heute) {
