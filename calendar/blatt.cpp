@@ -21,8 +21,8 @@ inline constexpr std::array<Legendeneintrag, 4> legendeneintraege{{
 Legende legendeMit(bool ereignisse, bool kampagnentag) {
   Legende legende;
   for (const Legendeneintrag& eintrag : legendeneintraege) {
-    const bool gezeigt = eintrag.marke == Marke::feiertag ||
-                         (eintrag.marke == Marke::kampagnentag ? kampagnentag : ereignisse);
+    const bool gezeigt =
+        eintrag.marke == Marke::feiertag || (eintrag.marke == Marke::kampagnentag ? kampagnentag : ereignisse);
     if (gezeigt) {
       legende.eintraege.push_back(eintrag);
     }
@@ -34,9 +34,7 @@ bool hatEreignisse(const Monatsblatt& monat) {
   return std::ranges::any_of(monat.tage, [](const Kalendertag& tag) { return !tag.ereignisse.empty(); });
 }
 
-bool hatTag(const Monatsblatt& monat, std::optional<Tagesnummer> tag) {
-  return tag && monat.tagMit(*tag) != nullptr;
-}
+bool hatTag(const Monatsblatt& monat, std::optional<Tagesnummer> tag) { return tag && monat.tagMit(*tag) != nullptr; }
 
 // Each day under its weekday; a new week where the weekdays start over.
 std::vector<Woche> wochenVon(const std::vector<Kalendertag>& tage) {
@@ -161,9 +159,8 @@ Legende legende(const Monatsblatt& monat, std::optional<Tagesnummer> kampagnenta
 
 Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag) {
   return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse),
-                    std::ranges::any_of(jahr.monate, [kampagnentag](const Monatsblatt& monat) {
-                      return hatTag(monat, kampagnentag);
-                    }));
+                    std::ranges::any_of(
+                        jahr.monate, [kampagnentag](const Monatsblatt& monat) { return hatTag(monat, kampagnentag); }));
 }
 
 }  // namespace calendar

@@ -25,7 +25,8 @@ inline constexpr std::size_t wochenlaenge = wochentage.size();
 inline constexpr std::size_t hoechstensWochen =
     1 + (static_cast<std::size_t>(tageJeMonat) - 1 + wochenlaenge - 1) / wochenlaenge;
 // The fewest weeks a 30-day month spans.
-inline constexpr std::size_t wenigstensWochen = (static_cast<std::size_t>(tageJeMonat) + wochenlaenge - 1) / wochenlaenge;
+inline constexpr std::size_t wenigstensWochen =
+    (static_cast<std::size_t>(tageJeMonat) + wochenlaenge - 1) / wochenlaenge;
 
 // A week of a sheet, a place for each weekday in the weekday table's order: the position of
 // that weekday's day in the month's days, or none.

@@ -193,10 +193,12 @@ TEST(Blatt, LegendeNachDemGezeigten) {
   const std::vector<Fall> faelle{
       {"ohne alles", calendar::legende(jahr.monate.at(3), std::nullopt), {Marke::feiertag}},
       {"Kampagnentag anderswo", calendar::legende(jahr.monate.at(3), namenlos), {Marke::feiertag}},
-      {"Ereignisse", calendar::legende(jahr.monate.at(4), std::nullopt),
+      {"Ereignisse",
+       calendar::legende(jahr.monate.at(4), std::nullopt),
        {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis}},
       {"Kampagnentag", calendar::legende(jahr.monate.at(12), namenlos), {Marke::feiertag, Marke::kampagnentag}},
-      {"Jahr", calendar::legende(jahr, namenlos),
+      {"Jahr",
+       calendar::legende(jahr, namenlos),
        {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag}},
       {"anderes Jahr", calendar::legende(calendar::jahresblatt(1032, Aera::nach), namenlos), {Marke::feiertag}},
   };

@@ -141,7 +141,8 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
     wenn(zeilen, !t.feiertage.empty() || !t.ereignisse.empty(),
          fmt::format("{} Zeilen: {}", n, verbunden(std::vector{verbunden(t.feiertage), verbunden(t.ereignisse)})));
     if ((arten & ics) != 0 && t.irdisch) {
-      const std::string tage = fmt::format("ics {} {}", iso(t.irdisch->erster), iso(platform::plusTage(t.irdisch->letzter, 1)));
+      const std::string tage =
+          fmt::format("ics {} {}", iso(t.irdisch->erster), iso(platform::plusTage(t.irdisch->letzter, 1)));
       for (const std::string_view f : t.feiertage) {
         g.insert(fmt::format("{} Feiertag: {}", tage, f));
       }
@@ -307,9 +308,9 @@ std::pair<Gesehen, Gesehen> ausDemTerminalmonat(const std::string& text) {
 // A month as a list names it after a day ("3. Tag des Namenlosen"), as its heading names it.
 std::string inDerMonatsliste(const std::string& monat) {
   const auto* stelle = std::ranges::find(calendar::monate, monat);
-  return stelle != calendar::monate.end() ? std::string(calendar::monatsliste.at(
-                                                static_cast<std::size_t>(stelle - calendar::monate.begin())))
-                                          : monat;
+  return stelle != calendar::monate.end()
+             ? std::string(calendar::monatsliste.at(static_cast<std::size_t>(stelle - calendar::monate.begin())))
+             : monat;
 }
 
 // The terminal's year: blocks of months side by side (the name, the earthly span, the
@@ -406,16 +407,15 @@ std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemHtml(const std::string&
           g.insert(fmt::format("{} {}", tag, (*z)[2].str()));
         }
         const std::string klassen = " " + (*z)[1].str() + " ";
-        for (const auto& [klasse, fakt] : {std::pair{" fest ", "Feiertag"}, {" ereignis ", "Ereignis"},
-                                           {" kampagnentag ", "Kampagnentag"}}) {
+        for (const auto& [klasse, fakt] :
+             {std::pair{" fest ", "Feiertag"}, {" ereignis ", "Ereignis"}, {" kampagnentag ", "Kampagnentag"}}) {
           if (klassen.find(klasse) != std::string::npos) {
             g.insert(fmt::format("{} {}", tag, fakt));
           }
         }
       }
     }
-    for (auto l = std::sregex_iterator(inhalt.begin(), inhalt.end(), listeneintrag); l != std::sregex_iterator();
-         ++l) {
+    for (auto l = std::sregex_iterator(inhalt.begin(), inhalt.end(), listeneintrag); l != std::sregex_iterator(); ++l) {
       const std::string tage = ohneMarkup((*l)[2].str());
       g.insert((*l)[1].matched ? fmt::format("{} Ereignis: {}", tage.substr(0, tage.size() - 1), ohneMarkup((*l)[3]))
                                : fmt::format("Spanne {} {}", tage, ohneMarkup((*l)[3])));
@@ -509,7 +509,8 @@ Gesehen ausDemFenster(TMonatsblatt& blatt, const calendar::Monatsblatt& monat) {
   for (const QLabel* zeile : blatt.findChildren<QLabel*>()) {
     const auto s = spanne.match(zeile->accessibleName());
     if (s.hasMatch()) {
-      g.insert(fmt::format("irdisch {} {}", iso(deutsch(alsText(s.captured(1)))), iso(deutsch(alsText(s.captured(2))))));
+      g.insert(
+          fmt::format("irdisch {} {}", iso(deutsch(alsText(s.captured(1)))), iso(deutsch(alsText(s.captured(2))))));
     }
   }
   return g;
@@ -583,7 +584,9 @@ std::vector<Gemalt> Aufzeichnungsseite::zeilen() const {
   return zeilen;
 }
 
-bool rot(const QColor& farbe) { return farbe.red() > 100 && farbe.red() > 2 * farbe.green() && farbe.red() > 2 * farbe.blue(); }
+bool rot(const QColor& farbe) {
+  return farbe.red() > 100 && farbe.red() > 2 * farbe.green() && farbe.red() > 2 * farbe.blue();
+}
 
 bool istZahl(const QString& text) {
   static const QRegularExpression zahl(QStringLiteral("^\\d{1,2}$"));
@@ -596,9 +599,8 @@ bool istPhasenzeichen(const QString& text) { return text.size() == 1 && QStringL
 QString kopfUeber(const Gemalt& stueck, const std::vector<Gemalt>& koepfe) {
   const Gemalt* naechster = nullptr;
   for (const Gemalt& k : koepfe) {
-    if (naechster == nullptr ||
-        std::abs(k.ort.center().x() - stueck.ort.center().x()) <
-            std::abs(naechster->ort.center().x() - stueck.ort.center().x())) {
+    if (naechster == nullptr || std::abs(k.ort.center().x() - stueck.ort.center().x()) <
+                                    std::abs(naechster->ort.center().x() - stueck.ort.center().x())) {
       naechster = &k;
     }
   }
@@ -610,7 +612,8 @@ const Gemalt* zahlVor(const Gemalt& zeichen, const std::vector<const Gemalt*>& z
   const Gemalt* naechste = nullptr;
   for (const Gemalt* z : zahlen) {
     const bool inDerReihe = z->ort.top() < zeichen.ort.bottom() && zeichen.ort.top() < z->ort.bottom();
-    if (inDerReihe && z->ort.left() < zeichen.ort.left() && (naechste == nullptr || z->ort.left() > naechste->ort.left())) {
+    if (inDerReihe && z->ort.left() < zeichen.ort.left() &&
+        (naechste == nullptr || z->ort.left() > naechste->ort.left())) {
       naechste = z;
     }
   }
@@ -649,7 +652,8 @@ std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemJahresdruck(const calen
     const Gemalt* kasten = nullptr;
     for (const Gemalt* n : namen) {
       if (n->ort.left() <= z.ort.left() + 1 && n->ort.top() <= z.ort.top() + 1 &&
-          (kasten == nullptr || std::pair(n->ort.top(), n->ort.left()) > std::pair(kasten->ort.top(), kasten->ort.left()))) {
+          (kasten == nullptr ||
+           std::pair(n->ort.top(), n->ort.left()) > std::pair(kasten->ort.top(), kasten->ort.left()))) {
         kasten = n;
       }
     }
@@ -723,7 +727,8 @@ std::pair<Gesehen, Gesehen> ausDemMonatsdruck(const calendar::Monatsblatt& monat
     } else if (z.text.startsWith(QStringLiteral("Beginn einer Madaphase"))) {
       legendenzeile = z.ort.top();
     } else if (const auto b = irdischBis.match(z.text); b.hasMatch()) {
-      g.insert(fmt::format("irdisch {} {}", iso(deutsch(alsText(b.captured(1)))), iso(deutsch(alsText(b.captured(2))))));
+      g.insert(
+          fmt::format("irdisch {} {}", iso(deutsch(alsText(b.captured(1)))), iso(deutsch(alsText(b.captured(2))))));
     }
   }
   const double unterDenKoepfen = koepfe.empty() ? 0 : koepfe.front().ort.bottom();
@@ -747,7 +752,8 @@ std::pair<Gesehen, Gesehen> ausDemMonatsdruck(const calendar::Monatsblatt& monat
     const QString spalte = kopfUeber(s, koepfe);
     const Gemalt* tag = nullptr;
     for (const Gemalt* z : zahlen) {
-      if (kopfUeber(*z, koepfe) == spalte && z->ort.top() < s.ort.top() && (tag == nullptr || z->ort.top() > tag->ort.top())) {
+      if (kopfUeber(*z, koepfe) == spalte && z->ort.top() < s.ort.top() &&
+          (tag == nullptr || z->ort.top() > tag->ort.top())) {
         tag = z;
       }
     }
@@ -882,8 +888,9 @@ class AnsichtenTest : public QObject {
     const calendar::Legende jahreslegende = calendar::legende(modell, kampagnentagDa);
     const auto vergleichen = [](const char* ansicht, std::string_view monat, const Gesehen& gesehen,
                                 const Gesehen& erwartet) {
-      return gesehen == erwartet ? QString()
-                                 : QStringLiteral("%1, %2:\n%3\n").arg(ansicht, alsQString(monat), unterschied(gesehen, erwartet));
+      return gesehen == erwartet
+                 ? QString()
+                 : QStringLiteral("%1, %2:\n%3\n").arg(ansicht, alsQString(monat), unterschied(gesehen, erwartet));
     };
     QString fehler;
     fehler += vergleichen("Legende des Jahres im Terminal", "", terminallegende,
@@ -891,7 +898,8 @@ class AnsichtenTest : public QObject {
                                                             Marke::feiertagUndEreignis, Marke::kampagnentag}));
     fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
                           legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::kampagnentag}));
-    fehler += vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
+    fehler +=
+        vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
 
     constexpr unsigned imTerminal =
         spalte | zeichen | feiertag | ereignis | kampagnentag | kampagnentagAllein | ereignistext | spanne | irdisch;
