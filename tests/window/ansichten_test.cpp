@@ -382,7 +382,7 @@ std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemHtml(const std::string&
   static const std::regex reihe("<tr>(.*?)</tr>");
   static const std::regex kopf("<th[^>]*>([^<]+)</th>");
   static const std::regex zelle("<td(?: class=\"([^\"]*)\")?>(?:<span class=\"phase\">([^<]*)</span>(\\d+))?</td>");
-  static const std::regex listeneintrag("<li( class=\"ereignis\")?><span class=\"tage\">([^<]+)</span> ([^<]*)</li>");
+  static const std::regex listeneintrag(R"(<li( class="ereignis")?><span class="tage">([^<]+)</span> ([^<]*)</li>)");
   for (auto a = std::sregex_iterator(flach.begin(), flach.end(), abschnitt); a != std::sregex_iterator(); ++a) {
     Gesehen& g = monate[(*a)[1].str()];
     const std::string inhalt = (*a)[2].str();
@@ -540,14 +540,15 @@ class Aufzeichnung : public QPaintEngine {
   void drawPath(const QPainterPath& /*pfad*/) override {}
   void drawPolygon(const QPointF* /*punkte*/, int /*anzahl*/, PolygonDrawMode /*art*/) override {}
   void drawTextItem(const QPointF& p, const QTextItem& stueck) override {
-    gemalt.push_back({QRectF(p.x(), p.y() - stueck.ascent(), stueck.width(), stueck.ascent() + stueck.descent()),
-                      stueck.text(), farbe_});
+    gemalt_.push_back({QRectF(p.x(), p.y() - stueck.ascent(), stueck.width(), stueck.ascent() + stueck.descent()),
+                       stueck.text(), farbe_});
   }
   [[nodiscard]] Type type() const override { return QPaintEngine::User; }
 
-  std::vector<Gemalt> gemalt;
+  [[nodiscard]] const std::vector<Gemalt>& gemalt() const { return gemalt_; }
 
  private:
+  std::vector<Gemalt> gemalt_;
   QColor farbe_;
 };
 
@@ -567,7 +568,7 @@ class Aufzeichnungsseite : public QPdfWriter {
 // The pieces joined into lines: pieces of one line of text (a sign in a font of its own, say)
 // share their top and follow each other.
 std::vector<Gemalt> Aufzeichnungsseite::zeilen() const {
-  std::vector<Gemalt> stuecke = aufzeichnung_.gemalt;
+  std::vector<Gemalt> stuecke = aufzeichnung_.gemalt();
   std::ranges::sort(stuecke, [](const Gemalt& a, const Gemalt& b) {
     return std::pair(a.ort.top(), a.ort.left()) < std::pair(b.ort.top(), b.ort.left());
   });
