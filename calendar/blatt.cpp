@@ -10,6 +10,32 @@ namespace {
 
 inline constexpr int monateJeJahr = static_cast<int>(monate.size());
 
+// Every entry a legend may have, in its order, with the words it explains its mark with.
+inline constexpr std::array<Legendeneintrag, 4> legendeneintraege{{
+    {Marke::feiertag, "Feiertag"},
+    {Marke::ereignis, "Ereignis"},
+    {Marke::feiertagUndEreignis, "Feiertag und Ereignis"},
+    {Marke::kampagnentag, "Kampagnentag"},
+}};
+
+Legende legendeMit(bool ereignisse, bool kampagnentag) {
+  Legende legende;
+  for (const Legendeneintrag& eintrag : legendeneintraege) {
+    const bool gezeigt =
+        eintrag.marke == Marke::feiertag || (eintrag.marke == Marke::kampagnentag ? kampagnentag : ereignisse);
+    if (gezeigt) {
+      legende.eintraege.push_back(eintrag);
+    }
+  }
+  return legende;
+}
+
+bool hatEreignisse(const Monatsblatt& monat) {
+  return std::ranges::any_of(monat.tage, [](const Kalendertag& tag) { return !tag.ereignisse.empty(); });
+}
+
+bool hatTag(const Monatsblatt& monat, std::optional<Tagesnummer> tag) { return tag && monat.tagMit(*tag) != nullptr; }
+
 // Each day under its weekday; a new week where the weekdays start over.
 std::vector<Woche> wochenVon(const std::vector<Kalendertag>& tage) {
   std::vector<Woche> wochen;
@@ -66,6 +92,8 @@ const Kalendertag* Monatsblatt::tagMit(Tagesnummer nummer) const {
   return &tage[static_cast<std::size_t>(nummer - erster())];
 }
 
+std::size_t Monatsblatt::wochenzeilen() const { return std::max(wenigstensWochen, wochen.size()); }
+
 Monatsblatt monatsblatt(int mon, int jahr, Aera aera) {
   Monatsblatt blatt{.mon = mon, .jahr = jahr, .aera = aera, .tage = {}, .wochen = {}, .feiertage = {}, .irdisch = {}};
   const Tagesnummer erster = tagesnummer(TAdat{.tag = 1, .mon = mon, .jahr = jahr, .vor = aera});
@@ -107,6 +135,32 @@ Jahresblatt jahresblatt(int jahr, Aera aera) {
     blatt.irdischesJahr = platform::jahrVon(neujahr->erster);
   }
   return blatt;
+}
+
+std::vector<Zellzeile> zellzeilen(const Kalendertag& tag) {
+  std::vector<Zellzeile> zeilen;
+  zeilen.reserve(tag.feiertage.size() + tag.ereignisse.size());
+  for (const std::string_view feiertag : tag.feiertage) {
+    zeilen.push_back({feiertag, true});
+  }
+  for (const std::string& ereignis : tag.ereignisse) {
+    zeilen.push_back({ereignis, false});
+  }
+  return zeilen;
+}
+
+bool Legende::hat(Marke marke) const {
+  return std::ranges::any_of(eintraege, [marke](const Legendeneintrag& e) { return e.marke == marke; });
+}
+
+Legende legende(const Monatsblatt& monat, std::optional<Tagesnummer> kampagnentag) {
+  return legendeMit(hatEreignisse(monat), hatTag(monat, kampagnentag));
+}
+
+Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag) {
+  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse),
+                    std::ranges::any_of(
+                        jahr.monate, [kampagnentag](const Monatsblatt& monat) { return hatTag(monat, kampagnentag); }));
 }
 
 }  // namespace calendar

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@
 namespace calendar {
 
 inline constexpr std::size_t wochenlaenge = wochentage.size();
+
+// The most weeks a month spans: a 30-day month that begins on the last weekday has that day
+// alone in its first week. A grid of so many rows holds every month.
+inline constexpr std::size_t hoechstensWochen =
+    1 + (static_cast<std::size_t>(tageJeMonat) - 1 + wochenlaenge - 1) / wochenlaenge;
+// The fewest weeks a 30-day month spans.
+inline constexpr std::size_t wenigstensWochen =
+    (static_cast<std::size_t>(tageJeMonat) + wochenlaenge - 1) / wochenlaenge;
 
 // A week of a sheet, a place for each weekday in the weekday table's order: the position of
 // that weekday's day in the month's days, or none.
@@ -64,6 +73,9 @@ struct Monatsblatt {
   [[nodiscard]] Tagesnummer letzter() const { return tage.back().nummer; }
   // The day of that number, when it lies in this month.
   [[nodiscard]] const Kalendertag* tagMit(Tagesnummer nummer) const;
+  // The rows of the month's grid where it has a page of its own: its weeks, and never fewer
+  // than a 30-day month spans, so that the Nameless Days' cells are of a month's size.
+  [[nodiscard]] std::size_t wochenzeilen() const;
 };
 
 Monatsblatt monatsblatt(int mon, int jahr, Aera aera);
@@ -85,6 +97,37 @@ struct Jahresblatt {
 };
 
 Jahresblatt jahresblatt(int jahr, Aera aera);
+
+// A line of text in a day's cell, beneath its number: a holiday's or an event's.
+struct Zellzeile {
+  std::string_view text;
+  bool feiertag = false;
+  friend constexpr bool operator==(const Zellzeile&, const Zellzeile&) = default;
+};
+
+// The lines of a day's cell: each of its holidays, then each of the campaign's events on it.
+std::vector<Zellzeile> zellzeilen(const Kalendertag& tag);
+
+// The marks of a sheet's days that its legend explains beside the moon phases' signs.
+enum class Marke : std::uint8_t { feiertag, ereignis, feiertagUndEreignis, kampagnentag };
+
+struct Legendeneintrag {
+  Marke marke;
+  std::string_view bedeutung;  // "Feiertag und Ereignis"
+  friend constexpr bool operator==(const Legendeneintrag&, const Legendeneintrag&) = default;
+};
+
+// A sheet's legend beyond the phases' signs, in the order it lists them: the holidays' mark
+// on every sheet, the marks of a day's events and of a holiday with events where a day of
+// the sheet has events, the campaign's day where it lies in the sheet. Each view chooses its
+// glyph for a mark and leaves out the marks it does not draw.
+struct Legende {
+  std::vector<Legendeneintrag> eintraege;
+  [[nodiscard]] bool hat(Marke marke) const;
+};
+
+Legende legende(const Monatsblatt& monat, std::optional<Tagesnummer> kampagnentag);
+Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag);
 
 // "6.–9." or "1.": the days of a holiday span, as a {fmt} argument.
 struct Spannentage {

@@ -102,17 +102,31 @@ std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebun
   return zeilen;
 }
 
+// A mark's glyph in the cells.
+std::string_view zeichenFuer(calendar::Marke marke) {
+  switch (marke) {
+    case calendar::Marke::feiertag:
+      return feiertagszeichen;
+    case calendar::Marke::ereignis:
+      return ereigniszeichen;
+    case calendar::Marke::feiertagUndEreignis:
+      return beidesZeichen;
+    case calendar::Marke::kampagnentag:
+      return kampagnentagszeichen;
+  }
+  return " ";
+}
+
 // The signs of the phases and the holiday mark; below them those of the campaign, where the
 // sheet shows them.
-void legende(fmt::memory_buffer& ziel, Gezeigt gezeigt) {
-  fmt::format_to(fmt::appender(ziel), "{}  {} Feiertag\n", calendar::Phasenlegendentext{"  "}, feiertagszeichen);
-  if (gezeigt.ereignisse) {
-    fmt::format_to(fmt::appender(ziel), "{} Ereignis  {} Feiertag und Ereignis{}", ereigniszeichen, beidesZeichen,
-                   gezeigt.kampagnentag ? "  " : "\n");
+void legende(fmt::memory_buffer& ziel, const calendar::Legende& legende) {
+  fmt::format_to(fmt::appender(ziel), "{}", calendar::Phasenlegendentext{"  "});
+  std::string_view trenner = "  ";
+  for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
+    fmt::format_to(fmt::appender(ziel), "{}{} {}", trenner, zeichenFuer(eintrag.marke), eintrag.bedeutung);
+    trenner = eintrag.marke == calendar::Marke::feiertag ? "\n" : "  ";
   }
-  if (gezeigt.kampagnentag) {
-    fmt::format_to(fmt::appender(ziel), "{} Kampagnentag\n", kampagnentagszeichen);
-  }
+  ziel.push_back('\n');
 }
 
 // A month's events, a line each, in the column of its holidays' texts.
@@ -183,29 +197,14 @@ void monatsobjekt(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) 
 
 }  // namespace
 
-Gezeigt gezeigtIn(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
-  return {std::ranges::any_of(monat.tage, [](const calendar::Kalendertag& t) { return !t.ereignisse.empty(); }),
-          umgebung.kampagnentag && monat.tagMit(*umgebung.kampagnentag) != nullptr};
-}
-
-Gezeigt gezeigtIn(const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
-  Gezeigt gezeigt;
-  for (const calendar::Monatsblatt& monat : jahr.monate) {
-    const Gezeigt imMonat = gezeigtIn(monat, umgebung);
-    gezeigt.ereignisse = gezeigt.ereignisse || imMonat.ereignisse;
-    gezeigt.kampagnentag = gezeigt.kampagnentag || imMonat.kampagnentag;
-  }
-  return gezeigt;
-}
-
 void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
   fmt::format_to(fmt::appender(ziel), "{}\n({})\n\n", calendar::Monatstitel{monat},
                  irdischeSpanne(monat, umgebung.format));
   schreiben(ziel, {wochenkopf()});
   schreiben(ziel, raster(monat, umgebung));
   ziel.push_back('\n');
-  const Gezeigt gezeigt = gezeigtIn(monat, umgebung);
-  legende(ziel, gezeigt);
+  const calendar::Legende zeichen = calendar::legende(monat, umgebung.kampagnentag);
+  legende(ziel, zeichen);
   if (!monat.feiertage.empty()) {
     fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
     for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
@@ -214,7 +213,7 @@ void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, 
       fmt::format_to(fmt::appender(ziel), "  {}{}\n", tage.text, spanne.text);
     }
   }
-  if (gezeigt.ereignisse) {
+  if (zeichen.hat(calendar::Marke::ereignis)) {
     fmt::format_to(fmt::appender(ziel), "\nEreignisse:\n");
     ereignisliste(ziel, monat);
   }
@@ -236,8 +235,8 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
     nebeneinander(ziel, std::move(bloecke));
   }
   ziel.push_back('\n');
-  const Gezeigt gezeigt = gezeigtIn(jahr, umgebung);
-  legende(ziel, gezeigt);
+  const calendar::Legende zeichen = calendar::legende(jahr, umgebung.kampagnentag);
+  legende(ziel, zeichen);
   fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
   for (const calendar::Monatsblatt& monat : jahr.monate) {
     for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
@@ -245,7 +244,7 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
                      calendar::monate.at(monat.mon), spanne.text);
     }
   }
-  if (!gezeigt.ereignisse) {
+  if (!zeichen.hat(calendar::Marke::ereignis)) {
     return;
   }
   fmt::format_to(fmt::appender(ziel), "\nEreignisse:\n");

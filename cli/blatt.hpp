@@ -20,15 +20,6 @@ struct Blattumgebung {
   int breite = 80;                                    // columns of the terminal
 };
 
-// What a sheet shows beyond phases and holidays, for its legend: a day with events, the
-// campaign's day.
-struct Gezeigt {
-  bool ereignisse = false;
-  bool kampagnentag = false;
-};
-Gezeigt gezeigtIn(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung);
-Gezeigt gezeigtIn(const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung);
-
 // The columns a month takes in a text sheet.
 inline constexpr int monatsbreite = 34;
 

@@ -98,13 +98,29 @@ li.ereignis { font-style: italic; }
 
 using Ausgang = fmt::appender;
 
-void legende(Ausgang aus, Gezeigt gezeigt) {
-  fmt::format_to(aus,
-                 R"(<div class="legende">{} &nbsp; <b>fett</b>: Feiertag{}{}</div>)"
-                 "\n",
-                 Html{fmt::format("{}", calendar::Phasenlegendentext{"\u00a0 "})},
-                 gezeigt.ereignisse ? " &nbsp; <u>unterstrichen</u>: Ereignis" : "",
-                 gezeigt.kampagnentag ? R"( &nbsp; <span class="kampagnentag">umrandet</span>: Kampagnentag)" : "");
+// A mark as the page shows it; a holiday with events shows both marks and needs no entry.
+std::string_view zeichenFuer(calendar::Marke marke) {
+  switch (marke) {
+    case calendar::Marke::feiertag:
+      return "<b>fett</b>";
+    case calendar::Marke::ereignis:
+      return "<u>unterstrichen</u>";
+    case calendar::Marke::kampagnentag:
+      return R"(<span class="kampagnentag">umrandet</span>)";
+    case calendar::Marke::feiertagUndEreignis:
+      break;
+  }
+  return {};
+}
+
+void legende(Ausgang aus, const calendar::Legende& legende) {
+  fmt::format_to(aus, R"(<div class="legende">{})", Html{fmt::format("{}", calendar::Phasenlegendentext{"\u00a0 "})});
+  for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
+    if (const std::string_view zeichen = zeichenFuer(eintrag.marke); !zeichen.empty()) {
+      fmt::format_to(aus, " &nbsp; {}: {}", zeichen, Html{eintrag.bedeutung});
+    }
+  }
+  fmt::format_to(aus, "</div>\n");
 }
 
 // A day's cell: the classes of its holidays, its events and the campaign's day.
@@ -165,7 +181,7 @@ void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const Blattumg
 
 void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
   const Ausgang aus(ziel);
-  const Gezeigt gezeigt = gezeigtIn(jahr, umgebung);
+  const calendar::Legende zeichen = calendar::legende(jahr, umgebung.kampagnentag);
   std::string titel = fmt::format("{}", calendar::Jahrestitel{jahr.jahr, jahr.aera});
   if (jahr.irdischesJahr) {
     fmt::format_to(std::back_inserter(titel), " (irdisches Jahr {})", *jahr.irdischesJahr);
@@ -175,7 +191,7 @@ void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
   fmt::format_to(aus, "</head>\n<body>\n");
   for (std::size_t anfang = 0; anfang < jahr.monate.size(); anfang += monateJeSeite) {
     fmt::format_to(aus, R"(<div class="seite"><header><h1>{}</h1>)", Html{titel});
-    legende(aus, gezeigt);
+    legende(aus, zeichen);
     fmt::format_to(aus, "</header>\n");
     for (std::size_t i = anfang; i < std::min(jahr.monate.size(), anfang + monateJeSeite); ++i) {
       monatsblatt(aus, jahr.monate[i], umgebung);

@@ -18,6 +18,18 @@ inline QString phasenlegende() {
   return platform::ui::alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "}));
 }
 
+// The prints' legend: the phases' signs and the holidays' red. The other marks of the sheet
+// are not drawn on paper: the events stand written in their cells.
+inline QString drucklegende(const calendar::Legende& legende) {
+  QString text = QStringLiteral("Beginn einer Madaphase:   %1").arg(phasenlegende());
+  for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
+    if (eintrag.marke == calendar::Marke::feiertag) {
+      text += QStringLiteral("        Rot: %1").arg(platform::ui::alsQString(eintrag.bedeutung));
+    }
+  }
+  return text;
+}
+
 // "Rahja 1033 nach Bosparans Fall"
 inline QString monatstitel(const calendar::Monatsblatt& monat) {
   return platform::ui::alsQString(fmt::format("{}", calendar::Monatstitel{monat}));

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int monateJeZeile = 5;  // 13 months in three rows of five
 constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
-constexpr int hoechstensZeilen = 6;
 using beschriftung::druckschrift;
 using beschriftung::feiertagsfarbe;
 using beschriftung::zollInMm;
@@ -137,7 +136,7 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
       }
     }
   }
-  y += hoechstensZeilen * zeile + 1 * mm;
+  y += static_cast<double>(calendar::hoechstensWochen) * zeile + 1 * mm;
 
   maler.setFont(druckschrift(6.5));
   maler.setPen(feiertagsfarbe);
@@ -169,9 +168,8 @@ void jahrMalen(QPagedPaintDevice& geraet, const calendar::Jahresblatt& jahr) {
   }
   const QRectF legende(seite.left(), titel.bottom(), seite.width(), 6 * mm);
   maler.setFont(druckschrift(8));
-  maler.drawText(
-      legende, Qt::AlignLeft | Qt::AlignVCenter,
-      QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
+  maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
+                 beschriftung::drucklegende(calendar::legende(jahr, std::nullopt)));
 
   const double luecke = 3 * mm;
   const double oben = legende.bottom() + 2 * mm;

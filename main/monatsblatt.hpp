@@ -88,7 +88,7 @@ class TMonatsblatt : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static constexpr std::size_t plaetze = 6 * calendar::wochenlaenge;  // six weeks at most
+  static constexpr std::size_t plaetze = calendar::hoechstensWochen * calendar::wochenlaenge;
 
   // Fills the grid with the month of tagImMonat; with mitFokus the focus, where it is on
   // the days, goes to that day, in one move.

@@ -25,9 +25,6 @@ using platform::ui::alsQString;
 namespace {
 
 constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
-// A month's rows of the grid: its weeks, and at least five, so that the Nameless Days'
-// cells are of a month's size.
-constexpr std::size_t wenigstensWochen = 5;
 
 // The fonts of the page, in points: a day's number and sign large enough to be read from
 // across the table.
@@ -56,21 +53,16 @@ void tagMalen(QPainter& maler, const QRectF& zelle, const calendar::Kalendertag&
     maler.setPen(Qt::black);
     maler.drawText(innen, Qt::AlignRight | Qt::AlignTop, alsQString(calendar::madaphasenZeichen.at(tag.tag.phase)));
   }
-  QStringList texte;
-  for (const std::string_view feiertag : tag.feiertage) {
-    texte << alsQString(feiertag);
-  }
-  const qsizetype feiertage = texte.size();
-  for (const std::string& ereignis : tag.ereignisse) {
-    texte << zelltext::gekuerzt(ereignis);  // only what a cell can show of it
-  }
+  const std::vector<calendar::Zellzeile> zeilen = calendar::zellzeilen(tag);
+  const QStringList texte = zelltext::tageszeilen(zeilen);
   const QFontMetricsF zahl(s.zahl, maler.device());
   const QFontMetricsF text(s.text, maler.device());
   QRectF zeile(innen.left(), innen.top() + zahl.height() + 0.5 * mm, innen.width(), text.lineSpacing());
   maler.setFont(s.text);
   for (const zelltext::Zeile& z :
        zelltext::imRaum(texte, s.text, innen.width(), innen.bottom() - zeile.top(), maler.device())) {
-    maler.setPen(z.quelle < feiertage ? beschriftung::feiertagsfarbe : QColor(Qt::black));
+    maler.setPen(zeilen.at(static_cast<std::size_t>(z.quelle)).feiertag ? beschriftung::feiertagsfarbe
+                                                                        : QColor(Qt::black));
     maler.drawText(zeile, Qt::AlignLeft | Qt::AlignTop, z.text);
     zeile.translate(0, text.lineSpacing());
   }
@@ -107,8 +99,7 @@ void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat) {
                    alsQString(calendar::wochentage.at(static_cast<std::size_t>(spalte))));
   }
 
-  const std::size_t reihen = std::max(wenigstensWochen, monat.wochen.size());
-  const double hoehe = (legende.top() - 1 * mm - namen.bottom()) / static_cast<double>(reihen);
+  const double hoehe = (legende.top() - 1 * mm - namen.bottom()) / static_cast<double>(monat.wochenzeilen());
   for (std::size_t woche = 0; woche < monat.wochen.size(); ++woche) {
     for (std::size_t spalte = 0; spalte < calendar::wochenlaenge; ++spalte) {
       if (const auto platz = monat.wochen[woche].at(spalte)) {
@@ -121,9 +112,8 @@ void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat) {
 
   maler.setFont(s.legende);
   maler.setPen(Qt::black);
-  maler.drawText(
-      legende, Qt::AlignLeft | Qt::AlignVCenter,
-      QStringLiteral("Beginn einer Madaphase:   %1        Rot: Feiertag").arg(beschriftung::phasenlegende()));
+  maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
+                 beschriftung::drucklegende(calendar::legende(monat, std::nullopt)));
 }
 
 void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) {

@@ -14,7 +14,7 @@ class QResizeEvent;
 namespace blatt {
 
 inline constexpr int wochentage = static_cast<int>(calendar::wochenlaenge);
-inline constexpr int wochen = 6;  // a 30-day month starting on the last weekday
+inline constexpr int wochen = static_cast<int>(calendar::hoechstensWochen);
 
 // The days of the month in the places of its grid, week by week; none where a place is empty.
 std::array<const calendar::Kalendertag*, wochen * calendar::wochenlaenge> tageImGitter(

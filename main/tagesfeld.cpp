@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <string>
+#include <vector>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/blatt.hpp"
@@ -19,7 +20,6 @@
 using blatt::textSchrift;
 using blatt::wochentage;
 using blatt::zahlSchrift;
-using blatt::zeilenVon;
 using blatt::zellmasse;
 using blatt::zellrand;
 using platform::ui::alsQString;
@@ -97,12 +97,14 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
   feiertag_ = alsQString(fmt::format("{}", calendar::Feiertagszeile{tag.tag}));
   // Each event's text is converted once, and only as far as the cell, its tooltip and its
   // description take it: a busy day of a large campaign has hundreds, a text may be huge.
+  const std::vector<calendar::Zellzeile> zeilen = calendar::zellzeilen(tag);
+  zeilen_ = zelltext::tageszeilen(zeilen);
   ereignisse_.clear();
-  ereignisse_.reserve(static_cast<qsizetype>(tag.ereignisse.size()));
-  for (const std::string& ereignis : tag.ereignisse) {
-    ereignisse_ << zelltext::gekuerzt(ereignis);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (!zeilen[i].feiertag) {
+      ereignisse_ << zeilen_.at(static_cast<qsizetype>(i));
+    }
   }
-  zeilen_ = zeilenVon(tag, ereignisse_);
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
   QString beschreibung = tagesbeschreibung(tag, feiertag_, ereignisse_);
   if (marken.heute) {

@@ -18,16 +18,6 @@ using platform::ui::alsQString;
 
 namespace blatt {
 
-QStringList zeilenVon(const calendar::Kalendertag& tag, const QStringList& ereignisse) {
-  QStringList zeilen;
-  zeilen.reserve(static_cast<qsizetype>(tag.feiertage.size()) + ereignisse.size());
-  for (const std::string_view feiertag : tag.feiertage) {
-    zeilen << alsQString(feiertag);
-  }
-  zeilen << ereignisse;
-  return zeilen;
-}
-
 QFont zahlSchrift(const QFont& schrift, bool fett) {
   QFont zahl = schrift;
   zahl.setPointSizeF(schrift.pointSizeF() * 1.2);
@@ -61,7 +51,7 @@ Zellmasse zellmasseErmitteln(const QFont& schrift) {
   QSet<QStringList> tage;
   for (int mon = 0; mon < static_cast<int>(calendar::monate.size()); ++mon) {
     for (const calendar::Kalendertag& tag : calendar::monatsblatt(mon, 1, calendar::Aera::nach).tage) {
-      tage.insert(zeilenVon(tag));
+      tage.insert(zelltext::tageszeilen(calendar::zellzeilen(tag)));
     }
   }
   // Measured as the lines are laid out, in fractions of a pixel: a word rounded down would

@@ -13,9 +13,6 @@ namespace blatt {
 
 inline constexpr QMargins zellrand(4, 4, 4, 3);  // between a cell's edge and its text
 
-// The lines beneath a day's number: each holiday, then each of the campaign's events.
-QStringList zeilenVon(const calendar::Kalendertag& tag, const QStringList& ereignisse = {});
-
 // The day's number, bold for today; the text beneath it.
 QFont zahlSchrift(const QFont& schrift, bool fett);
 QFont textSchrift(const QFont& schrift);

@@ -52,6 +52,15 @@ QString gekuerzt(std::string_view text) {
   return platform::ui::alsQString(text);
 }
 
+QStringList tageszeilen(const std::vector<calendar::Zellzeile>& zeilen) {
+  QStringList texte;
+  texte.reserve(static_cast<qsizetype>(zeilen.size()));
+  for (const calendar::Zellzeile& zeile : zeilen) {
+    texte << gekuerzt(zeile.text);
+  }
+  return texte;
+}
+
 std::vector<Zeile> imRaum(const QStringList& texte, const QFont& schrift, qreal breite, qreal hoehe,
                           const QPaintDevice* geraet) {
   const QFontMetricsF masse = geraet != nullptr ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift);

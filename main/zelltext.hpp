@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/blatt.hpp"
+
 class QPaintDevice;
 
 // The text of a day's cell, on the screen and on paper: its lines (holidays, the
@@ -20,6 +22,10 @@ inline constexpr qsizetype hoechstensZeichen = 4000;
 // it: whole where it has at most hoechstensZeichen characters, else its first ones and "…".
 // Only those are converted; the cut falls between characters.
 QString gekuerzt(std::string_view text);
+
+// A day's lines of text (calendar::zellzeilen) as the sheet and the print take them: each
+// event's text gekuerzt.
+QStringList tageszeilen(const std::vector<calendar::Zellzeile>& zeilen);
 
 // A line as the cell shows it, and the text it comes from (an index into the texts).
 struct Zeile {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,83 @@ TEST(Blatt, BlaetternUmMonateUndJahre) {
   EXPECT_TRUE(calendar::jahrNach(calendar::letzterTag - 400, 1));
   EXPECT_EQ(calendar::monatNach(calendar::letzterTag, 0), calendar::letzterTag - 4);
   EXPECT_EQ(calendar::monatNach(calendar::ersterTag + 400, -14), calendar::ersterTag);
+}
+
+// Every month of four centuries fits a grid of hoechstensWochen rows and some month fills
+// it; every 30-day month spans at least wenigstensWochen, some no more; a month's page has
+// never fewer rows than that, the Nameless Days' too.
+TEST(Blatt, WochenzeilenAllerMonate) {
+  std::size_t meiste = 0;
+  std::size_t wenigste = calendar::hoechstensWochen;
+  for (int jahr = 900; jahr < 1300; ++jahr) {
+    for (const calendar::Monatsblatt& monat : calendar::jahresblatt(jahr, Aera::nach).monate) {
+      meiste = std::max(meiste, monat.wochen.size());
+      if (monat.mon != calendar::namenloserMonat) {
+        wenigste = std::min(wenigste, monat.wochen.size());
+      }
+      EXPECT_EQ(monat.wochenzeilen(), std::max(monat.wochen.size(), calendar::wenigstensWochen));
+    }
+  }
+  EXPECT_EQ(meiste, calendar::hoechstensWochen);
+  EXPECT_EQ(wenigste, calendar::wenigstensWochen);
+  EXPECT_EQ(calendar::hoechstensWochen, 6U);
+  EXPECT_EQ(calendar::wenigstensWochen, 5U);
+  EXPECT_EQ(calendar::jahresblatt(1031, Aera::nach).monate.at(12).wochenzeilen(), 5U);
+}
+
+// A cell's lines: its holidays, then the campaign's events, in their orders.
+TEST(Blatt, ZellzeilenErstFeiertageDannEreignisse) {
+  calendar::Kalendertag tag = calendar::monatsblatt(3, 1040, Aera::nach).tage.front();  // 1 Efferd
+  tag.ereignisse = {"Markt", "Sold"};
+  EXPECT_EQ(calendar::zellzeilen(tag), (std::vector<calendar::Zellzeile>{
+                                           {"Tag der Heimkehr, Fest der eingebrachten Früchte", true},
+                                           {"Markt", false},
+                                           {"Sold", false},
+                                       }));
+  tag.feiertage = {"A", "B"};
+  tag.ereignisse = {};
+  EXPECT_EQ(calendar::zellzeilen(tag), (std::vector<calendar::Zellzeile>{{"A", true}, {"B", true}}));
+  EXPECT_TRUE(calendar::zellzeilen(calendar::monatsblatt(4, 1040, Aera::nach).tage.at(20)).empty());
+}
+
+// The legend has the holidays' mark always, the events' two where a day has events, the
+// campaign's day where it lies in the sheet: in a month, and in a year through any month.
+TEST(Blatt, LegendeNachDemGezeigten) {
+  using calendar::Marke;
+  calendar::Jahresblatt jahr = calendar::jahresblatt(1031, Aera::nach);
+  jahr.monate.at(4).tage.at(9).ereignisse = {"Turnier"};
+  const calendar::Tagesnummer namenlos = jahr.monate.at(12).letzter();
+  const auto marken = [](const calendar::Legende& legende) {
+    std::vector<Marke> m;
+    for (const calendar::Legendeneintrag& e : legende.eintraege) {
+      m.push_back(e.marke);
+    }
+    return m;
+  };
+  struct Fall {
+    const char* name;
+    calendar::Legende legende;
+    std::vector<Marke> erwartet;
+  };
+  const std::vector<Fall> faelle{
+      {"ohne alles", calendar::legende(jahr.monate.at(3), std::nullopt), {Marke::feiertag}},
+      {"Kampagnentag anderswo", calendar::legende(jahr.monate.at(3), namenlos), {Marke::feiertag}},
+      {"Ereignisse",
+       calendar::legende(jahr.monate.at(4), std::nullopt),
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis}},
+      {"Kampagnentag", calendar::legende(jahr.monate.at(12), namenlos), {Marke::feiertag, Marke::kampagnentag}},
+      {"Jahr",
+       calendar::legende(jahr, namenlos),
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag}},
+      {"anderes Jahr", calendar::legende(calendar::jahresblatt(1032, Aera::nach), namenlos), {Marke::feiertag}},
+  };
+  for (const Fall& fall : faelle) {
+    EXPECT_EQ(marken(fall.legende), fall.erwartet) << fall.name;
+    for (const Marke marke : {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag}) {
+      EXPECT_EQ(fall.legende.hat(marke), std::ranges::find(fall.erwartet, marke) != fall.erwartet.end()) << fall.name;
+    }
+  }
+  EXPECT_EQ(calendar::legende(jahr, namenlos).eintraege.at(2).bedeutung, "Feiertag und Ereignis");
 }
 
 }  // namespace

@@ -1,27 +1,38 @@
 // The same months through every view: the terminal's month and year sheets, the HTML page,
-// the JSON, the window's sheet and the printed year. Each view's holiday spans, phase marks
-// and earthly span are read back from what it shows and compared with the sheet model.
+// the JSON, the window's sheet, the printed year and month, and the players' calendar file.
+// Each view is read back by itself, the way a person or a program reads it (which weekday
+// heads a day's column, the signs and marks in the cells, the lists, the earthly dates), and
+// what it shows is compared with the sheet model.
 
+#include <QBuffer>
+#include <QFile>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calendar/blatt.hpp"
+#include "campaign/kampagne.hpp"
 #include "cli/blatt.hpp"
+#include "cli/kalenderdatei.hpp"
+#include "grammar/umgebung.hpp"
 #include "main/jahresdruck.hpp"
+#include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
+#include "main/monatsdruck.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -33,246 +44,790 @@ Q_DECLARE_METATYPE(calendar::Aera)
 
 namespace {
 
-// What a view shows of a month: its holiday spans as written ("1.–7. Fest der Freuden"),
-// the days a moon phase begins on with their signs ("24 ○"), its earthly span.
-struct Gesehen {
-  std::multiset<std::string> spannen;
-  std::set<std::string> zeichen;
-  std::optional<calendar::IrdischeTage> irdisch;
+// A campaign on the months of the test: events on a holiday, on a plain day, two on a day,
+// one on the fifth Nameless Day of 1031 (30 and 31 December 2008), one on every full moon;
+// its day a holiday in Rondra 1031 (the terminal marks it by its own sign alone).
+constexpr std::string_view kampagnentext =
+    "# Die Helden von Gareth\n"
+    "Kampagnentag: 8. Rondra 1031 BF\n"
+    "7. Rondra: Turnier zu Gareth\n"
+    "20. Rondra: Botenreiter\n"
+    "20. Rondra: Sold der Garde\n"
+    "5. Namenlose Tage 1031 BF: Wache am Tor\n"
+    "Rad: Werwolfnacht\n";
+
+// What a view shows, as facts read off it, each a line of text:
+//   "7 unter Ma"                      the weekday heading the day's column
+//   "7 ●"                             the sign of a moon phase beginning on the day
+//   "7 Phase Rad"                     the day's moon phase, where a view names it each day
+//   "7 Feiertag", "7 Ereignis"        the day marked as a holiday, as having events
+//   "7 Kampagnentag"                  the day marked as the campaign's
+//   "7 Ereignis: Turnier zu Gareth"   an event listed on the day
+//   "7 Feiertage: …", "7 Ereignisse: …", "7 Zeilen: …"
+//                                     the day's holidays', events' or all lines, joined
+//   "Spanne 6.–9. Nationalfeiertag"   a holiday span as listed
+//   "Legende Feiertag"                an entry of the legend, by its meaning
+//   "irdisch 2008-07-25 2008-08-23"   the month's earthly span
+//   "ics 2008-12-30 2009-01-01 Ereignis: Wache am Tor"   an all-day event of the calendar
+using Gesehen = std::multiset<std::string>;
+
+// The kinds of facts a view shows, for the facts the model gives it.
+enum Art : unsigned {
+  spalte = 1U << 0U,
+  zeichen = 1U << 1U,
+  phase = 1U << 2U,
+  feiertag = 1U << 3U,
+  ereignis = 1U << 4U,
+  kampagnentag = 1U << 5U,
+  ereignistext = 1U << 6U,
+  feiertagstexte = 1U << 7U,
+  ereignistexte = 1U << 8U,
+  zeilen = 1U << 9U,
+  spanne = 1U << 10U,
+  irdisch = 1U << 11U,
+  ics = 1U << 12U,
+  // The terminal marks the campaign's day with its sign alone, not its holiday's or events'.
+  kampagnentagAllein = 1U << 13U,
 };
 
-std::string spanne(const calendar::Feiertagsspanne& s) {
-  return fmt::format("{} {}", calendar::Spannentage{s}, s.text);
-}
-
-std::string zeichen(int tag, int phase) { return fmt::format("{} {}", tag, calendar::madaphasenZeichen.at(phase)); }
-
-Gesehen ausDemModell(const calendar::Monatsblatt& monat) {
-  Gesehen g;
-  for (const calendar::Feiertagsspanne& s : monat.feiertage) {
-    g.spannen.insert(spanne(s));
-  }
-  for (const calendar::Kalendertag& t : monat.tage) {
-    if (t.phasenbeginn) {
-      g.zeichen.insert(zeichen(t.tag.tag, t.tag.phase));
-    }
-  }
-  g.irdisch = monat.irdisch;
-  return g;
-}
+std::string iso(platform::Datum d) { return platform::datumZuText(d, platform::isoFormat); }
 
 platform::Datum deutsch(const std::string& text) {
   return platform::textZuDatum(text, platform::deutschesFormat, 2000);
 }
 
-const std::string phasenzeichen = "(○|◑|●|◐)";
+std::string verbunden(const auto& texte) {
+  std::string alle;
+  for (const auto& t : texte) {
+    if (!std::string_view(t).empty()) {
+      alle += (alle.empty() ? "" : " ") + std::string(t);
+    }
+  }
+  return alle;
+}
 
-// The terminal's month: "(26.12.2008 – 31.12.2008)" below the title, cells "30●*", and the
-// holidays below the legend, "  1.–7.   Fest der Freuden".
-Gesehen ausDemTerminal(const std::string& text) {
+std::string kopfkuerzel(std::string_view wochentag) { return std::string(wochentag.substr(0, 2)); }
+
+// The begin of a moon phase as the calendar file names it: its legend's sign and words.
+std::string phasentitel(int phase) {
+  const calendar::Phasenlegende& p = calendar::phasenlegende.at(static_cast<std::size_t>(phase));
+  return p.beiname.empty() ? fmt::format("{} {}", p.zeichen, p.name)
+                           : fmt::format("{} {} ({})", p.zeichen, p.name, p.beiname);
+}
+
+Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar::Tagesnummer> kampagnentagDa,
+                     unsigned arten) {
   Gesehen g;
-  std::smatch treffer;
-  static const std::regex spanneZeile("^\\((\\d\\d\\.\\d\\d\\.\\d{4}) – (\\d\\d\\.\\d\\d\\.\\d{4})\\)$");
-  static const std::regex zelle("(\\d{1,2})" + phasenzeichen);
-  static const std::regex feiertag("^  (\\S+) +(.+)$");
-  bool feiertage = false;
-  std::istringstream zeilen(text);
-  for (std::string zeile; std::getline(zeilen, zeile);) {
-    if (std::regex_match(zeile, treffer, spanneZeile)) {
-      g.irdisch = calendar::IrdischeTage{deutsch(treffer[1]), deutsch(treffer[2])};
-    } else if (zeile == "Feiertage:") {
-      feiertage = true;
-    } else if (feiertage && std::regex_match(zeile, treffer, feiertag)) {
-      g.spannen.insert(fmt::format("{} {}", treffer[1].str(), treffer[2].str()));
-    } else if (!feiertage && !zeile.starts_with("○ Tote Mada")) {
-      for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zelle); it != std::sregex_iterator(); ++it) {
-        g.zeichen.insert(fmt::format("{} {}", (*it)[1].str(), (*it)[2].str()));
+  const auto wenn = [&g, arten](Art art, bool ja, std::string fakt) {
+    if ((arten & art) != 0 && ja) {
+      g.insert(std::move(fakt));
+    }
+  };
+  for (const calendar::Kalendertag& t : monat.tage) {
+    const int n = t.tag.tag;
+    const bool istKampagnentag = kampagnentagDa == t.nummer;
+    const bool verdeckt = istKampagnentag && (arten & kampagnentagAllein) != 0;
+    wenn(spalte, true, fmt::format("{} unter {}", n, kopfkuerzel(calendar::wochentage.at(t.tag.wtag))));
+    wenn(zeichen, t.phasenbeginn, fmt::format("{} {}", n, calendar::madaphasenZeichen.at(t.tag.phase)));
+    wenn(phase, true, fmt::format("{} Phase {}", n, calendar::madaphasen.at(t.tag.phase)));
+    wenn(feiertag, !t.feiertage.empty() && !verdeckt, fmt::format("{} Feiertag", n));
+    wenn(ereignis, !t.ereignisse.empty() && !verdeckt, fmt::format("{} Ereignis", n));
+    wenn(kampagnentag, istKampagnentag, fmt::format("{} Kampagnentag", n));
+    for (const std::string& e : t.ereignisse) {
+      wenn(ereignistext, true, fmt::format("{} Ereignis: {}", n, e));
+    }
+    wenn(feiertagstexte, !t.feiertage.empty(), fmt::format("{} Feiertage: {}", n, verbunden(t.feiertage)));
+    wenn(ereignistexte, !t.ereignisse.empty(), fmt::format("{} Ereignisse: {}", n, verbunden(t.ereignisse)));
+    wenn(zeilen, !t.feiertage.empty() || !t.ereignisse.empty(),
+         fmt::format("{} Zeilen: {}", n, verbunden(std::vector{verbunden(t.feiertage), verbunden(t.ereignisse)})));
+    if ((arten & ics) != 0 && t.irdisch) {
+      const std::string tage =
+          fmt::format("ics {} {}", iso(t.irdisch->erster), iso(platform::plusTage(t.irdisch->letzter, 1)));
+      for (const std::string_view f : t.feiertage) {
+        g.insert(fmt::format("{} Feiertag: {}", tage, f));
+      }
+      if (t.phasenbeginn) {
+        g.insert(fmt::format("{} Madaphase: {}", tage, phasentitel(t.tag.phase)));
+      }
+      for (const std::string& e : t.ereignisse) {
+        g.insert(fmt::format("{} Ereignis: {}", tage, e));
+      }
+    }
+  }
+  for (const calendar::Feiertagsspanne& s : monat.feiertage) {
+    wenn(spanne, true, fmt::format("Spanne {} {}", calendar::Spannentage{s}, s.text));
+  }
+  wenn(irdisch, monat.irdisch.has_value(),
+       monat.irdisch ? fmt::format("irdisch {} {}", iso(monat.irdisch->erster), iso(monat.irdisch->letzter)) : "");
+  return g;
+}
+
+// The legend's entries a view draws: the model's, but for the marks the view has no glyph of.
+Gesehen legendeDesModells(const calendar::Legende& legende, const std::set<calendar::Marke>& gezeichnet) {
+  Gesehen g;
+  for (const calendar::Legendeneintrag& e : legende.eintraege) {
+    if (gezeichnet.contains(e.marke)) {
+      g.insert(fmt::format("Legende {}", e.bedeutung));
+    }
+  }
+  return g;
+}
+
+// Spans from the holidays of each day of a month: neighbouring days with the same text as
+// one span, the way a person reads a column of days.
+void spannenAusTagen(const std::map<int, std::vector<std::string>>& feiertage, Gesehen& g) {
+  const auto hat = [&feiertage](int tag, const std::string& text) {
+    const auto liste = feiertage.find(tag);
+    return liste != feiertage.end() && std::ranges::find(liste->second, text) != liste->second.end();
+  };
+  for (const auto& [tag, texte] : feiertage) {
+    for (const std::string& text : texte) {
+      if (hat(tag - 1, text)) {
+        continue;  // counted with the span it continues
+      }
+      int bis = tag;
+      while (hat(bis + 1, text)) {
+        ++bis;
+      }
+      g.insert(fmt::format("Spanne {} {}", calendar::Spannentage{{tag, bis, text}}, text));
+    }
+  }
+}
+
+// ---- The terminal -------------------------------------------------------------------------
+
+// Lines of text as groups between blank lines.
+std::vector<QStringList> absaetze(const std::string& text) {
+  std::vector<QStringList> gruppen(1);
+  for (const QString& zeile : QString::fromStdString(text).split('\n')) {
+    if (zeile.trimmed().isEmpty()) {
+      if (!gruppen.back().isEmpty()) {
+        gruppen.emplace_back();
+      }
+    } else {
+      gruppen.back() << zeile;
+    }
+  }
+  if (gruppen.back().isEmpty()) {
+    gruppen.pop_back();
+  }
+  return gruppen;
+}
+
+// A month's grid in the terminal: the weekdays' heading line over week lines of cells "30●*",
+// the number under the heading it stands below, then the phase's sign and the day's mark.
+void rasterLesen(const QString& kopf, const QStringList& wochen, Gesehen& g) {
+  static const QRegularExpression wort(QStringLiteral("\\S+"));
+  static const QRegularExpression zelle(QStringLiteral("(\\d{1,2})([○◑●◐ ]?)([*+#◂ ]?)"));
+  const auto ueber = [&kopf](qsizetype spalte) {
+    for (auto it = wort.globalMatch(kopf); it.hasNext();) {
+      const auto w = it.next();
+      if (w.capturedStart() <= spalte && spalte < w.capturedEnd()) {
+        return alsText(w.captured());
+      }
+    }
+    return std::string("?");
+  };
+  for (const QString& woche : wochen) {
+    for (auto it = zelle.globalMatch(woche); it.hasNext();) {
+      const auto z = it.next();
+      const int tag = z.captured(1).toInt();
+      g.insert(fmt::format("{} unter {}", tag, ueber(z.capturedEnd(1) - 1)));
+      if (!z.captured(2).trimmed().isEmpty()) {
+        g.insert(fmt::format("{} {}", tag, alsText(z.captured(2))));
+      }
+      const QString marke = z.captured(3);
+      if (marke == u"*" || marke == u"#") {
+        g.insert(fmt::format("{} Feiertag", tag));
+      }
+      if (marke == u"+" || marke == u"#") {
+        g.insert(fmt::format("{} Ereignis", tag));
+      }
+      if (marke == u"◂") {
+        g.insert(fmt::format("{} Kampagnentag", tag));
+      }
+    }
+  }
+}
+
+// The legend's lines: entries two blanks apart, each a glyph and its meaning; the phases'
+// entries begin with their signs.
+Gesehen legendeImTerminal(const QStringList& zeilen) {
+  Gesehen g;
+  static const QRegularExpression eintrag(QStringLiteral("^(\\S+) (.+)$"));
+  for (const QString& zeile : zeilen) {
+    for (const QString& teil : zeile.split(QStringLiteral("  "), Qt::SkipEmptyParts)) {
+      const auto e = eintrag.match(teil.trimmed());
+      if (e.hasMatch() && !QStringLiteral("○◑●◐").contains(e.captured(1))) {
+        g.insert(fmt::format("Legende {}", alsText(e.captured(2))));
       }
     }
   }
   return g;
 }
 
-// The terminal's year lists every month's holidays: "  6.–9. Rondra: Nationalfeiertag".
-std::multiset<std::string> spannenDesJahres(const std::string& text, std::string_view monat) {
-  std::multiset<std::string> spannen;
-  const std::regex feiertag(fmt::format("^  (\\S+) {}: (.+)$", monat));
-  std::smatch treffer;
-  std::istringstream zeilen(text);
-  for (std::string zeile; std::getline(zeilen, zeile);) {
-    if (std::regex_match(zeile, treffer, feiertag)) {
-      spannen.insert(fmt::format("{} {}", treffer[1].str(), treffer[2].str()));
-    }
+std::optional<std::string> irdischAusKurzdaten(const QString& text) {
+  static const QRegularExpression spanne(QStringLiteral("(\\d\\d\\.\\d\\d\\.\\d{4}) – (\\d\\d\\.\\d\\d\\.\\d{4})"));
+  const auto s = spanne.match(text);
+  if (!s.hasMatch()) {
+    return std::nullopt;
   }
-  return spannen;
+  return fmt::format("irdisch {} {}", iso(deutsch(alsText(s.captured(1)))), iso(deutsch(alsText(s.captured(2)))));
 }
 
-// The HTML page's section of each month: its earthly span, the signs in the cells, the
-// holiday list.
-std::map<std::string, Gesehen> ausDemHtml(const std::string& html) {
+// The terminal's month: its title and "(25.07.2008 – 23.08.2008)", the grid, the legend, the
+// holidays "  6.–9.   Nationalfeiertag" and the events "  7.      Turnier zu Gareth".
+std::pair<Gesehen, Gesehen> ausDemTerminalmonat(const std::string& text) {
+  Gesehen g;
+  Gesehen legende;
+  static const QRegularExpression feiertag(QStringLiteral("^  (\\S+) +(.+)$"));
+  static const QRegularExpression ereignis(QStringLiteral("^  (\\d+)\\. +(.+)$"));
+  for (const QStringList& absatz : absaetze(text)) {
+    if (absatz.size() >= 2 && absatz.at(1).startsWith('(')) {
+      if (const auto spanne = irdischAusKurzdaten(absatz.at(1))) {
+        g.insert(*spanne);
+      }
+    } else if (absatz.front().startsWith(QStringLiteral("Er "))) {
+      rasterLesen(absatz.front(), absatz.mid(1), g);
+    } else if (absatz.front() == u"Feiertage:" || absatz.front() == u"Ereignisse:") {
+      const bool feiertage = absatz.front() == u"Feiertage:";
+      for (const QString& zeile : absatz.mid(1)) {
+        const auto z = (feiertage ? feiertag : ereignis).match(zeile);
+        if (z.hasMatch()) {
+          g.insert(feiertage ? fmt::format("Spanne {} {}", alsText(z.captured(1)), alsText(z.captured(2)))
+                             : fmt::format("{} Ereignis: {}", alsText(z.captured(1)), alsText(z.captured(2))));
+        }
+      }
+    } else if (absatz.front().startsWith(QStringLiteral("○"))) {
+      legende = legendeImTerminal(absatz);
+    }
+  }
+  return {g, legende};
+}
+
+// A month as a list names it after a day ("3. Tag des Namenlosen"), as its heading names it.
+std::string inDerMonatsliste(const std::string& monat) {
+  const auto* stelle = std::ranges::find(calendar::monate, monat);
+  return stelle != calendar::monate.end()
+             ? std::string(calendar::monatsliste.at(static_cast<std::size_t>(stelle - calendar::monate.begin())))
+             : monat;
+}
+
+// The terminal's year: blocks of months side by side (the name, the earthly span, the
+// heading line, the weeks), each block from its heading's "Er" to the next; below them the
+// legend, the year's holidays "  6.–9. Rondra: Nationalfeiertag" and its events
+// "  7. Rondra: Turnier zu Gareth".
+std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemTerminaljahr(const std::string& text) {
   std::map<std::string, Gesehen> monate;
-  static const std::regex abschnitt(R"(<section class="monat"><h2>([^<]+)</h2>(.*?)</section>)");
-  static const std::regex spanneText(R"(<p class="irdisch">(\d\d\.\d\d\.\d{4}) – (\d\d\.\d\d\.\d{4})</p>)");
-  static const std::regex zelle(R"(<span class="phase">)" + phasenzeichen + R"(</span>(\d{1,2})</td>)");
-  static const std::regex feiertag(R"(<li><span class="tage">([^<]+)</span> ([^<]+)</li>)");
+  Gesehen legende;
+  static const QRegularExpression liste(QStringLiteral("^  (\\S+) ([^:]+): (.+)$"));
+  for (const QStringList& absatz : absaetze(text)) {
+    if (absatz.size() >= 3 && absatz.at(2).startsWith(QStringLiteral("Er "))) {
+      std::vector<qsizetype> anfaenge;
+      for (qsizetype s = absatz.at(2).indexOf(QStringLiteral("Er ")); s >= 0;
+           s = absatz.at(2).indexOf(QStringLiteral("Er "), s + 1)) {
+        anfaenge.push_back(s);
+      }
+      for (std::size_t b = 0; b < anfaenge.size(); ++b) {
+        const qsizetype von = anfaenge[b];
+        const qsizetype breite = b + 1 < anfaenge.size() ? anfaenge[b + 1] - von : -1;
+        QStringList block;
+        for (const QString& zeile : absatz) {
+          block << zeile.mid(von, breite);
+        }
+        Gesehen& g = monate[alsText(block.at(0).trimmed())];
+        if (const auto spanne = irdischAusKurzdaten(block.at(1))) {
+          g.insert(*spanne);
+        }
+        rasterLesen(block.at(2), block.mid(3), g);
+      }
+    } else if (absatz.front() == u"Feiertage:" || absatz.front() == u"Ereignisse:") {
+      const bool feiertage = absatz.front() == u"Feiertage:";
+      for (const QString& zeile : absatz.mid(1)) {
+        const auto z = liste.match(zeile);
+        if (z.hasMatch()) {
+          const std::string tage = alsText(z.captured(1));
+          monate[inDerMonatsliste(alsText(z.captured(2)))].insert(
+              feiertage ? fmt::format("Spanne {} {}", tage, alsText(z.captured(3)))
+                        : fmt::format("{} Ereignis: {}", tage.substr(0, tage.size() - 1), alsText(z.captured(3))));
+        }
+      }
+    } else if (absatz.front().startsWith(QStringLiteral("○"))) {
+      legende = legendeImTerminal(absatz);
+    }
+  }
+  return {monate, legende};
+}
+
+// ---- HTML ---------------------------------------------------------------------------------
+
+std::string ohneMarkup(std::string text) {
+  for (const auto& [entitaet, zeichen] :
+       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}}) {
+    for (auto stelle = text.find(entitaet); stelle != std::string::npos; stelle = text.find(entitaet)) {
+      text.replace(stelle, std::string_view(entitaet).size(), zeichen);
+    }
+  }
+  return text;
+}
+
+// The page's sections, one a month: its heading row of weekdays, its rows of cells in order,
+// each cell's classes (fest, ereignis, kampagnentag), its sign and number; its earthly span,
+// its list of holidays and events; and the legend of the pages' heads.
+std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemHtml(const std::string& html) {
+  std::map<std::string, Gesehen> monate;
   std::string flach = html;
-  std::replace(flach.begin(), flach.end(), '\n', ' ');
-  for (auto it = std::sregex_iterator(flach.begin(), flach.end(), abschnitt); it != std::sregex_iterator(); ++it) {
-    Gesehen& g = monate[(*it)[1].str()];
-    const std::string inhalt = (*it)[2].str();
-    std::smatch treffer;
-    if (std::regex_search(inhalt, treffer, spanneText)) {
-      g.irdisch = calendar::IrdischeTage{deutsch(treffer[1]), deutsch(treffer[2])};
+  std::ranges::replace(flach, '\n', ' ');
+  static const std::regex abschnitt("<section class=\"monat\"><h2>([^<]+)</h2>(.*?)</section>");
+  static const std::regex reihe("<tr>(.*?)</tr>");
+  static const std::regex kopf("<th[^>]*>([^<]+)</th>");
+  static const std::regex zelle("<td(?: class=\"([^\"]*)\")?>(?:<span class=\"phase\">([^<]*)</span>(\\d+))?</td>");
+  static const std::regex listeneintrag(R"(<li( class="ereignis")?><span class="tage">([^<]+)</span> ([^<]*)</li>)");
+  for (auto a = std::sregex_iterator(flach.begin(), flach.end(), abschnitt); a != std::sregex_iterator(); ++a) {
+    Gesehen& g = monate[(*a)[1].str()];
+    const std::string inhalt = (*a)[2].str();
+    if (const auto spanne = irdischAusKurzdaten(QString::fromStdString(inhalt))) {
+      g.insert(*spanne);
     }
-    for (auto z = std::sregex_iterator(inhalt.begin(), inhalt.end(), zelle); z != std::sregex_iterator(); ++z) {
-      g.zeichen.insert(fmt::format("{} {}", (*z)[2].str(), (*z)[1].str()));
+    std::vector<std::string> koepfe;
+    for (auto r = std::sregex_iterator(inhalt.begin(), inhalt.end(), reihe); r != std::sregex_iterator(); ++r) {
+      const std::string zeile = (*r)[1].str();
+      std::size_t platz = 0;
+      for (auto k = std::sregex_iterator(zeile.begin(), zeile.end(), kopf); k != std::sregex_iterator(); ++k) {
+        koepfe.push_back((*k)[1].str());
+      }
+      for (auto z = std::sregex_iterator(zeile.begin(), zeile.end(), zelle); z != std::sregex_iterator();
+           ++z, ++platz) {
+        if (!(*z)[3].matched) {
+          continue;
+        }
+        const int tag = std::stoi((*z)[3].str());
+        g.insert(fmt::format("{} unter {}", tag, platz < koepfe.size() ? koepfe[platz] : "?"));
+        if (!(*z)[2].str().empty()) {
+          g.insert(fmt::format("{} {}", tag, (*z)[2].str()));
+        }
+        const std::string klassen = " " + (*z)[1].str() + " ";
+        for (const auto& [klasse, fakt] :
+             {std::pair{" fest ", "Feiertag"}, {" ereignis ", "Ereignis"}, {" kampagnentag ", "Kampagnentag"}}) {
+          if (klassen.find(klasse) != std::string::npos) {
+            g.insert(fmt::format("{} {}", tag, fakt));
+          }
+        }
+      }
     }
-    for (auto f = std::sregex_iterator(inhalt.begin(), inhalt.end(), feiertag); f != std::sregex_iterator(); ++f) {
-      g.spannen.insert(fmt::format("{} {}", (*f)[1].str(), (*f)[2].str()));
+    for (auto l = std::sregex_iterator(inhalt.begin(), inhalt.end(), listeneintrag); l != std::sregex_iterator(); ++l) {
+      const std::string tage = ohneMarkup((*l)[2].str());
+      g.insert((*l)[1].matched ? fmt::format("{} Ereignis: {}", tage.substr(0, tage.size() - 1), ohneMarkup((*l)[3]))
+                               : fmt::format("Spanne {} {}", tage, ohneMarkup((*l)[3])));
     }
   }
-  return monate;
-}
-
-// Spans from the holidays of each day: neighbouring days with the same text as one span,
-// the way a person reads a column of days.
-std::multiset<std::string> spannenAusTagen(const std::vector<std::vector<std::string>>& feiertage) {
-  std::multiset<std::string> spannen;
-  for (std::size_t tag = 0; tag < feiertage.size(); ++tag) {
-    for (const std::string& text : feiertage[tag]) {
-      const auto enthaelt = [&text](const std::vector<std::string>& liste) {
-        return std::find(liste.begin(), liste.end(), text) != liste.end();
-      };
-      if (tag > 0 && enthaelt(feiertage[tag - 1])) {
-        continue;  // counted with the span it continues
+  Gesehen legende;
+  static const std::regex legendenteil("<div class=\"legende\">(.*?)</div>");
+  std::smatch l;
+  if (std::regex_search(flach, l, legendenteil)) {
+    static const std::regex eintrag("&nbsp; (?:<[^>]+>[^<]*</[^>]+>): ([^&<]+)");
+    const std::string teile = l[1].str();
+    for (auto e = std::sregex_iterator(teile.begin(), teile.end(), eintrag); e != std::sregex_iterator(); ++e) {
+      std::string bedeutung = (*e)[1].str();
+      while (bedeutung.ends_with(' ')) {
+        bedeutung.pop_back();
       }
-      std::size_t bis = tag;
-      while (bis + 1 < feiertage.size() && enthaelt(feiertage[bis + 1])) {
-        ++bis;
-      }
-      const auto von = static_cast<int>(tag + 1);
-      spannen.insert(spanne({von, static_cast<int>(bis + 1), text}));
+      legende.insert("Legende " + ohneMarkup(bedeutung));
     }
   }
-  return spannen;
+  return {monate, legende};
 }
 
-// The JSON of a month: each day's holidays and the earthly dates of its first and last
-// day. Phases are values there, not marks of a sheet.
-Gesehen ausDemJson(const std::string& zeile, const Gesehen& modell) {
+// ---- JSON ---------------------------------------------------------------------------------
+
+// The JSON of a month: each day's weekday, phase, holidays and events, and the earthly dates
+// of its first and last day.
+Gesehen ausDemJson(const std::string& zeile) {
   const auto json = nlohmann::json::parse(zeile);
   Gesehen g;
-  std::vector<std::vector<std::string>> feiertage;
+  std::map<int, std::vector<std::string>> feiertage;
   for (const auto& tag : json["tage"]) {
-    feiertage.push_back(tag["feiertage"].get<std::vector<std::string>>());
+    const int n = tag["tag"].get<int>();
+    g.insert(fmt::format("{} unter {}", n, kopfkuerzel(tag["wochentag"].get<std::string>())));
+    g.insert(fmt::format("{} Phase {}", n, tag["madaphase"].get<std::string>()));
+    feiertage[n] = tag["feiertage"].get<std::vector<std::string>>();
+    if (!feiertage[n].empty()) {
+      g.insert(fmt::format("{} Feiertag", n));
+    }
+    for (const auto& e : tag["ereignisse"]) {
+      g.insert(fmt::format("{} Ereignis: {}", n, e.get<std::string>()));
+    }
   }
-  g.spannen = spannenAusTagen(feiertage);
+  spannenAusTagen(feiertage, g);
   const auto& erster = json["tage"].front()["irdisch"];
   const auto& letzter = json["tage"].back()["irdisch_bis"];
   if (!erster.is_null() && !letzter.is_null()) {
-    const auto iso = [](const nlohmann::json& wert) {
-      return platform::textZuDatum(wert.get<std::string>(), platform::isoFormat, 2000);
-    };
-    g.irdisch = calendar::IrdischeTage{iso(erster), iso(letzter)};
+    g.insert(fmt::format("irdisch {} {}", erster.get<std::string>(), letzter.get<std::string>()));
   }
-  g.zeichen = modell.zeichen;
   return g;
 }
 
-// The window's sheet showing the month: each day's sign and holiday line, the earthly span
-// in its line "irdisch 26.12.2008 bis 31.12.2008".
+// ---- The window's sheet -------------------------------------------------------------------
+
+// The window's sheet showing the month: each day's cell by the date line screen readers get,
+// under the weekday heading whose label stands over it; its sign, holiday line, events, lines
+// and marks; the earthly span in its line "irdisch 25.07.2008 bis 23.08.2008".
 Gesehen ausDemFenster(TMonatsblatt& blatt, const calendar::Monatsblatt& monat) {
   blatt.tagZeigen(monat.erster());
   Gesehen g;
-  std::vector<std::vector<std::string>> feiertage;
+  std::map<int, std::vector<std::string>> feiertage;
+  static const QRegularExpression datumszeile(QStringLiteral("^\\S+, (\\d+)\\. "));
   for (const TTagesfeld* feld : blatt.tagesfelder()) {
-    const calendar::TAdat tag = calendar::tagAusNummer(feld->nummer());
-    if (!feld->zeichen().isEmpty()) {
-      g.zeichen.insert(fmt::format("{} {}", tag.tag, alsText(feld->zeichen())));
+    const int n = datumszeile.match(feld->accessibleName()).captured(1).toInt();
+    const int mitte = feld->geometry().center().x();
+    QString kopf = QStringLiteral("?");
+    for (const QLabel* name : feld->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (name->geometry().left() <= mitte && mitte <= name->geometry().right()) {
+        kopf = name->text();
+      }
     }
-    feiertage.emplace_back();
+    g.insert(fmt::format("{} unter {}", n, kopfkuerzel(alsText(kopf))));
+    if (!feld->zeichen().isEmpty()) {
+      g.insert(fmt::format("{} {}", n, alsText(feld->zeichen())));
+    }
     if (!feld->feiertag().isEmpty()) {
-      feiertage.back().push_back(alsText(feld->feiertag()));
+      g.insert(fmt::format("{} Feiertag", n));
+      feiertage[n].push_back(alsText(feld->feiertag()));
+    }
+    for (const QString& e : feld->ereignisse()) {
+      g.insert(fmt::format("{} Ereignis: {}", n, alsText(e)));
+    }
+    if (!feld->zeilen().isEmpty()) {
+      g.insert(fmt::format("{} Zeilen: {}", n, alsText(feld->zeilen().join(' '))));
+    }
+    if (feld->kampagnentag()) {
+      g.insert(fmt::format("{} Kampagnentag", n));
     }
   }
-  g.spannen = spannenAusTagen(feiertage);
-  static const QRegularExpression spanneText(QStringLiteral("^irdisch (\\S+) bis (\\S+)$"));
+  spannenAusTagen(feiertage, g);
+  static const QRegularExpression spanne(QStringLiteral("^irdisch (\\S+) bis (\\S+)$"));
   for (const QLabel* zeile : blatt.findChildren<QLabel*>()) {
-    const auto treffer = spanneText.match(zeile->accessibleName());
-    if (treffer.hasMatch()) {
-      g.irdisch = calendar::IrdischeTage{deutsch(alsText(treffer.captured(1))), deutsch(alsText(treffer.captured(2)))};
+    const auto s = spanne.match(zeile->accessibleName());
+    if (s.hasMatch()) {
+      g.insert(
+          fmt::format("irdisch {} {}", iso(deutsch(alsText(s.captured(1)))), iso(deutsch(alsText(s.captured(2))))));
     }
   }
   return g;
 }
 
-// Letters a PDF's fonts join, as pdftotext reads them back ("Iﬁrn").
-std::string ohneLigaturen(std::string text) {
-  for (const auto& [ligatur, buchstaben] :
-       {std::pair{"ﬁ", "fi"}, {"ﬂ", "fl"}, {"ﬀ", "ff"}, {"ﬃ", "ffi"}, {"ﬄ", "ffl"}}) {
-    for (auto stelle = text.find(ligatur); stelle != std::string::npos; stelle = text.find(ligatur)) {
-      text.replace(stelle, std::string_view(ligatur).size(), buchstaben);
+// ---- The prints ---------------------------------------------------------------------------
+
+// A piece of text a page's painter draws: where, in which colour, at which size.
+struct Gemalt {
+  QRectF ort;
+  QString text;
+  QColor farbe;
+};
+
+// Records the text a page paints and draws nothing.
+class Aufzeichnung : public QPaintEngine {
+ public:
+  Aufzeichnung() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice* /*geraet*/) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& zustand) override {
+    if ((zustand.state() & QPaintEngine::DirtyPen) != 0) {
+      farbe_ = zustand.pen().color();
     }
   }
-  return text;
+  void drawPixmap(const QRectF& /*ziel*/, const QPixmap& /*bild*/, const QRectF& /*quelle*/) override {}
+  void drawPath(const QPainterPath& /*pfad*/) override {}
+  void drawPolygon(const QPointF* /*punkte*/, int /*anzahl*/, PolygonDrawMode /*art*/) override {}
+  void drawTextItem(const QPointF& p, const QTextItem& stueck) override {
+    gemalt_.push_back({QRectF(p.x(), p.y() - stueck.ascent(), stueck.width(), stueck.ascent() + stueck.descent()),
+                       stueck.text(), farbe_});
+  }
+  [[nodiscard]] Type type() const override { return QPaintEngine::User; }
+
+  [[nodiscard]] const std::vector<Gemalt>& gemalt() const { return gemalt_; }
+
+ private:
+  std::vector<Gemalt> gemalt_;
+  QColor farbe_;
+};
+
+// A page of A4 as the PDF writer has it, painted into the recording.
+class Aufzeichnungsseite : public QPdfWriter {
+ public:
+  explicit Aufzeichnungsseite(QBuffer* puffer) : QPdfWriter(puffer) {}
+  [[nodiscard]] std::vector<Gemalt> zeilen() const;
+
+ protected:
+  [[nodiscard]] QPaintEngine* paintEngine() const override { return &aufzeichnung_; }
+
+ private:
+  mutable Aufzeichnung aufzeichnung_;
+};
+
+// The pieces joined into lines: pieces of one line of text (a sign in a font of its own, say)
+// share their top and follow each other.
+std::vector<Gemalt> Aufzeichnungsseite::zeilen() const {
+  std::vector<Gemalt> stuecke = aufzeichnung_.gemalt();
+  std::ranges::sort(stuecke, [](const Gemalt& a, const Gemalt& b) {
+    return std::pair(a.ort.top(), a.ort.left()) < std::pair(b.ort.top(), b.ort.left());
+  });
+  std::vector<Gemalt> zeilen;
+  for (const Gemalt& s : stuecke) {
+    if (!zeilen.empty() && qFuzzyCompare(zeilen.back().ort.top(), s.ort.top()) && zeilen.back().farbe == s.farbe &&
+        std::abs(zeilen.back().ort.right() - s.ort.left()) < 1.0) {
+      zeilen.back().text += s.text;
+      zeilen.back().ort = zeilen.back().ort.united(s.ort);
+    } else {
+      zeilen.push_back(s);
+    }
+  }
+  return zeilen;
 }
 
-// The printed year, as pdftotext reads the page: every span of the year's holiday lists. A
-// holiday wrapped onto a second line of its box is read on with that line as long as what is
-// read stays the beginning of a span the sheets have.
-std::multiset<std::string> spannenImDruck(const calendar::Jahresblatt& jahr, const std::multiset<std::string>& modell) {
-  QTemporaryDir ordner;
-  const QString pfad = ordner.filePath(QStringLiteral("jahr.pdf"));
-  {
-    QPdfWriter pdf(pfad);
-    druck::jahrMalen(pdf, jahr);
-  }
-  QProcess lesen;
-  lesen.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
-  lesen.waitForFinished();
-  std::vector<std::string> zeilen;
-  std::istringstream text(ohneLigaturen(alsText(QString::fromUtf8(lesen.readAllStandardOutput()))));
-  for (std::string zeile; std::getline(text, zeile);) {
-    if (!zeile.empty()) {
-      zeilen.push_back(zeile);
+bool rot(const QColor& farbe) {
+  return farbe.red() > 100 && farbe.red() > 2 * farbe.green() && farbe.red() > 2 * farbe.blue();
+}
+
+bool istZahl(const QString& text) {
+  static const QRegularExpression zahl(QStringLiteral("^\\d{1,2}$"));
+  return zahl.match(text).hasMatch();
+}
+
+bool istPhasenzeichen(const QString& text) { return text.size() == 1 && QStringLiteral("○◑●◐").contains(text); }
+
+// The heading nearest above a piece's middle: every heading stands in the middle of its column.
+QString kopfUeber(const Gemalt& stueck, const std::vector<Gemalt>& koepfe) {
+  const Gemalt* naechster = nullptr;
+  for (const Gemalt& k : koepfe) {
+    if (naechster == nullptr || std::abs(k.ort.center().x() - stueck.ort.center().x()) <
+                                    std::abs(naechster->ort.center().x() - stueck.ort.center().x())) {
+      naechster = &k;
     }
   }
-  const auto beginntEine = [&modell](const std::string& anfang) {
-    return std::any_of(modell.begin(), modell.end(), [&anfang](const std::string& s) { return s.starts_with(anfang); });
+  return naechster != nullptr ? naechster->text : QStringLiteral("?");
+}
+
+// The day's number a sign stands beside: the nearest to its left in its row.
+const Gemalt* zahlVor(const Gemalt& zeichen, const std::vector<const Gemalt*>& zahlen) {
+  const Gemalt* naechste = nullptr;
+  for (const Gemalt* z : zahlen) {
+    const bool inDerReihe = z->ort.top() < zeichen.ort.bottom() && zeichen.ort.top() < z->ort.bottom();
+    if (inDerReihe && z->ort.left() < zeichen.ort.left() &&
+        (naechste == nullptr || z->ort.left() > naechste->ort.left())) {
+      naechste = z;
+    }
+  }
+  return naechste;
+}
+
+Gesehen legendeImDruck(const std::vector<Gemalt>& zeilen) {
+  Gesehen g;
+  static const QRegularExpression rot(QStringLiteral("Rot: (.+)$"));
+  for (const Gemalt& z : zeilen) {
+    if (const auto r = rot.match(z.text); r.hasMatch() && z.text.startsWith(QStringLiteral("Beginn einer Madaphase"))) {
+      g.insert(fmt::format("Legende {}", alsText(r.captured(1).trimmed())));
+    }
+  }
+  return g;
+}
+
+// The printed year: each month's box below its bold name, in it the weekdays' short names,
+// the days' numbers below them (red on a holiday) with the signs beside them, and below the
+// grid the box's holidays in red, a line each ("6.–9. Nationalfeiertag"; a line that does
+// not begin with days continues the one before).
+std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemJahresdruck(const calendar::Jahresblatt& jahr) {
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  Aufzeichnungsseite seite(&puffer);
+  druck::jahrMalen(seite, jahr);
+  const std::vector<Gemalt> zeilen = seite.zeilen();
+  std::vector<const Gemalt*> namen;
+  for (const Gemalt& z : zeilen) {
+    if (std::ranges::find(calendar::monatsliste, alsText(z.text)) != calendar::monatsliste.end()) {
+      namen.push_back(&z);
+    }
+  }
+  // A piece's box: the name above it and to its left, the lowest, then the rightmost.
+  const auto kastenVon = [&namen](const Gemalt& z) -> const Gemalt* {
+    const Gemalt* kasten = nullptr;
+    for (const Gemalt* n : namen) {
+      if (n->ort.left() <= z.ort.left() + 1 && n->ort.top() <= z.ort.top() + 1 &&
+          (kasten == nullptr ||
+           std::pair(n->ort.top(), n->ort.left()) > std::pair(kasten->ort.top(), kasten->ort.left()))) {
+        kasten = n;
+      }
+    }
+    return kasten;
   };
-  std::multiset<std::string> spannen;
-  static const std::regex feiertag("^\\d{1,2}\\.(–\\d{1,2}\\.)? .+$");
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (!std::regex_match(zeilen[i], feiertag)) {
+  std::map<const Gemalt*, std::vector<const Gemalt*>> inhalt;
+  for (const Gemalt& z : zeilen) {
+    if (const Gemalt* kasten = kastenVon(z); kasten != nullptr && kasten != &z) {
+      inhalt[kasten].push_back(&z);
+    }
+  }
+  std::map<std::string, Gesehen> monate;
+  static const QRegularExpression kuerzel(QStringLiteral("^[A-Z][a-z]$"));
+  static const QRegularExpression spannenanfang(QStringLiteral("^\\d{1,2}\\.(–\\d{1,2}\\.)? "));
+  for (const auto& [kasten, stuecke] : inhalt) {
+    Gesehen& g = monate[alsText(kasten->text)];
+    std::vector<Gemalt> koepfe;
+    std::vector<const Gemalt*> zahlen;
+    std::vector<std::string> spannen;
+    for (const Gemalt* s : stuecke) {
+      if (kuerzel.match(s->text).hasMatch()) {
+        koepfe.push_back(*s);
+      } else if (istZahl(s->text)) {
+        zahlen.push_back(s);
+      }
+    }
+    for (const Gemalt* z : zahlen) {
+      g.insert(fmt::format("{} unter {}", z->text.toInt(), alsText(kopfUeber(*z, koepfe))));
+      if (rot(z->farbe)) {
+        g.insert(fmt::format("{} Feiertag", z->text.toInt()));
+      }
+    }
+    for (const Gemalt* s : stuecke) {
+      if (istPhasenzeichen(s->text)) {
+        const Gemalt* zahl = zahlVor(*s, zahlen);
+        g.insert(fmt::format("{} {}", zahl != nullptr ? zahl->text.toInt() : 0, alsText(s->text)));
+      } else if (rot(s->farbe) && !istZahl(s->text)) {
+        if (spannenanfang.match(s->text).hasMatch() || spannen.empty()) {
+          spannen.push_back(alsText(s->text.trimmed()));
+        } else {
+          spannen.back() += " " + alsText(s->text.trimmed());
+        }
+      }
+    }
+    for (const std::string& s : spannen) {
+      g.insert("Spanne " + s);
+    }
+  }
+  return {monate, legendeImDruck(zeilen)};
+}
+
+// The printed month: the weekdays' names over the columns; in each cell the day's number
+// (red on a holiday), its sign, and below them its lines, the holidays' red, the events'
+// black; the earthly span beside the title.
+std::pair<Gesehen, Gesehen> ausDemMonatsdruck(const calendar::Monatsblatt& monat) {
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  Aufzeichnungsseite seite(&puffer);
+  druck::monatMalen(seite, monat);
+  const std::vector<Gemalt> zeilen = seite.zeilen();
+  Gesehen g;
+  std::vector<Gemalt> koepfe;
+  std::vector<const Gemalt*> zahlen;
+  double legendenzeile = std::numeric_limits<double>::max();
+  static const QRegularExpression irdischBis(QStringLiteral("^irdisch (\\S+) bis (\\S+)$"));
+  for (const Gemalt& z : zeilen) {
+    if (std::ranges::find(calendar::wochentage, alsText(z.text)) != calendar::wochentage.end()) {
+      koepfe.push_back(z);
+    } else if (istZahl(z.text)) {
+      zahlen.push_back(&z);
+    } else if (z.text.startsWith(QStringLiteral("Beginn einer Madaphase"))) {
+      legendenzeile = z.ort.top();
+    } else if (const auto b = irdischBis.match(z.text); b.hasMatch()) {
+      g.insert(
+          fmt::format("irdisch {} {}", iso(deutsch(alsText(b.captured(1)))), iso(deutsch(alsText(b.captured(2))))));
+    }
+  }
+  const double unterDenKoepfen = koepfe.empty() ? 0 : koepfe.front().ort.bottom();
+  std::map<const Gemalt*, std::pair<QStringList, QStringList>> texte;  // a day's red and black lines
+  for (const Gemalt* z : zahlen) {
+    g.insert(fmt::format("{} unter {}", z->text.toInt(), kopfkuerzel(alsText(kopfUeber(*z, koepfe)))));
+    if (rot(z->farbe)) {
+      g.insert(fmt::format("{} Feiertag", z->text.toInt()));
+    }
+  }
+  for (const Gemalt& s : zeilen) {
+    if (istPhasenzeichen(s.text) && s.ort.top() < legendenzeile) {
+      const Gemalt* zahl = zahlVor(s, zahlen);
+      g.insert(fmt::format("{} {}", zahl != nullptr ? zahl->text.toInt() : 0, alsText(s.text)));
       continue;
     }
-    std::string gelesen = zeilen[i];
-    while (!modell.contains(gelesen) && i + 1 < zeilen.size() && beginntEine(gelesen + " " + zeilen[i + 1])) {
-      gelesen += " " + zeilen[++i];
+    if (istZahl(s.text) || s.ort.top() <= unterDenKoepfen || s.ort.top() >= legendenzeile) {
+      continue;
     }
-    spannen.insert(gelesen);
+    // The line's cell: the day whose number stands above it in its column.
+    const QString spalte = kopfUeber(s, koepfe);
+    const Gemalt* tag = nullptr;
+    for (const Gemalt* z : zahlen) {
+      if (kopfUeber(*z, koepfe) == spalte && z->ort.top() < s.ort.top() &&
+          (tag == nullptr || z->ort.top() > tag->ort.top())) {
+        tag = z;
+      }
+    }
+    if (tag != nullptr) {
+      (rot(s.farbe) ? texte[tag].first : texte[tag].second) << s.text.trimmed();
+    }
   }
-  return spannen;
+  for (const auto& [tag, zeilenDesTages] : texte) {
+    if (!zeilenDesTages.first.isEmpty()) {
+      g.insert(fmt::format("{} Feiertage: {}", tag->text.toInt(), alsText(zeilenDesTages.first.join(' '))));
+    }
+    if (!zeilenDesTages.second.isEmpty()) {
+      g.insert(fmt::format("{} Ereignisse: {}", tag->text.toInt(), alsText(zeilenDesTages.second.join(' '))));
+    }
+  }
+  return {g, legendeImDruck(zeilen)};
 }
 
-std::string beschreibung(const Gesehen& g) {
-  std::string text = "spannen:";
-  for (const std::string& s : g.spannen) {
-    text += " [" + s + "]";
+// ---- The players' calendar file -----------------------------------------------------------
+
+// Each VEVENT of the calendar: its first day, the day after its last, its category and title.
+Gesehen ausDerKalenderdatei(const std::string& ics) {
+  std::string text = ics;
+  for (auto falte = text.find("\r\n "); falte != std::string::npos; falte = text.find("\r\n ")) {
+    text.erase(falte, 3);
   }
-  text += "\nzeichen:";
-  for (const std::string& z : g.zeichen) {
-    text += " [" + z + "]";
+  const auto datum = [](const std::string& wert) {
+    return fmt::format("{}-{}-{}", wert.substr(0, 4), wert.substr(4, 2), wert.substr(6, 2));
+  };
+  const auto ohneEscapes = [](const std::string& wert) {
+    std::string klar;
+    for (std::size_t i = 0; i < wert.size(); ++i) {
+      klar += wert[i] == '\\' && i + 1 < wert.size() ? wert[++i] : wert[i];
+    }
+    return klar;
+  };
+  Gesehen g;
+  std::map<std::string, std::string> termin;
+  for (std::size_t von = 0; von < text.size();) {
+    const std::size_t ende = std::min(text.find("\r\n", von), text.size());
+    const std::string zeile = text.substr(von, ende - von);
+    von = ende + 2;
+    if (zeile == "END:VEVENT") {
+      g.insert(fmt::format("ics {} {} {}: {}", datum(termin["DTSTART;VALUE=DATE"]), datum(termin["DTEND;VALUE=DATE"]),
+                           termin["CATEGORIES"], ohneEscapes(termin["SUMMARY"])));
+      termin.clear();
+    } else if (const auto doppelpunkt = zeile.find(':'); doppelpunkt != std::string::npos) {
+      termin[zeile.substr(0, doppelpunkt)] = zeile.substr(doppelpunkt + 1);
+    }
   }
-  text += "\nirdisch: ";
-  text += g.irdisch ? fmt::format("{} – {}", platform::Kurzdatum{g.irdisch->erster, platform::isoFormat},
-                                  platform::Kurzdatum{g.irdisch->letzter, platform::isoFormat})
-                    : std::string("keines");
-  return text;
+  return g;
 }
 
-bool gleich(const Gesehen& a, const Gesehen& b) {
-  return a.spannen == b.spannen && a.zeichen == b.zeichen && a.irdisch == b.irdisch;
+// ---- Comparing ----------------------------------------------------------------------------
+
+// What one side has that the other lacks, for the message of a failure.
+QString unterschied(const Gesehen& gesehen, const Gesehen& erwartet) {
+  QStringList zuviel;
+  QStringList fehlt;
+  for (const std::string& f : gesehen) {
+    if (gesehen.count(f) > erwartet.count(f)) {
+      zuviel << alsQString(f);
+    }
+  }
+  for (const std::string& f : erwartet) {
+    if (erwartet.count(f) > gesehen.count(f)) {
+      fehlt << alsQString(f);
+    }
+  }
+  zuviel.removeDuplicates();
+  fehlt.removeDuplicates();
+  return QStringLiteral("  gezeigt, nicht im Modell: [%1]\n  im Modell, nicht gezeigt: [%2]")
+      .arg(zuviel.join(QStringLiteral("] [")), fehlt.join(QStringLiteral("] [")));
 }
 
 }  // namespace
@@ -284,8 +839,9 @@ class AnsichtenTest : public QObject {
   void jedeAnsichtZeigtDasModell_data() {
     QTest::addColumn<int>("jahr");
     QTest::addColumn<calendar::Aera>("aera");
-    // a leap year (its Nameless Days end on 31 December), an ordinary one, the year the count
-    // jumps at 1990, years without earthly dates before the year 1 and after 9999
+    // the campaign's year, a leap year (its Nameless Days end on 31 December), an ordinary
+    // one, the year the count jumps at 1990, years without earthly dates before the year 1
+    // and after 9999
     QTest::newRow("1031 nach (2008)") << 1031 << Aera::nach;
     QTest::newRow("1033 nach (2010)") << 1033 << Aera::nach;
     QTest::newRow("1012 nach (1989)") << 1012 << Aera::nach;
@@ -296,46 +852,97 @@ class AnsichtenTest : public QObject {
   void jedeAnsichtZeigtDasModell() {
     QFETCH(int, jahr);
     QFETCH(calendar::Aera, aera);
-    const calendar::Jahresblatt modell = calendar::jahresblatt(jahr, aera);
+    const campaign::Kampagne kampagne(std::string(kampagnentext), grammar::Umgebung::jetzt());
+    QVERIFY(kampagne.unlesbar().empty());
+    QVERIFY(kampagne.tag().has_value());
+    const calendar::Tagesnummer kampagnentagDa = kampagne.tag()->nummer;
+    calendar::Jahresblatt modell = calendar::jahresblatt(jahr, aera);
+    campaign::eintragen(kampagne, modell);
     const avdatum::Blattumgebung umgebung{
-        .format = platform::deutschesFormat, .heute = std::nullopt, .kampagnentag = std::nullopt, .breite = 80};
+        .format = platform::deutschesFormat, .heute = std::nullopt, .kampagnentag = kampagnentagDa, .breite = 80};
 
     fmt::memory_buffer jahrText;
     avdatum::jahrAlsText(jahrText, modell, umgebung);
+    const auto [terminaljahr, terminallegende] = ausDemTerminaljahr(fmt::to_string(jahrText));
     fmt::memory_buffer html;
     avdatum::jahrAlsHtml(html, modell, umgebung);
-    const auto htmlMonate = ausDemHtml(fmt::to_string(html));
+    const auto [htmlMonate, htmlLegende] = ausDemHtml(fmt::to_string(html));
+    const auto [jahresdruck, drucklegende] = ausDemJahresdruck(modell);
+    QCOMPARE(terminaljahr.size(), modell.monate.size());
     QCOMPARE(htmlMonate.size(), modell.monate.size());
-    const QTemporaryDir ordner;  // a campaign not there: no events
-    TMonatsblatt fenster(nullptr, {}, platform::ui::alsPfad(ordner.filePath(QStringLiteral("kampagne.txt"))));
-    std::multiset<std::string> spannenDesModells;
+    QCOMPARE(jahresdruck.size(), modell.monate.size());
 
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("kampagne.txt"));
+    {
+      QFile f(datei);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(kampagnentext.data(), static_cast<qint64>(kampagnentext.size()));
+    }
+    TMonatsblatt fenster(nullptr, {}, platform::ui::alsPfad(datei));
+    fenster.resize(1100, 800);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_VERIFY(fenster.kampagne().gelesen());
+
+    using calendar::Marke;
+    const calendar::Legende jahreslegende = calendar::legende(modell, kampagnentagDa);
+    const auto vergleichen = [](const char* ansicht, std::string_view monat, const Gesehen& gesehen,
+                                const Gesehen& erwartet) {
+      return gesehen == erwartet
+                 ? QString()
+                 : QStringLiteral("%1, %2:\n%3\n").arg(ansicht, alsQString(monat), unterschied(gesehen, erwartet));
+    };
+    QString fehler;
+    fehler += vergleichen("Legende des Jahres im Terminal", "", terminallegende,
+                          legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis,
+                                                            Marke::feiertagUndEreignis, Marke::kampagnentag}));
+    fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
+                          legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::kampagnentag}));
+    fehler +=
+        vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
+
+    constexpr unsigned imTerminal =
+        spalte | zeichen | feiertag | ereignis | kampagnentag | kampagnentagAllein | ereignistext | spanne | irdisch;
     for (const calendar::Monatsblatt& monat : modell.monate) {
-      const Gesehen erwartet = ausDemModell(monat);
-      spannenDesModells.insert(erwartet.spannen.begin(), erwartet.spannen.end());
-
+      const std::string name(monat.name());
       fmt::memory_buffer text;
       avdatum::monatAlsText(text, monat, umgebung);
+      const auto [terminalmonat, monatslegende] = ausDemTerminalmonat(fmt::to_string(text));
       fmt::memory_buffer json;
       avdatum::monatAlsJson(json, monat);
-      Gesehen jahresblatt = erwartet;
-      jahresblatt.spannen = spannenDesJahres(fmt::to_string(jahrText), calendar::monate.at(monat.mon));
+      fmt::memory_buffer kalender;
+      avdatum::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
+      const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
 
-      const std::vector<std::pair<const char*, Gesehen>> ansichten{
-          {"Monat im Terminal", ausDemTerminal(fmt::to_string(text))},
-          {"Jahr im Terminal", jahresblatt},
-          {"HTML", htmlMonate.at(std::string(monat.name()))},
-          {"JSON", ausDemJson(fmt::to_string(json), erwartet)},
-          {"Fenster", ausDemFenster(fenster, monat)},
+      const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };
+      const std::vector<std::tuple<const char*, Gesehen, Gesehen>> ansichten{
+          {"Monat im Terminal", terminalmonat, modellFuer(imTerminal)},
+          {"Legende des Monats im Terminal", monatslegende,
+           legendeDesModells(calendar::legende(monat, kampagnentagDa),
+                             {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag})},
+          {"Jahr im Terminal", terminaljahr.at(name), modellFuer(imTerminal)},
+          {"HTML", htmlMonate.at(name),
+           modellFuer(spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch)},
+          {"JSON", ausDemJson(fmt::to_string(json)),
+           modellFuer(spalte | phase | feiertag | ereignistext | spanne | irdisch)},
+          {"Fenster", ausDemFenster(fenster, monat),
+           modellFuer(spalte | zeichen | feiertag | ereignistext | zeilen | kampagnentag | spanne | irdisch)},
+          {"Jahresdruck", jahresdruck.at(name), modellFuer(spalte | zeichen | feiertag | spanne)},
+          {"Monatsdruck", monatsdruck,
+           modellFuer(spalte | zeichen | feiertag | feiertagstexte | ereignistexte | irdisch)},
+          {"Legende des Monatsdrucks", monatsdrucklegende,
+           legendeDesModells(calendar::legende(monat, std::nullopt), {Marke::feiertag})},
+          {"Kalenderdatei", ausDerKalenderdatei(fmt::to_string(kalender)), modellFuer(ics)},
       };
-      for (const auto& [name, gesehen] : ansichten) {
-        QVERIFY2(gleich(gesehen, erwartet),
-                 qPrintable(QStringLiteral("%1, %2:\n%3\nstatt\n%4")
-                                .arg(name, alsQString(monat.name()), alsQString(beschreibung(gesehen)),
-                                     alsQString(beschreibung(erwartet)))));
+      for (const auto& [ansicht, gesehen, erwartet] : ansichten) {
+        fehler += vergleichen(ansicht, name, gesehen, erwartet);
       }
     }
-    QCOMPARE(spannenImDruck(modell, spannenDesModells), spannenDesModells);
+    if (!fehler.isEmpty()) {
+      qWarning().noquote() << fehler;  // whole: a failure's message is cut short
+    }
+    QVERIFY2(fehler.isEmpty(), "views differ from the model");
   }
 };
 
