@@ -14,8 +14,12 @@ char* langKopieren(char* aus, std::string_view text) {
 
 void ueberDasEnde(std::ptrdiff_t noetig, std::ptrdiff_t frei) {
   // A fault of the program, not of its input: no German message, no way out but to stop.
-  fmt::print(stderr, "platform::Feder: a piece of {} bytes does not fit in the {} bytes left of its room\n", noetig,
-             frei);
+  if (frei < 0) {
+    fmt::print(stderr, "platform::Feder: written {} bytes past the end of its room\n", -frei);
+  } else {
+    fmt::print(stderr, "platform::Feder: a piece of {} bytes does not fit in the {} bytes left of its room\n", noetig,
+               frei);
+  }
   std::abort();
 }
 

@@ -25,14 +25,22 @@ struct Raum {
   std::size_t bytes;
 };
 
+// Whether a pen checks each piece against the end of its Feld: in debug builds, and where
+// the standard library checks its own bounds (the sanitizer and fuzz builds).
+#if !defined(NDEBUG) || defined(_GLIBCXX_ASSERTIONS)
+inline constexpr bool jedesStueckPruefen = true;
+#else
+inline constexpr bool jedesStueckPruefen = false;
+#endif
+
 namespace detail {
 
 // Copies a longer text, out of line: where the compiler sees a short object behind the text,
 // the long branch of kurzKopieren would otherwise warn of copying past it.
 char* langKopieren(char* aus, std::string_view text);
 
-// A pen went past the end of the room it was given: says so on standard error and aborts,
-// before a byte beyond the room is written.
+// A pen went, or would go, past the end of the room it was given: says so on standard error
+// and aborts.
 [[noreturn]] void ueberDasEnde(std::ptrdiff_t noetig, std::ptrdiff_t frei);
 
 // Copies a text of a few bytes with moves of fixed size, overlapping where its length is
@@ -79,10 +87,11 @@ struct Feld {
 // Writes a line piece by piece: literals, texts and numbers, one after the other, as
 // `feder << wochentag << ", " << tag << ". "`. Into a Feld every piece is copied inline:
 // {fmt} hands each piece of a few bytes to a call of memcpy, and those calls were a third of
-// the time of a day's JSON answer. Each piece is checked against the end first (one
-// comparison); a piece that does not fit aborts the program instead of writing past the
-// room. Into a Schranke the pieces are counted; into any other output iterator they are
-// copied as they are.
+// the time of a day's JSON answer. Where the pen has gone past its Feld, asking for its end
+// aborts the program (one comparison for a line); in debug and sanitizer builds each piece
+// is checked before it is written (a comparison for each piece, a tenth of the batch's
+// instructions). Into a Schranke the pieces are counted; into any other output iterator
+// they are copied as they are.
 template <typename Aus>
 class Feder {
  public:
@@ -95,7 +104,14 @@ class Feder {
   explicit Feder(Feld feld) requires insFeld : aus_(feld.anfang), grenze_(feld.ende) {}
 
   // Where the next piece would go.
-  [[nodiscard]] constexpr Stelle ende() const { return aus_; }
+  [[nodiscard]] constexpr Stelle ende() const {
+    if constexpr (insFeld) {
+      if (aus_ > grenze_) [[unlikely]] {
+        detail::ueberDasEnde(0, grenze_ - aus_);
+      }
+    }
+    return aus_;
+  }
 
   // A literal: its length is known when compiling, so its copy is a few moves.
   template <std::size_t N>
@@ -166,10 +182,12 @@ class Feder {
   static constexpr std::size_t groessteZahl = 11;
 
  private:
-  // Aborts unless n more bytes fit before the end of the room.
-  void platz(std::size_t n) const {
-    if (static_cast<std::size_t>(grenze_ - aus_) < n) [[unlikely]] {
-      detail::ueberDasEnde(static_cast<std::ptrdiff_t>(n), grenze_ - aus_);
+  // Aborts unless n more bytes fit before the end of the room, where each piece is checked.
+  void platz([[maybe_unused]] std::size_t n) const {
+    if constexpr (jedesStueckPruefen) {
+      if (static_cast<std::size_t>(grenze_ - aus_) < n) [[unlikely]] {
+        detail::ueberDasEnde(static_cast<std::ptrdiff_t>(n), grenze_ - aus_);
+      }
     }
   }
 

@@ -59,22 +59,22 @@ TEST(Feder, ZaehltTexteGenauUndZahlenMitIhrerGroesstenLaenge) {
   EXPECT_EQ(platform::hoechstens([](auto& feder) { feder << 7; }), std::to_string(INT_MIN).size());
 }
 
-// A piece that does not fit stops the program before a byte lands behind the room: the
-// room ends at the fifth byte, the next is marked and must stay so.
+// A pen that goes past its room stops the program: in every build when its end is asked
+// for, in debug and sanitizer builds before the piece is written. The Feld ends inside an
+// array, so that a piece written past it lands in the array.
 TEST(FederDeathTest, HaeltAmEndeIhresRaums) {
   const auto schreiben = [](std::size_t raum, auto stueck) {
     std::array<char, 8> feld{};
-    feld.fill('#');
     platform::Feder feder(platform::Feld{feld.data(), feld.data() + raum});
     feder << "abc";
     stueck(feder);
-    return feld.at(raum) == '#' ? 0 : 1;
+    return feder.ende() - feld.data();
   };
-  EXPECT_DEATH(schreiben(5, [](auto& feder) { feder << std::string_view("xyz"); }), "does not fit");
-  EXPECT_DEATH(schreiben(5, [](auto& feder) { feder << "xyz"; }), "does not fit");
-  EXPECT_DEATH(schreiben(3, [](auto& feder) { feder << 'x'; }), "does not fit");
-  EXPECT_DEATH(schreiben(5, [](auto& feder) { feder << 1; }), "does not fit");
-  EXPECT_EQ(schreiben(5, [](auto& feder) { feder << std::string_view("xy"); }), 0);
+  EXPECT_DEATH(schreiben(5, [](auto& feder) { feder << std::string_view("xyz"); }), "of its room");
+  EXPECT_DEATH(schreiben(5, [](auto& feder) { feder << "xyz"; }), "of its room");
+  EXPECT_DEATH(schreiben(3, [](auto& feder) { feder << 'x'; }), "of its room");
+  EXPECT_DEATH(schreiben(3, [](auto& feder) { feder << 1; }), "of its room");
+  EXPECT_EQ(schreiben(5, [](auto& feder) { feder << std::string_view("xy"); }), 5);
 }
 
 }  // namespace
