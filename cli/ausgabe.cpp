@@ -293,7 +293,7 @@ constexpr std::size_t raumFuerTextTag = raumFuer(
 
 // Writes through a plain pointer into room made beforehand, counted above for all that
 // schreiben can write: {fmt}'s check of a growing buffer for every piece cost the batch more
-// than the reckoning of the day. The pen stops the program before it would write past it.
+// than the reckoning of the day. A pen that went past it stops the program (platform::Feder).
 template <typename Schreiben>
 void imRaum(fmt::memory_buffer& ziel, std::size_t raum, Schreiben schreiben) {
   const std::size_t vorher = ziel.size();
