@@ -34,7 +34,7 @@ struct Zyklenzeile {
 };
 
 // True when the day has a holiday line.
-inline bool hatFeiertag(const TAdat& tag) {
+constexpr bool hatFeiertag(const TAdat& tag) {
   return std::ranges::any_of(feiertageIm(tag.mon), [&tag](const Feiertag& zeile) { return enthaelt(zeile, tag.tag); });
 }
 
@@ -52,16 +52,17 @@ struct Zeilenformat {
 
 namespace calendar {
 
-// The lines written piece by piece, for the answers that write many days.
+// The lines written piece by piece, for the answers that write many days; at compile time
+// too, where a pen counts the room they take.
 template <typename Aus>
-platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Datumszeile& zeile) {
+constexpr platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Datumszeile& zeile) {
   const TAdat& t = zeile.tag;
   return feder << wochentage.at(t.wtag) << ", " << t.tag << ". " << monate.at(t.mon) << ' ' << t.jahr << ' '
                << aeraWort(t.vor) << " Bosparans Fall";
 }
 
 template <typename Aus>
-platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Feiertagszeile& zeile) {
+constexpr platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Feiertagszeile& zeile) {
   std::string_view davor;
   fuerJedenFeiertag(zeile.tag.tag, zeile.tag.mon, [&feder, &davor, &zeile](std::string_view text) {
     feder << davor << text;
@@ -71,7 +72,7 @@ platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Feiertagszei
 }
 
 template <typename Aus>
-platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Zyklenzeile& zeile) {
+constexpr platform::Feder<Aus>& operator<<(platform::Feder<Aus>& feder, const Zyklenzeile& zeile) {
   const TAdat& t = zeile.tag;
   return feder << '(' << zyklus7.at(t.wtag) << ", " << zyklus6.at(t.sechs) << ", " << zyklus5.at(t.gruppe) << ", "
                << madaphasen.at(t.phase) << ')';

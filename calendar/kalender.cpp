@@ -32,7 +32,7 @@ std::optional<IrdischeTage> irdischeTage(Tagesnummer nummer) {
     return std::nullopt;
   }
   const platform::Datum erster = platform::plusTage(*neujahr, index);
-  const bool fuenfterNamenloserImSchaltjahr = index == tageJeJahr - 1 && std::chrono::year{irdisch}.is_leap();
+  const bool fuenfterNamenloserImSchaltjahr = kannZweiIrdischeTageHaben(index) && std::chrono::year{irdisch}.is_leap();
   return IrdischeTage{erster, fuenfterNamenloserImSchaltjahr ? platform::plusTage(erster, 1) : erster};
 }
 

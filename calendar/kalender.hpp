@@ -49,6 +49,14 @@ struct IrdischeTage {
 };
 std::optional<IrdischeTage> irdischeTage(Tagesnummer nummer);
 
+// True for the day index of the fifth Nameless Day, the year's last: the one day that has
+// two earthly dates where its earthly year is a leap year. Cheaper to ask than irdischeTage,
+// for a caller that needs the second date only where there may be one.
+constexpr bool kannZweiIrdischeTageHaben(int index) { return index == tageJeJahr - 1; }
+constexpr bool kannZweiIrdischeTageHaben(const TAdat& tag) {
+  return kannZweiIrdischeTageHaben(indexVon(tag.tag, tag.mon));
+}
+
 // One day of a sheet: its values, its earthly dates, whether a moon phase begins on it
 // (its phase differs from the day before's, jumps at the year's end included), its
 // holidays in table order, and the campaign's events on it, as handed in by the campaign.

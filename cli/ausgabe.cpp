@@ -3,10 +3,12 @@
 #include <fmt/compile.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/kalender.hpp"
@@ -20,9 +22,16 @@ namespace avdatum {
 
 namespace {
 
+using platform::detail::KurzdatumText;
+using Feder = platform::Feder<platform::Feld>;
+template <typename Aus>
+using FederIn = platform::Feder<Aus>;
+template <typename Aus>
+constexpr bool zaehlt = std::is_same_v<Aus, platform::Schranke>;
+
 // A JSON string of an ISO date written beforehand, or null.
 struct JsonDatum {
-  const std::optional<platform::detail::KurzdatumText>& text;
+  const std::optional<KurzdatumText>& text;
 };
 // The holiday texts of a day as JSON strings, separated by commas.
 struct JsonFeiertage {
@@ -34,56 +43,13 @@ struct JsonZaehlungen {
 };
 
 // The ISO text of a date, or none.
-std::optional<platform::detail::KurzdatumText> isoText(const std::optional<platform::Datum>& datum) {
+std::optional<KurzdatumText> isoText(const std::optional<platform::Datum>& datum) {
   return datum ? std::optional(platform::detail::kurzdatumText(*datum, platform::isoFormat)) : std::nullopt;
 }
 
 // Printable ASCII other than quote and backslash, which JSON takes as it stands.
 constexpr bool bleibtInJson(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-}
-
-// The longest word of a table.
-constexpr std::size_t laengstes(const auto& tabelle) {
-  return std::ranges::max(tabelle, {}, &std::string_view::size).size();
-}
-
-// Room for everything an answer writes of its day: the labels and member names, seven
-// numbers of at most eleven characters, each line with its longest words, the date.
-constexpr std::size_t raumFuerEinenTag = [] {
-  constexpr std::size_t zahl = 11;  // the most characters of an int
-  std::size_t feiertag = 0;
-  for (int mon = 0; mon <= calendar::namenloserMonat; ++mon) {
-    for (int tag = 1; tag <= calendar::monatslaenge(mon); ++tag) {
-      std::size_t zeile = 0;
-      calendar::fuerJedenFeiertag(tag, mon,
-                                  [&zeile](std::string_view text) { zeile += (zeile == 0 ? 0 : 2) + text.size(); });
-      feiertag = std::max(feiertag, zeile);
-    }
-  }
-  const std::size_t datumszeile =
-      laengstes(calendar::wochentage) + laengstes(calendar::monate) + laengstes(calendar::aeraWorte) + 2 * zahl + 32;
-  const std::size_t zyklen = laengstes(calendar::zyklus7) + laengstes(calendar::zyklus6) +
-                             laengstes(calendar::zyklus5) + laengstes(calendar::madaphasen) + 16;
-  // The names once more as members, the holiday texts as a list (a quote, comma and quote
-  // in place of each ", ").
-  const std::size_t namen = laengstes(calendar::wochentage) + laengstes(calendar::monate) +
-                            laengstes(calendar::madaphasen) + zyklen + 2 * feiertag + 128;
-  constexpr std::size_t letztesDatum = 32;  // ,"irdisch_bis":"YYYY-MM-DD" and more
-  // ,"zaehlungen":{…} with each count's key and year, and the text line of one count
-  constexpr std::size_t zaehlungen = 16 + calendar::zaehlweisen.size() * (8 + zahl) + 32;
-  return 256 + 7 * zahl + datumszeile + feiertag + zyklen + namen + letztesDatum + zaehlungen + 16;
-}();
-
-// Writes through a plain pointer into room made beforehand for all that schreiben can
-// write: {fmt}'s check of a growing buffer for every piece cost the batch more than the
-// reckoning of the day.
-template <typename Schreiben>
-void imRaum(fmt::memory_buffer& ziel, std::size_t raum, Schreiben schreiben) {
-  const std::size_t vorher = ziel.size();
-  ziel.resize(vorher + raum);
-  char* const ende = schreiben(ziel.data() + vorher);
-  ziel.resize(static_cast<std::size_t>(ende - ziel.data()));
 }
 
 // Every word of the tables stands in JSON as it is (no quote, backslash or control
@@ -100,19 +66,30 @@ static_assert(alleOhneEscapes(calendar::wochentage) && alleOhneEscapes(calendar:
               std::ranges::all_of(calendar::feiertage,
                                   [](const calendar::Feiertag& f) { return jsonOhneEscapes(f.text); }));
 
-using Feder = platform::Feder<char*>;
+// A date's text as it is; counted at the most characters its text holds.
+template <typename Aus>
+constexpr FederIn<Aus>& operator<<(FederIn<Aus>& feder, const KurzdatumText& datum) {
+  if constexpr (zaehlt<Aus>) {
+    return feder << platform::Raum{datum.zeichen.size()};
+  } else {
+    return feder << datum.text();
+  }
+}
 
-Feder& operator<<(Feder& feder, const JsonDatum& json) {
+template <typename Aus>
+constexpr FederIn<Aus>& operator<<(FederIn<Aus>& feder, const JsonDatum& json) {
   if (!json.text) {
     return feder << "null";
   }
-  return feder << '"' << json.text->text() << '"';
+  return feder << '"' << *json.text << '"';
 }
 
 // One line for each set of counts a year shows: a loop over the counts with a key and a
 // comma each cost the JSON batch a seventh of its time. The counts begin in this order, so
-// a year shows all three, Horas and nJL, nJL alone, or none.
-Feder& operator<<(Feder& feder, const JsonZaehlungen& json) {
+// a year shows all three, Horas and nJL, nJL alone, or none. A test holds these lines to
+// calendar::jahrInZaehlung for every year.
+template <typename Aus>
+constexpr FederIn<Aus>& operator<<(FederIn<Aus>& feder, const JsonZaehlungen& json) {
   using calendar::Zaehlung;
   using calendar::zaehlweise;
   static_assert(zaehlweise(Zaehlung::hal).erstesJahr - zaehlweise(Zaehlung::hal).versatz >=
@@ -136,50 +113,224 @@ Feder& operator<<(Feder& feder, const JsonZaehlungen& json) {
 }
 
 // The holiday line with quotes around each text: its words need no escaping.
-Feder& operator<<(Feder& feder, const JsonFeiertage& json) {
+template <typename Aus>
+constexpr FederIn<Aus>& operator<<(FederIn<Aus>& feder, const JsonFeiertage& json) {
   if (!calendar::hatFeiertag(json.tag)) {
     return feder;
   }
   return feder << '"' << calendar::Feiertagszeile{json.tag, "\",\""} << '"';
 }
 
-// The members of a day, without braces, into room made beforehand; the list of events is
-// opened, for the caller to fill and close: a day without events costs only its "]".
+// The members of a day, without braces; the list of events is opened, for the caller to
+// fill and close: a day without events costs only its "]".
+template <typename Aus>
+constexpr void tagesfelderSchreiben(FederIn<Aus>& feder, const calendar::TAdat& tag,
+                                    const std::optional<KurzdatumText>& irdisch,
+                                    const std::optional<KurzdatumText>& irdischBis) {
+  using calendar::madaphasen;
+  feder << R"("tag":)" << tag.tag << R"(,"mon":)" << tag.mon << R"(,"jahr":)" << tag.jahr << R"(,"wtag":)" << tag.wtag
+        << R"(,"sechs":)" << tag.sechs << R"(,"gruppe":)" << tag.gruppe << R"(,"phase":)" << tag.phase << R"(,"vor":")"
+        << calendar::aeraWort(tag.vor) << R"(","zeilen":[")" << calendar::Datumszeile{tag} << R"(",")"
+        << calendar::Feiertagszeile{tag} << R"(",")" << calendar::Zyklenzeile{tag} << R"("],"irdisch":)"
+        << JsonDatum{irdisch} << R"(,"wochentag":")" << calendar::wochentage.at(tag.wtag) << R"(","monat":")"
+        << calendar::monate.at(tag.mon) << R"(","madaphase":")" << madaphasen.at(tag.phase) << R"(","zyklen":[")"
+        << calendar::zyklus7.at(tag.wtag) << R"(",")" << calendar::zyklus6.at(tag.sechs) << R"(",")"
+        << calendar::zyklus5.at(tag.gruppe) << R"(",")" << madaphasen.at(tag.phase) << R"("],"feiertage":[)"
+        << JsonFeiertage{tag} << R"(],"irdisch_bis":)" << JsonDatum{irdischBis} << R"(,"zaehlungen":)"
+        << JsonZaehlungen{tag} << R"(,"ereignisse":[)";
+}
+
+// Why a day has no earthly date.
+inline constexpr std::array<std::string_view, 2> ohneIrdischesDatum{"keines (vor dem Jahr 1)",
+                                                                    "keines (nach dem Jahr 9999)"};
+
+// The earthly line of a day's text: its dates, or none and why.
+struct IrdischeAngabe {
+  std::optional<KurzdatumText> erster;
+  std::optional<KurzdatumText> zweiter;  // where the day has two
+  std::string_view ohne;                 // where it has none
+};
+
+// The labelled lines of a day's text, up to its events.
+template <typename Aus>
+constexpr void textzeilenSchreiben(FederIn<Aus>& feder, const calendar::TAdat& tag, const IrdischeAngabe& irdisch,
+                                   std::optional<calendar::Zaehlung> zaehlung) {
+  feder << "Aventurisch:  " << calendar::Datumszeile{tag} << '\n';
+  if (calendar::hatFeiertag(tag)) {
+    feder << "Feiertag:     " << calendar::Feiertagszeile{tag} << '\n';
+  }
+  feder << "Zyklen:       " << calendar::Zyklenzeile{tag} << '\n';
+  feder << "Irdisch:      ";
+  if (irdisch.erster) {
+    feder << *irdisch.erster;
+    if (irdisch.zweiter) {
+      feder << " und " << *irdisch.zweiter;
+    }
+  } else {
+    feder << irdisch.ohne;
+  }
+  feder << '\n';
+  // Before the count's first year the day has no year in it, and no line.
+  if (const auto jahr = zaehlung ? calendar::jahrInZaehlung(tag.jahr, tag.vor, *zaehlung) : std::nullopt) {
+    feder << "Zählung:      " << *jahr << ' ' << calendar::zaehlweise(*zaehlung).name << '\n';
+  }
+}
+
+// ---- The room an answer takes at most, counted from the code that writes it
+
+// The most bytes schreiben(feder, werte) takes, werte changed by each kind of value in
+// turn: a kind calls its second argument with werte changed in every way it may be. Each
+// piece an answer writes reads values of one kind only, and a pen into a Schranke counts
+// every number at its most characters, so the widest value of each kind, taken together,
+// give the most bytes of every combination.
+template <typename Werte, typename Schreiben, typename... Arten>
+constexpr std::size_t raumFuer(Werte werte, Schreiben schreiben, Arten... arten) {
+  const auto groesse = [&schreiben](const Werte& w) {
+    return platform::hoechstens([&schreiben, &w](auto& feder) { schreiben(feder, w); });
+  };
+  const auto verbreitern = [&werte, &groesse](auto art) {
+    Werte breiteste = werte;
+    std::size_t meiste = groesse(werte);
+    art(werte, [&breiteste, &meiste, &groesse](const Werte& andere) {
+      if (const std::size_t n = groesse(andere); n > meiste) {
+        meiste = n;
+        breiteste = andere;
+      }
+    });
+    werte = breiteste;
+  };
+  (verbreitern(arten), ...);
+  return groesse(werte);
+}
+
+// The kinds of value of a day. Every day of the year, with its place in the six-day cycle.
+constexpr auto jederTagDesJahres = [](auto werte, auto mit) {
+  for (int index = 0; index < calendar::tageJeJahr; ++index) {
+    werte.tag.tag = calendar::tagAusIndex(index);
+    werte.tag.mon = calendar::monatAusIndex(index);
+    werte.tag.sechs = calendar::sechsPosition(werte.tag.tag - 1);
+    werte.tag.gruppe = calendar::sechsGruppe(werte.tag.tag - 1);
+    mit(werte);
+  }
+};
+constexpr auto jederWochentag = [](auto werte, auto mit) {
+  for (werte.tag.wtag = 0; werte.tag.wtag < static_cast<int>(calendar::wochentage.size()); ++werte.tag.wtag) {
+    mit(werte);
+  }
+};
+constexpr auto jedePhase = [](auto werte, auto mit) {
+  for (werte.tag.phase = 0; werte.tag.phase < static_cast<int>(calendar::madaphasen.size()); ++werte.tag.phase) {
+    mit(werte);
+  }
+};
+// The last year of each era and the first of each count: between them the counts a year
+// shows stay the same.
+constexpr auto jedesJahr = [](auto werte, auto mit) {
+  for (const calendar::Aera aera : {calendar::Aera::vor, calendar::Aera::nach}) {
+    werte.tag.jahr = platform::groesstesJahr;
+    werte.tag.vor = aera;
+    mit(werte);
+  }
+  for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+    const calendar::AeraUndJahr erstes = calendar::ausZaehlung(z.erstesJahr, z.art);
+    werte.tag.jahr = erstes.jahr;
+    werte.tag.vor = erstes.aera;
+    mit(werte);
+  }
+};
+
+// A date text for counting: a pen into a Schranke counts it at its most characters.
+inline constexpr KurzdatumText einDatum{};
+
+// The values a day's JSON members are written from, and the most bytes they take: with
+// and without each earthly date.
+struct JsonWerte {
+  calendar::TAdat tag;
+  std::optional<KurzdatumText> irdisch;
+  std::optional<KurzdatumText> irdischBis;
+};
+constexpr auto mitUndOhneDaten = [](JsonWerte werte, auto mit) {
+  for (const bool erstes : {false, true}) {
+    for (const bool letztes : {false, true}) {
+      werte.irdisch = erstes ? std::optional(einDatum) : std::nullopt;
+      werte.irdischBis = letztes ? std::optional(einDatum) : std::nullopt;
+      mit(werte);
+    }
+  }
+};
+constexpr std::size_t raumFuerJsonTag = raumFuer(
+    JsonWerte{}, [](auto& feder, const JsonWerte& w) { tagesfelderSchreiben(feder, w.tag, w.irdisch, w.irdischBis); },
+    jederTagDesJahres, jederWochentag, jedePhase, jedesJahr, mitUndOhneDaten);
+
+// The values a day's text is written from, and the most bytes they take: with each form
+// of its earthly line, in every count or none (the count is a kind with the year, as the
+// line of a count depends on both).
+struct TextWerte {
+  calendar::TAdat tag;
+  IrdischeAngabe irdisch;
+  std::optional<calendar::Zaehlung> zaehlung;
+};
+constexpr auto jedeIrdischeZeile = [](TextWerte werte, auto mit) {
+  for (const IrdischeAngabe& angabe :
+       {IrdischeAngabe{einDatum, std::nullopt, {}}, IrdischeAngabe{einDatum, einDatum, {}},
+        IrdischeAngabe{std::nullopt, std::nullopt, ohneIrdischesDatum[0]},
+        IrdischeAngabe{std::nullopt, std::nullopt, ohneIrdischesDatum[1]}}) {
+    werte.irdisch = angabe;
+    mit(werte);
+  }
+};
+constexpr auto jedesJahrInJederZaehlung = [](TextWerte werte, auto mit) {
+  werte.zaehlung = std::nullopt;
+  jedesJahr(werte, mit);
+  for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+    werte.zaehlung = z.art;
+    jedesJahr(werte, mit);
+  }
+};
+constexpr std::size_t raumFuerTextTag = raumFuer(
+    TextWerte{}, [](auto& feder, const TextWerte& w) { textzeilenSchreiben(feder, w.tag, w.irdisch, w.zaehlung); },
+    jederTagDesJahres, jederWochentag, jedePhase, jedesJahrInJederZaehlung, jedeIrdischeZeile);
+
+// Writes through a plain pointer into room made beforehand, counted above for all that
+// schreiben can write: {fmt}'s check of a growing buffer for every piece cost the batch more
+// than the reckoning of the day. A pen that went past it stops the program (platform::Feder).
+template <typename Schreiben>
+void imRaum(fmt::memory_buffer& ziel, std::size_t raum, Schreiben schreiben) {
+  const std::size_t vorher = ziel.size();
+  ziel.resize(vorher + raum);
+  Feder feder(platform::Feld{ziel.data() + vorher, ziel.data() + vorher + raum});
+  schreiben(feder);
+  ziel.resize(static_cast<std::size_t>(feder.ende() - ziel.data()));
+}
+
+// The members of a day, without braces, into room made beforehand.
 void tagesfelder(fmt::memory_buffer& ziel, const calendar::TAdat& tag, const std::optional<platform::Datum>& irdisch,
                  const std::optional<platform::Datum>& irdischBis) {
   // The last date is the first but on one day of four years: written once, copied then.
   const auto irdischText = isoText(irdisch);
   const auto irdischBisText = irdischBis == irdisch ? irdischText : isoText(irdischBis);
-  imRaum(ziel, raumFuerEinenTag, [&tag, &irdischText, &irdischBisText](char* aus) {
-    using calendar::madaphasen;
-    Feder feder(aus);
-    feder << R"("tag":)" << tag.tag << R"(,"mon":)" << tag.mon << R"(,"jahr":)" << tag.jahr << R"(,"wtag":)" << tag.wtag
-          << R"(,"sechs":)" << tag.sechs << R"(,"gruppe":)" << tag.gruppe << R"(,"phase":)" << tag.phase
-          << R"(,"vor":")" << calendar::aeraWort(tag.vor) << R"(","zeilen":[")" << calendar::Datumszeile{tag}
-          << R"(",")" << calendar::Feiertagszeile{tag} << R"(",")" << calendar::Zyklenzeile{tag} << R"("],"irdisch":)"
-          << JsonDatum{irdischText} << R"(,"wochentag":")" << calendar::wochentage.at(tag.wtag) << R"(","monat":")"
-          << calendar::monate.at(tag.mon) << R"(","madaphase":")" << madaphasen.at(tag.phase) << R"(","zyklen":[")"
-          << calendar::zyklus7.at(tag.wtag) << R"(",")" << calendar::zyklus6.at(tag.sechs) << R"(",")"
-          << calendar::zyklus5.at(tag.gruppe) << R"(",")" << madaphasen.at(tag.phase) << R"("],"feiertage":[)"
-          << JsonFeiertage{tag} << R"(],"irdisch_bis":)" << JsonDatum{irdischBisText} << R"(,"zaehlungen":)"
-          << JsonZaehlungen{tag} << R"(,"ereignisse":[)";
-    return feder.ende();
+  imRaum(ziel, raumFuerJsonTag, [&tag, &irdischText, &irdischBisText](Feder& feder) {
+    tagesfelderSchreiben(feder, tag, irdischText, irdischBisText);
   });
 }
 
-// True for the one day of the calendar that may have two earthly dates; asked first, so
-// that every other day is spared working out its dates again.
-bool kannZweiDatenHaben(const calendar::TAdat& tag) {
-  return tag.mon == calendar::namenloserMonat && tag.tag == calendar::namenloseTage;
+// The earthly dates of a day read, or none: those of calendar::irdischeTage where the day
+// may have two, else the date as read.
+std::optional<calendar::IrdischeTage> irdischeTage(const grammar::Tag& tag) {
+  if (!tag.irdisch) {
+    return std::nullopt;
+  }
+  if (calendar::kannZweiIrdischeTageHaben(tag.werte)) {
+    return calendar::irdischeTage(tag.nummer());
+  }
+  return calendar::IrdischeTage{*tag.irdisch, *tag.irdisch};
 }
 
 // The last earthly date of a day read: its date as read, or the 31st where a leap year's
 // fifth Nameless Day has two.
 std::optional<platform::Datum> letztesDatum(const grammar::Tag& tag) {
-  if (tag.irdisch && kannZweiDatenHaben(tag.werte)) {
-    return calendar::irdischeTage(tag.nummer())->letzter;
-  }
-  return tag.irdisch;
+  const auto tage = irdischeTage(tag);
+  return tage ? std::optional(tage->letzter) : std::nullopt;
 }
 
 // JSON as nlohmann writes it, with DEL and C1 escaped too: nlohmann escapes C0 alone, and
@@ -265,44 +416,26 @@ void fehlerAlsJson(fmt::memory_buffer& ziel, std::string_view fehler) {
 namespace {
 
 // The earthly line of a day's text: its dates, or none and why.
-void irdischeZeile(Feder& feder, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
+IrdischeAngabe irdischeAngabe(const grammar::Tag& gelesen, const platform::KurzDatumFormat& format) {
   using platform::detail::kurzdatumText;
-  const calendar::TAdat& tag = gelesen.werte;
-  if (gelesen.irdisch && kannZweiDatenHaben(tag)) {
-    const calendar::IrdischeTage tage = *calendar::irdischeTage(gelesen.nummer());
-    if (tage.erster != tage.letzter) {
-      feder << "Irdisch:      " << kurzdatumText(tage.erster, format).text() << " und "
-            << kurzdatumText(tage.letzter, format).text() << '\n';
-      return;
+  if (const auto tage = irdischeTage(gelesen)) {
+    if (tage->erster != tage->letzter) {
+      return {kurzdatumText(tage->erster, format), kurzdatumText(tage->letzter, format), {}};
     }
+    return {kurzdatumText(*gelesen.irdisch, format), std::nullopt, {}};
   }
-  if (gelesen.irdisch) {
-    feder << "Irdisch:      " << kurzdatumText(*gelesen.irdisch, format).text() << '\n';
-  } else if (calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr) {
-    feder << "Irdisch:      keines (nach dem Jahr 9999)\n";
-  } else {
-    feder << "Irdisch:      keines (vor dem Jahr 1)\n";
-  }
+  const calendar::TAdat& tag = gelesen.werte;
+  return {std::nullopt, std::nullopt,
+          ohneIrdischesDatum.at(calendar::irdischesJahr(tag.jahr, tag.vor) > platform::groesstesJahr ? 1 : 0)};
 }
 
 }  // namespace
 
 void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platform::KurzDatumFormat& format,
              std::optional<calendar::Zaehlung> zaehlung, Ereignistexte ereignisse) {
-  const calendar::TAdat& tag = gelesen.werte;
-  imRaum(ziel, raumFuerEinenTag, [&tag, &gelesen, &format, zaehlung](char* aus) {
-    Feder feder(aus);
-    feder << "Aventurisch:  " << calendar::Datumszeile{tag} << '\n';
-    if (calendar::hatFeiertag(tag)) {
-      feder << "Feiertag:     " << calendar::Feiertagszeile{tag} << '\n';
-    }
-    feder << "Zyklen:       " << calendar::Zyklenzeile{tag} << '\n';
-    irdischeZeile(feder, gelesen, format);
-    // Before the count's first year the day has no year in it, and no line.
-    if (const auto jahr = zaehlung ? calendar::jahrInZaehlung(tag.jahr, tag.vor, *zaehlung) : std::nullopt) {
-      feder << "Zählung:      " << *jahr << ' ' << calendar::zaehlweise(*zaehlung).name << '\n';
-    }
-    return feder.ende();
+  const IrdischeAngabe irdisch = irdischeAngabe(gelesen, format);
+  imRaum(ziel, raumFuerTextTag, [&gelesen, &irdisch, zaehlung](Feder& feder) {
+    textzeilenSchreiben(feder, gelesen.werte, irdisch, zaehlung);
   });
   // Outside the room made beforehand: an event's text may be of any length.
   for (const std::string_view ereignis : ereignisse) {

@@ -44,50 +44,76 @@ nlohmann::ordered_json datumOderNull(const std::optional<platform::Datum>& datum
   return datum ? nlohmann::ordered_json(hilfen::iso(*datum)) : nlohmann::ordered_json(nullptr);
 }
 
+// avdatum escapes DEL and C1 as well, which nlohmann leaves as they are: in the library's
+// line, each of them (0x7f, and 0xc2 0x80..0x9f in UTF-8) as \u00XX.
+std::string mitEscapesFuerDelUndC1(const std::string& json) {
+  std::string aus;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto c = static_cast<unsigned char>(json[i]);
+    const auto weiter = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0U;
+    if (c == 0x7fU) {
+      aus += "\\u007f";
+    } else if (c == 0xc2U && weiter >= 0x80U && weiter <= 0x9fU) {
+      aus += fmt::format("\\u{:04x}", weiter);
+      ++i;
+    } else {
+      aus += json[i];
+    }
+  }
+  return aus;
+}
+
 // The JSON line as nlohmann::ordered_json writes it for the same members: the reference
 // that avdatum's own writer has to match byte for byte.
-std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis,
+std::string jsonDerBibliothek(std::string_view eingabe, const grammar::Tag& gelesen,
                               avdatum::Ereignistexte ereignisse = {}) {
   nlohmann::ordered_json objekt;
   objekt["eingabe"] = eingabe;
-  if (ergebnis.ok()) {
-    const calendar::TAdat* tag = &ergebnis->werte;
-    objekt["tag"] = tag->tag;
-    objekt["mon"] = tag->mon;
-    objekt["jahr"] = tag->jahr;
-    objekt["wtag"] = tag->wtag;
-    objekt["sechs"] = tag->sechs;
-    objekt["gruppe"] = tag->gruppe;
-    objekt["phase"] = tag->phase;
-    objekt["vor"] = calendar::aeraWort(tag->vor);
-    const std::string text = calendar::beschreibung(*tag);
-    const auto erste = text.find("\r\n");
-    const auto zweite = text.find("\r\n", erste + 2);
-    objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
-    objekt["irdisch"] = datumOderNull(ergebnis->irdisch);
-    objekt["wochentag"] = calendar::wochentage.at(tag->wtag);
-    objekt["monat"] = calendar::monate.at(tag->mon);
-    objekt["madaphase"] = calendar::madaphasen.at(tag->phase);
-    objekt["zyklen"] = {calendar::zyklus7.at(tag->wtag), calendar::zyklus6.at(tag->sechs),
-                        calendar::zyklus5.at(tag->gruppe), calendar::madaphasen.at(tag->phase)};
-    objekt["feiertage"] = calendar::kalendertag(calendar::tagesnummer(*tag)).feiertage;
-    const auto tage = calendar::irdischeTage(ergebnis->nummer());
-    objekt["irdisch_bis"] = datumOderNull(
-        tage && ergebnis->irdisch ? std::optional(std::max(tage->letzter, *ergebnis->irdisch)) : std::nullopt);
-    objekt["zaehlungen"] = nlohmann::ordered_json::object();
-    for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
-      if (const auto jahr = calendar::jahrInZaehlung(tag->jahr, tag->vor, z.art)) {
-        objekt["zaehlungen"][std::string(z.schluessel)] = *jahr;
-      }
+  const calendar::TAdat* tag = &gelesen.werte;
+  objekt["tag"] = tag->tag;
+  objekt["mon"] = tag->mon;
+  objekt["jahr"] = tag->jahr;
+  objekt["wtag"] = tag->wtag;
+  objekt["sechs"] = tag->sechs;
+  objekt["gruppe"] = tag->gruppe;
+  objekt["phase"] = tag->phase;
+  objekt["vor"] = calendar::aeraWort(tag->vor);
+  const std::string text = calendar::beschreibung(*tag);
+  const auto erste = text.find("\r\n");
+  const auto zweite = text.find("\r\n", erste + 2);
+  objekt["zeilen"] = {text.substr(0, erste), text.substr(erste + 2, zweite - erste - 2), text.substr(zweite + 2)};
+  objekt["irdisch"] = datumOderNull(gelesen.irdisch);
+  objekt["wochentag"] = calendar::wochentage.at(tag->wtag);
+  objekt["monat"] = calendar::monate.at(tag->mon);
+  objekt["madaphase"] = calendar::madaphasen.at(tag->phase);
+  objekt["zyklen"] = {calendar::zyklus7.at(tag->wtag), calendar::zyklus6.at(tag->sechs),
+                      calendar::zyklus5.at(tag->gruppe), calendar::madaphasen.at(tag->phase)};
+  objekt["feiertage"] = calendar::kalendertag(calendar::tagesnummer(*tag)).feiertage;
+  const auto tage = calendar::irdischeTage(gelesen.nummer());
+  objekt["irdisch_bis"] =
+      datumOderNull(tage && gelesen.irdisch ? std::optional(std::max(tage->letzter, *gelesen.irdisch)) : std::nullopt);
+  objekt["zaehlungen"] = nlohmann::ordered_json::object();
+  for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+    if (const auto jahr = calendar::jahrInZaehlung(tag->jahr, tag->vor, z.art)) {
+      objekt["zaehlungen"][std::string(z.schluessel)] = *jahr;
     }
-    objekt["ereignisse"] = nlohmann::ordered_json::array();
-    for (const std::string_view ereignis : ereignisse) {
-      objekt["ereignisse"].push_back(ereignis);
-    }
-  } else {
-    objekt["fehler"] = grammar::meldung(ergebnis.fehler(), deutsch.format);
   }
-  return objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  objekt["ereignisse"] = nlohmann::ordered_json::array();
+  for (const std::string_view ereignis : ereignisse) {
+    objekt["ereignisse"].push_back(ereignis);
+  }
+  return mitEscapesFuerDelUndC1(objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)) + "\n";
+}
+
+std::string jsonDerBibliothek(std::string_view eingabe, const Gelesen& ergebnis,
+                              avdatum::Ereignistexte ereignisse = {}) {
+  if (ergebnis.ok()) {
+    return jsonDerBibliothek(eingabe, *ergebnis, ereignisse);
+  }
+  nlohmann::ordered_json objekt;
+  objekt["eingabe"] = eingabe;
+  objekt["fehler"] = grammar::meldung(ergebnis.fehler(), deutsch.format);
+  return mitEscapesFuerDelUndC1(objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)) + "\n";
 }
 
 // Inputs that reach every branch of the writer: every day of a leap year (all holidays,
@@ -115,17 +141,97 @@ TEST(AlsJson, GleichtDerBibliothekBytefuerByte) {
   }
 }
 
-// A campaign's texts are the users' own: quotes, backslashes, markup, control characters
-// and umlauts escaped as the library escapes them, in the order given.
-TEST(AlsJson, EreignisseWieDieBibliothek) {
-  const std::vector<std::string_view> ereignisse{"<script>alert(1)</script>", R"(Alrik, "der Große"; Sohn\von Hane)",
-                                                 "tab\tin der Mitte", "steuer\x01\x1f", "/"};
-  for (const std::string_view eingabe : {"2010-12-24", "1. Praios 977 vor", "2008-12-31"}) {
+// Every day of the years 1..9999 as the batch reads them, ISO lines, in blocks of a
+// thousand years that ctest runs side by side. Under AddressSanitizer, which takes many
+// times as long, every eleventh day (a stride prime to the week, the six-day and the
+// five-group cycles, the moon's and the year's days).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int schritt = 11;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int schritt = 11;
+#else
+constexpr int schritt = 1;
+#endif
+#else
+constexpr int schritt = 1;
+#endif
+
+class JedesJahrtausend : public testing::TestWithParam<int> {};
+
+TEST_P(JedesJahrtausend, GleichtDerBibliothekBytefuerByte) {
+  const int von = std::max(1, GetParam() * 1000);
+  const int bis = GetParam() * 1000 + 999;
+  int verschieden = 0;
+  for (sys_days d = sys_days{year{von} / January / 1}; d <= sys_days{year{bis} / December / 31}; d += days{schritt}) {
+    const std::string eingabe = hilfen::iso(d);
     const Gelesen ergebnis = lesen(eingabe);
-    for (std::size_t anzahl : {std::size_t{1}, ereignisse.size()}) {
-      const avdatum::Ereignistexte texte(ereignisse.data(), anzahl);
-      EXPECT_EQ(jsonZeile(eingabe, ergebnis, texte), jsonDerBibliothek(eingabe, ergebnis, texte))
-          << "Eingabe: " << eingabe;
+    ASSERT_TRUE(ergebnis.ok()) << eingabe;
+    const std::string zeile = jsonZeile(eingabe, ergebnis);
+    if (zeile != jsonDerBibliothek(eingabe, ergebnis)) {
+      EXPECT_EQ(zeile, jsonDerBibliothek(eingabe, ergebnis)) << "Eingabe: " << eingabe;
+      ASSERT_LT(++verschieden, 10) << "and more";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahre1bis9999, JedesJahrtausend, testing::Range(0, 10));
+
+// A day as avdatum has read it from an Aventurian date: its values, and its first earthly
+// date where it has one.
+grammar::Tag aventurischGelesen(calendar::Tagesnummer nummer) {
+  const auto irdisch = calendar::irdischeTage(nummer);
+  return {calendar::tagAusNummer(nummer), grammar::Kalender::aventurisch,
+          irdisch ? std::optional(irdisch->erster) : std::nullopt};
+}
+
+// Every day of the first year of each count and of the year before it, of the last years
+// of both eras (no earthly date), and of a leap year (its fifth Nameless Day with two
+// dates), with events holding what JSON escapes: quotes, backslashes, control characters,
+// DEL, C1 and UTF-8 of two, three and four bytes.
+TEST(AlsJson, ErsteJahreDerZaehlungenUndEreignisseMitEscapes) {
+  const std::vector<std::string_view> ereignisse{R"(Alrik, "der Große"; Sohn\von Hane)",
+                                                 "tab\tin\nzeilen\x01\x1f",
+                                                 "del\x7f csi\xc2\x9b nel\xc2\x85",
+                                                 "€ 𝄞 ß",
+                                                 "/",
+                                                 ""};
+  std::vector<calendar::AeraUndJahr> jahre{{calendar::Aera::vor, platform::groesstesJahr},
+                                           {calendar::Aera::nach, platform::groesstesJahr},
+                                           calendar::aeraUndJahr(2008)};
+  for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+    jahre.push_back(calendar::ausZaehlung(z.erstesJahr, z.art));
+    jahre.push_back(calendar::ausZaehlung(z.erstesJahr - 1, z.art));
+  }
+  for (const calendar::AeraUndJahr& jahr : jahre) {
+    const calendar::Tagesnummer erster = calendar::tagesnummer(calendar::tageswerte(0, 0, jahr.jahr, jahr.aera));
+    for (calendar::Tagesnummer n = erster; n < erster + calendar::tageJeJahr; ++n) {
+      const grammar::Tag tag = aventurischGelesen(n);
+      const auto tagDesJahres = static_cast<std::size_t>(n - erster);
+      const auto texte = avdatum::Ereignistexte(ereignisse).first(tagDesJahres % 3 == 0 ? 0 : tagDesJahres % 7);
+      fmt::memory_buffer zeile;
+      avdatum::alsJson(zeile, "eingabe", tag, texte);
+      EXPECT_EQ(fmt::to_string(zeile), jsonDerBibliothek("eingabe", tag, texte)) << calendar::beschreibung(tag.werte);
+    }
+  }
+}
+
+// The counts of years the JSON writes for itself, held to calendar::jahrInZaehlung for
+// every year of both eras.
+TEST(AlsJson, ZaehlungenJedesJahresWieDerKalender) {
+  for (const calendar::Aera aera : {calendar::Aera::vor, calendar::Aera::nach}) {
+    for (int jahr = platform::kleinstesJahr; jahr <= platform::groesstesJahr; ++jahr) {
+      const grammar::Tag tag{calendar::tageswerte(0, 0, jahr, aera), grammar::Kalender::aventurisch, std::nullopt};
+      fmt::memory_buffer zeile;
+      avdatum::alsJson(zeile, "", tag);
+      nlohmann::ordered_json erwartet = nlohmann::ordered_json::object();
+      for (const calendar::Zaehlweise& z : calendar::zaehlweisen) {
+        if (const auto gezaehlt = calendar::jahrInZaehlung(jahr, aera, z.art)) {
+          erwartet[std::string(z.schluessel)] = *gezaehlt;
+        }
+      }
+      ASSERT_EQ(nlohmann::ordered_json::parse(fmt::to_string(zeile))["zaehlungen"], erwartet)
+          << jahr << ' ' << calendar::aeraWort(aera);
     }
   }
 }
