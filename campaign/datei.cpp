@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fmt/std.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -21,7 +20,6 @@
 #include <vector>
 
 #include "campaign/kurztag.hpp"
-#include "campaign/systemfehler.hpp"
 #include "campaign/zeile.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
@@ -272,7 +270,7 @@ class Schreiber {
   Schreiber(const fs::path& ziel, const Naht& naht) : ziel_(ziel), naht_(naht) {}
 
   // The hints of a change made, or why it was not made.
-  Ergebnis<std::vector<std::string>> schreiben(const Fassung& fassung, const struct stat& alt) {
+  Ergebnis<std::vector<Hinweis>> schreiben(const Fassung& fassung, const struct stat& alt) {
     const fs::path ordner = ziel_.has_parent_path() ? ziel_.parent_path() : fs::path(".");
     std::string muster = (ordner / neuerName(ziel_)).string();
     Deskriptor neu(::mkostemp(muster.data(), O_CLOEXEC));
@@ -280,7 +278,7 @@ class Schreiber {
       return dateifehler(Fehlerart::neueDatei, ordner, errno);
     }
     temporaer_ = muster;
-    std::vector<std::string> hinweise;
+    std::vector<Hinweis> hinweise;
     if (auto fehler = rechteUebernehmen(neu, alt, hinweise)) {
       return *fehler;
     }
@@ -313,10 +311,11 @@ class Schreiber {
     }
     if (fehler != 0) {
       // The change is made and shown; only a crash of the whole system may still undo it.
-      hinweise.push_back(
-          fmt::format("Die Änderung steht in {}, aber der Ordner {} kann nicht auf die Platte gebracht werden: {}. Ein "
-                      "Absturz des Systems kann sie noch verlieren.",
-                      ziel_, ordner, systemfehler(fehler)));
+      Hinweis& h = hinweise.emplace_back();
+      h.art = Hinweis::Art::ordnerNichtGeflusht;
+      h.pfad = ziel_;
+      h.ordner = ordner;
+      h.fehlernummer = fehler;
     }
     return hinweise;
   }
@@ -337,17 +336,24 @@ class Schreiber {
   // The old file's mode, and its owner and group where this writer may give them: root
   // may, an owner only a group of their own. What cannot be kept is said.
   std::optional<Fehlschlag> rechteUebernehmen(const Deskriptor& neu, const struct stat& alt,
-                                              std::vector<std::string>& hinweise) {
+                                              std::vector<Hinweis>& hinweise) {
     constexpr mode_t rechte = 07777;
     if (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) {
       if (::fchown(neu.fd(), alt.st_uid, alt.st_gid) != 0 &&
           ::fchown(neu.fd(), static_cast<uid_t>(-1), alt.st_gid) != 0) {
-        hinweise.push_back(fmt::format("{} gehört nun {} (Gruppe {}) statt {} (Gruppe {}).", ziel_,
-                                       nutzername(::geteuid()), gruppenname(::getegid()), nutzername(alt.st_uid),
-                                       gruppenname(alt.st_gid)));
+        Hinweis& h = hinweise.emplace_back();
+        h.art = Hinweis::Art::besitzerUndGruppe;
+        h.pfad = ziel_;
+        h.wer = nutzername(::geteuid());
+        h.gruppe = gruppenname(::getegid());
+        h.vorher = nutzername(alt.st_uid);
+        h.vorherGruppe = gruppenname(alt.st_gid);
       } else if (struct stat neuer{}; ::fstat(neu.fd(), &neuer) == 0 && neuer.st_uid != alt.st_uid) {
-        hinweise.push_back(
-            fmt::format("{} gehört nun {} statt {}.", ziel_, nutzername(neuer.st_uid), nutzername(alt.st_uid)));
+        Hinweis& h = hinweise.emplace_back();
+        h.art = Hinweis::Art::besitzer;
+        h.pfad = ziel_;
+        h.wer = nutzername(neuer.st_uid);
+        h.vorher = nutzername(alt.st_uid);
       }
     }
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
@@ -566,7 +572,7 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
       return neu.fehler();
     }
     Schreiber schreiber(pfad, naht_);
-    Ergebnis<std::vector<std::string>> geschrieben = schreiber.schreiben(neu.wert().fassung, g.status);
+    Ergebnis<std::vector<Hinweis>> geschrieben = schreiber.schreiben(neu.wert().fassung, g.status);
     if (!geschrieben.ok()) {
       return geschrieben.fehler();
     }

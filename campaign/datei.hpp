@@ -40,7 +40,7 @@ struct Aenderung {
   int zeile = 0;
   std::string vorher;
   bool angelegt = false;
-  std::vector<std::string> hinweise;
+  std::vector<Hinweis> hinweise;
 };
 
 // The steps of a change where a test may stop the process or fail the step.

@@ -76,8 +76,31 @@ inline Fehlschlag dateifehler(Fehlschlag::Art art, std::filesystem::path pfad, i
   return f;
 }
 
+// What the user should know of a change that was made, as a value.
+struct Hinweis {
+  enum class Art : std::uint8_t {
+    besitzerUndGruppe,    // the file is now wer's and gruppe's instead of vorher's and vorherGruppe's
+    besitzer,             // the file is now wer's instead of vorher's
+    ordnerNichtGeflusht,  // ordner, the file's folder, cannot be flushed: fehlernummer
+  };
+
+  Art art = Art::besitzer;
+  std::filesystem::path pfad;
+  std::filesystem::path ordner;
+  std::string wer;
+  std::string gruppe;
+  std::string vorher;
+  std::string vorherGruppe;
+  int fehlernummer = 0;
+
+  friend bool operator==(const Hinweis&, const Hinweis&) = default;
+};
+
 // The message of a fault, in German, for a person: what is wrong, and where a change was
 // refused, that the file is as it was.
 std::string meldung(const Fehlschlag& fehlschlag);
+
+// The message of a notice of a change made, in German.
+std::string meldung(const Hinweis& hinweis);
 
 }  // namespace campaign

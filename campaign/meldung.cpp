@@ -126,4 +126,20 @@ std::string meldung(const Fehlschlag& f) {
   return {};
 }
 
+std::string meldung(const Hinweis& h) {
+  switch (h.art) {
+    case Hinweis::Art::besitzerUndGruppe:
+      return fmt::format("{} gehört nun {} (Gruppe {}) statt {} (Gruppe {}).", h.pfad, h.wer, h.gruppe, h.vorher,
+                         h.vorherGruppe);
+    case Hinweis::Art::besitzer:
+      return fmt::format("{} gehört nun {} statt {}.", h.pfad, h.wer, h.vorher);
+    case Hinweis::Art::ordnerNichtGeflusht:
+      return fmt::format(
+          "Die Änderung steht in {}, aber der Ordner {} kann nicht auf die Platte gebracht werden: {}. Ein Absturz "
+          "des Systems kann sie noch verlieren.",
+          h.pfad, h.ordner, systemfehler(h.fehlernummer));
+  }
+  return {};
+}
+
 }  // namespace campaign

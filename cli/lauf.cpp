@@ -103,8 +103,8 @@ void Lauf::geaendert(const campaign::Aenderung& aenderung) {
   if (aenderung.angelegt) {
     melde(fmt::format("{} ist neu angelegt.", platform::sichtbar(kampagnenpfad_.string())));
   }
-  for (const std::string& hinweis : aenderung.hinweise) {
-    melde(hinweis);
+  for (const campaign::Hinweis& hinweis : aenderung.hinweise) {
+    melde(campaign::meldung(hinweis));
   }
 }
 

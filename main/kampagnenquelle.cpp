@@ -155,8 +155,8 @@ bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aender
     return false;
   }
   // A change made may have more to say: whose the file is now, that a crash may lose it.
-  for (const std::string& hinweis : ergebnis.wert().hinweise) {
-    platform::ui::zeigeMeldung(platform::ui::alsQString(hinweis));
+  for (const campaign::Hinweis& hinweis : ergebnis.wert().hinweise) {
+    platform::ui::zeigeMeldung(platform::ui::alsQString(campaign::meldung(hinweis)));
   }
   return true;
 }

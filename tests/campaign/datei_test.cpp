@@ -66,6 +66,15 @@ std::string ohne(std::string bytes, std::string_view stueck) {
   return bytes.erase(stelle, stueck.size());
 }
 
+// The words of a change's notices, joined by "|".
+std::string worte(const std::vector<campaign::Hinweis>& hinweise) {
+  std::vector<std::string> texte;
+  for (const campaign::Hinweis& hinweis : hinweise) {
+    texte.push_back(campaign::meldung(hinweis));
+  }
+  return fmt::format("{}", fmt::join(texte, "|"));
+}
+
 class Datei : public testing::Test {
  protected:
   void SetUp() override {
@@ -433,8 +442,8 @@ TEST_F(Datei, FremdeDatei) {
         ::_exit(2);
       }
       const auto ergebnis = datei().hinzufuegen("Rad: von nobody");
-      const std::string antwort = ergebnis.ok() ? fmt::format("{}", fmt::join(ergebnis.wert().hinweise, "|"))
-                                                : campaign::meldung(ergebnis.fehler());
+      const std::string antwort =
+          ergebnis.ok() ? worte(ergebnis.wert().hinweise) : campaign::meldung(ergebnis.fehler());
       [[maybe_unused]] const ssize_t geschrieben = ::write(rohr[1], antwort.data(), antwort.size());
       ::_exit(ergebnis.ok() ? 0 : 1);
     }
@@ -502,7 +511,7 @@ TEST_F(Datei, FehlschlagJedesSchritts) {
         datei([&f](Schritt s) { return s == f.schritt ? f.fehler : 0; }).hinzufuegen("Rad: x");
     ASSERT_EQ(ergebnis.ok(), f.geaendert) << f.grund;
     if (f.geaendert) {
-      EXPECT_EQ(ergebnis.wert().hinweise, std::vector<std::string>{f.grund});
+      EXPECT_EQ(worte(ergebnis.wert().hinweise), f.grund);
     } else {
       EXPECT_EQ(campaign::meldung(ergebnis.fehler()), f.grund);
       EXPECT_EQ(ergebnis.fehler().fehlernummer, f.fehler);
