@@ -69,6 +69,7 @@ std::string ohne(std::string bytes, std::string_view stueck) {
 // The words of a change's notices, joined by "|".
 std::string worte(const std::vector<campaign::Hinweis>& hinweise) {
   std::vector<std::string> texte;
+  texte.reserve(hinweise.size());
   for (const campaign::Hinweis& hinweis : hinweise) {
     texte.push_back(campaign::meldung(hinweis));
   }
