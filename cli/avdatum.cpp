@@ -29,6 +29,7 @@
 #include "grammar/umgebung.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
+#include "platform/text.hpp"
 #include "platform/zahl.hpp"
 #include "zorvek/version.hpp"
 
@@ -372,7 +373,7 @@ std::optional<Fehler> Befehlszeile::fremdesWort() const {
     vergleich.push_back({option, option});
   }
   constexpr std::size_t kuerzesterTippfehler = 4;  // "-x" is no typo of "-n" or "-h"
-  const auto naechste = grammar::worte::zeichenzahl(name) >= kuerzesterTippfehler
+  const auto naechste = platform::zeichenzahl(name) >= kuerzesterTippfehler
                             ? grammar::worte::aehnlichster<std::string_view>(name, vergleich)
                             : std::nullopt;
   if (naechste) {

@@ -8,6 +8,7 @@
 #include "calendar/tabellen.hpp"
 #include "cli/ausgabe.hpp"
 #include "platform/steuerzeichen.hpp"
+#include "platform/text.hpp"
 
 namespace avdatum {
 
@@ -31,10 +32,7 @@ struct Zeile {
 };
 
 // Columns of a UTF-8 text: every character of the tables takes one.
-int breiteVon(std::string_view text) {
-  return static_cast<int>(
-      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-}
+int breiteVon(std::string_view text) { return static_cast<int>(platform::zeichenzahl(text)); }
 
 Zeile zeileAus(std::string text) {
   const int breite = breiteVon(text);

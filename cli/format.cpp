@@ -9,6 +9,7 @@
 #include "calendar/tabellen.hpp"
 #include "calendar/zaehlung.hpp"
 #include "platform/steuerzeichen.hpp"
+#include "platform/text.hpp"
 
 namespace avdatum {
 
@@ -45,7 +46,7 @@ Tagesformat::Gelesen Tagesformat::lesen(std::string_view text) {
     }
     if (i + 1 == quelle.size() || !istCode(quelle[i + 1])) {
       std::size_t ende = i + 2;  // the whole letter after the %, also beyond ASCII
-      while (ende < quelle.size() && (static_cast<unsigned char>(quelle[ende]) & 0xC0U) == 0x80U) {
+      while (ende < quelle.size() && platform::setztZeichenFort(quelle[ende])) {
         ++ende;
       }
       return {std::nullopt, std::string(quelle.substr(i, ende - i))};

@@ -8,12 +8,13 @@
 
 #include "cli/format.hpp"
 #include "grammar/worte.hpp"
+#include "platform/text.hpp"
 
 namespace avdatum {
 
 namespace {
 
-using grammar::worte::zeichenzahl;
+using platform::zeichenzahl;
 
 constexpr std::size_t spalte = 32;             // where the text beside a name begins
 constexpr std::size_t platzhalterspalte = 38;  // where the second column of the codes begins

@@ -72,7 +72,7 @@ void gefaltet(fmt::memory_buffer& ziel, std::string_view zeile) {
   std::size_t platz = hoechstens;
   while (zeile.size() > platz) {
     std::size_t schnitt = platz;
-    while (schnitt > 1 && (static_cast<unsigned char>(zeile[schnitt]) & 0xC0U) == 0x80U) {
+    while (schnitt > 1 && platform::setztZeichenFort(zeile[schnitt])) {
       --schnitt;  // not before a UTF-8 continuation byte
     }
     ziel.append(zeile.substr(0, schnitt));

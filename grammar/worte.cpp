@@ -48,12 +48,6 @@ bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t l
   return true;
 }
 
-std::size_t zeichenzahl(std::string_view text) {
-  // Every byte but the continuation bytes 10xxxxxx begins a letter.
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-}
-
 // The optimal string alignment distance, row by row. No row's least value is below the
 // last row's, so once a row exceeds `hoechstens` the distance does too: a search for a near
 // name stops there, which spares it the whole table for every name far from the word.
@@ -89,10 +83,13 @@ std::size_t abstand(std::string_view a, std::string_view b, std::size_t hoechste
 }
 
 bool passt(std::string_view wort, std::string_view name) {
-  return gleichOhneGross(wort, name) || (zeichenzahl(wort) >= kuerzesterAnfang && beginntOhneGross(name, wort));
+  return gleichOhneGross(wort, name) ||
+         (platform::zeichenzahl(wort) >= kuerzesterAnfang && beginntOhneGross(name, wort));
 }
 
-std::size_t tippfehlerGrenze(std::string_view wort) { return std::clamp<std::size_t>(zeichenzahl(wort) / 3, 1, 2); }
+std::size_t tippfehlerGrenze(std::string_view wort) {
+  return std::clamp<std::size_t>(platform::zeichenzahl(wort) / 3, 1, 2);
+}
 
 std::vector<std::string_view> woerter(std::string_view text) {
   // Room for as many words as the text could hold, allocated once: cheaper than counting
@@ -121,7 +118,7 @@ std::string zitat(std::string_view text) {
   std::size_t buchstaben = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool beginntBuchstaben = (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    const bool beginntBuchstaben = !platform::setztZeichenFort(c);
     if (beginntBuchstaben && ++buchstaben > laengstes) {
       return ergebnis + "…";
     }

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text.hpp"
+
 // The words players write: how two words are compared, which names a word may stand for,
 // and the German names of the earthly months.
 namespace grammar::worte {
@@ -40,9 +42,6 @@ inline bool beginntOhneGross(std::string_view text, std::string_view anfang) {
   return anfang.size() <= text.size() && ersteBytesVielleichtGleich(text, anfang) &&
          gleicheBytesOhneGross(text, anfang, anfang.size());
 }
-
-// The number of letters (UTF-8 code points) of a text.
-std::size_t zeichenzahl(std::string_view text);
 
 // The edit distance of two texts, lower-cased: inserted, removed and replaced letters and
 // two neighbours swapped count one each; any distance above `hoechstens` as hoechstens + 1.
@@ -129,7 +128,7 @@ Wahl<Wert> waehlen(std::string_view wort, const Namenstafel<Wert>& tafel) {
       continue;
     }
     if (!langGenug) {
-      langGenug = zeichenzahl(wort) >= kuerzesterAnfang;
+      langGenug = platform::zeichenzahl(wort) >= kuerzesterAnfang;
     }
     if (*langGenug) {
       if (!erster) {

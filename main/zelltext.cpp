@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text.hpp"
 #include "platform/ui/qtext.hpp"
 
 namespace zelltext {
@@ -35,14 +36,13 @@ void umbrechen(const QString& text, qsizetype quelle, const QFont& schrift, cons
 }  // namespace
 
 QString gekuerzt(std::string_view text) {
-  // A character begins at every byte that does not continue one (10xxxxxx); a text of no
-  // more bytes than that has no more characters.
+  // A text of no more bytes than that has no more characters.
   if (text.size() <= static_cast<std::size_t>(hoechstensZeichen)) {
     return platform::ui::alsQString(text);
   }
   qsizetype zeichen = 0;
   for (std::size_t ende = 0; ende < text.size(); ++ende) {
-    if ((static_cast<unsigned char>(text[ende]) & 0xC0U) != 0x80U) {
+    if (!platform::setztZeichenFort(text[ende])) {
       if (zeichen == hoechstensZeichen) {
         return platform::ui::alsQString(text.substr(0, ende)) + QStringLiteral("…");
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace platform {
@@ -19,6 +20,14 @@ constexpr std::string_view ohneRaender(std::string_view text) {
     text.remove_suffix(1);
   }
   return text;
+}
+
+// A byte that continues a UTF-8 character (10xxxxxx); every other byte begins one.
+constexpr bool setztZeichenFort(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// The number of characters (UTF-8 code points) of a text.
+constexpr std::size_t zeichenzahl(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return !setztZeichenFort(c); }));
 }
 
 // True when the text holds a blank.

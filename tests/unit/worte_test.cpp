@@ -12,6 +12,7 @@
 
 #include "calendar/tabellen.hpp"
 #include "grammar/namen.hpp"
+#include "platform/text.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Worte, GrossUndKleinMitUmlauten) {
   // the same second byte after another first byte is another letter: U+0104 is no U+00E4
   EXPECT_FALSE(grammar::worte::gleichOhneGross("\xC4\x84", "\xC4\xA4"));
   EXPECT_TRUE(grammar::worte::beginntOhneGross("Dezember", "DEZ"));
-  EXPECT_EQ(grammar::worte::zeichenzahl("Mär"), 3U);
+  EXPECT_EQ(platform::zeichenzahl("Mär"), 3U);
 }
 
 TEST(Worte, AbstandZaehltVertauschteNachbarnEinmal) {
@@ -90,7 +91,7 @@ TEST(Worte, JederMonatsanfangIstEindeutig) {
     const std::string_view name = irdisch.text;
     for (std::size_t laenge = 3; laenge <= name.size(); ++laenge) {
       const std::string_view anfang = name.substr(0, laenge);
-      if (grammar::worte::zeichenzahl(anfang) < 3 || (anfang.back() & 0xC0) == 0xC0) {
+      if (platform::zeichenzahl(anfang) < 3 || (anfang.back() & 0xC0) == 0xC0) {
         continue;  // fewer than three letters, or cut inside an umlaut
       }
       EXPECT_FALSE(grammar::aventurischerMonat(anfang).ok()) << anfang << " is no Aventurian month";
