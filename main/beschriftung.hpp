@@ -30,6 +30,19 @@ inline QString drucklegende(const calendar::Legende& legende) {
   return text;
 }
 
+// The sheet's legend: the phases' signs, then the frames it draws around days. Holidays and
+// events stand written in their cells; of the model's marks the sheet draws the campaign's
+// day (dashed), where it lies in the month. Today's frame and the described day's ground are
+// the window's own.
+inline QString blattlegende(const calendar::Legende& legende) {
+  QString rahmen = QStringLiteral("Gerahmt: heute");
+  if (legende.hat(calendar::Marke::kampagnentag)) {
+    rahmen += QStringLiteral("    Gestrichelt: der Kampagnentag");
+  }
+  rahmen += QStringLiteral("    Hinterlegt: der beschriebene Tag");
+  return QStringLiteral("Beginn einer Madaphase:   %1\n%2").arg(phasenlegende(), rahmen);
+}
+
 // "Rahja 1033 nach Bosparans Fall"
 inline QString monatstitel(const calendar::Monatsblatt& monat) {
   return platform::ui::alsQString(fmt::format("{}", calendar::Monatstitel{monat}));

@@ -83,6 +83,7 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
       irdisch_(new TEinzeiler),
       hinweis_(new QLabel),
       dateizeile_(new TEinzeiler),
+      legende_(new QLabel),
       jahrZurueck_(
           blattknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
       monatZurueck_(blattknopf(QStringLiteral("‹ Monat"), QStringLiteral("Voriger Monat"), QStringLiteral("Bild auf"))),
@@ -141,13 +142,10 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   }
 
   // The legend and the campaign's file on the left, printing and another campaign on the right.
-  auto* legende = new QLabel(
-      QStringLiteral("Beginn einer Madaphase:   %1\nGerahmt: heute    Gestrichelt: der Kampagnentag    Hinterlegt: "
-                     "der beschriebene Tag")
-          .arg(beschriftung::phasenlegende()));
+  legende_->setObjectName(QStringLiteral("legende"));
   auto* links = new QVBoxLayout;
   links->setSpacing(0);
-  links->addWidget(legende);
+  links->addWidget(legende_);
   links->addWidget(dateizeile_);
   auto* monatDrucken =
       blattknopf(QStringLiteral("Monat drucken…"), QStringLiteral("Monat drucken…"), QStringLiteral("Strg+Umschalt+P"));
@@ -374,6 +372,7 @@ void TMonatsblatt::kampagneBeschriften() {
     }
   }
   dateizeile_->textSetzen(ueber);
+  legende_->setText(beschriftung::blattlegende(calendar::legende(blatt_, kampagnentag())));
   kampagnentag_->setEnabled(k.tag().has_value());
   kampagnentag_->setToolTip(k.tag() ? QStringLiteral("Zum Kampagnentag, %1 (Alt+K)")
                                           .arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})))

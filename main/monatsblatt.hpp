@@ -125,6 +125,7 @@ class TMonatsblatt : public QWidget {
   TEinzeiler* irdisch_;
   QLabel* hinweis_;
   TEinzeiler* dateizeile_;
+  QLabel* legende_;  // the month's marks: the campaign's day is named only where it lies in it
   std::array<TTagesfeld*, plaetze> felder_{};  // the places week by week, whether or not a day is in them
   QPushButton* jahrZurueck_;
   QPushButton* monatZurueck_;

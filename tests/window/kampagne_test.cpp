@@ -187,10 +187,16 @@ class KampagneTest : public QObject {
     const auto felder = blatt->tagesfelder();
     QCOMPARE(std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->kampagnentag(); }), 1);
     QVERIFY(achtundzwanzig->kampagnentag());
-    const auto beschriftungen = blatt->findChildren<QLabel*>();
-    QVERIFY(std::any_of(beschriftungen.begin(), beschriftungen.end(), [](const QLabel* l) {
-      return l->text().contains(QStringLiteral("Gestrichelt: der Kampagnentag"));
-    }));
+    // The legend names the campaign's day's frame in its month only.
+    const auto* legende = blatt->findChild<QLabel*>(QStringLiteral("legende"));
+    QVERIFY(legende != nullptr);
+    const QString kampagnentagsrahmen = QStringLiteral("Gestrichelt: der Kampagnentag");
+    QVERIFY(legende->text().contains(kampagnentagsrahmen));
+    blatt->monatBlaettern(-1);
+    QVERIFY(legende->text().contains(QStringLiteral("Gerahmt: heute")));
+    QVERIFY(!legende->text().contains(kampagnentagsrahmen));
+    blatt->monatBlaettern(1);
+    QVERIFY(legende->text().contains(kampagnentagsrahmen));
     QVERIFY(probe->falle().meldungen().empty());
   }
 
