@@ -153,8 +153,8 @@ Befehlszeile::Befehlszeile() {
   hinzufuegen(app_, farbe_, "--color", "heute hervorheben: auto (am Terminal, ohne\nNO_COLOR), always oder never",
               "WANN", avdatum::farbwoerter);
   hinzufuegen(app_, kampagne_, "--kampagne",
-              "die Kampagne aus DATEI (sonst $ZORVEK_KAMPAGNE, sonst\ndie zuletzt gewählte, sonst "
-              "~/.local/share/zorvek/\nkampagne.txt)",
+              "die Kampagne aus DATEI (sonst\n$ZORVEK_KAMPAGNE, sonst die zuletzt gewählte\n(kampagne --datei), "
+              "sonst ~/.local/share/\nzorvek/kampagne.txt)",
               "DATEI", "der Pfad der Kampagnendatei");
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
   app_.set_version_flag("--version", fmt::format("avdatum {}", zorvek::version), "die Version zeigen");
@@ -174,7 +174,7 @@ Befehlszeile::Befehlszeile() {
               "ZEILE", "die Zeile, wie avdatum ereignis liste sie zeigte");
   kampagnenbefehl_ = befehl(befehle::kampagneText);
   hinzufuegen(*kampagnenbefehl_, datei_, "--datei",
-              "DATEI zur Kampagne wählen und merken, für avdatum\nwie für das Fenster", "DATEI",
+              "DATEI zur Kampagne wählen und merken, für\navdatum wie für das Fenster", "DATEI",
               "der Pfad der Kampagnendatei");
   weiter_ = befehl(befehle::weiterText);
   ics_ = befehl(befehle::icsText);

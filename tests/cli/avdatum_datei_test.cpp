@@ -584,7 +584,7 @@ TEST(Datei, KampagneNenntUndWaehltDatei) {
   EXPECT_EQ(zuerst.fehler, meldung(ueblich + " setzt keinen Kampagnentag; avdatum kampagne TAG setzt ihn."));
 
   const std::string thorwal = ordner.datei("thorwal.txt", "Kampagnentag: 1. Praios 1040 BF\nWindstag: Thing\n");
-  const std::string tag = avdatum({"1. Praios 1040"}).aus;
+  const std::string tag = avdatum(mit(thorwal, {"1. Praios 1040"})).aus;
   const std::string nachThorwal = "Kampagne:     " + thorwal + " (zuletzt gewählt, gemerkt in " + gedaechtnis + ")\n";
   const Lauf gewaehlt = avdatum({"kampagne", "--datei", thorwal}, wie);
   EXPECT_EQ(gewaehlt.status, 0) << gewaehlt.fehler;
