@@ -214,8 +214,8 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
     }
     gemerkt = std::move(gewaehlt.wert());
   }
-  lauf.kampagneLesen(campaign::kampagneFinden(
-      kampagne_.gegeben() ? std::optional<std::filesystem::path>(kampagne_.wert) : std::nullopt));
+  lauf.kampagneLesen(campaign::kampagneFinden(kampagne_.gegeben() ? std::optional<std::filesystem::path>(kampagne_.wert)
+                                                                  : std::nullopt));
   if (gemerkt) {
     lauf.gemerkt(*gemerkt);
   }

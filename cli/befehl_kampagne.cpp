@@ -8,10 +8,10 @@
 #include <string>
 
 #include "calendar/beschreibung.hpp"
+#include "campaign/ort.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
 #include "grammar/tag.hpp"
-#include "campaign/ort.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/zahl.hpp"

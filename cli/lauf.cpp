@@ -122,9 +122,8 @@ void Lauf::gemerkt(const std::filesystem::path& pfad) {
   geaendert_ = true;
   gewaehlt_ = true;
   if (!kampagneUnlesbar_ && herkunft() == campaign::Herkunft::variable) {
-    melde(fmt::format(
-        "Gemerkt ist nun {}; es gilt aber {}, solange $ZORVEK_KAMPAGNE diese Datei nennt.",
-        platform::sichtbar(pfad.string()), platform::sichtbar(kampagnenpfad().string())));
+    melde(fmt::format("Gemerkt ist nun {}; es gilt aber {}, solange $ZORVEK_KAMPAGNE diese Datei nennt.",
+                      platform::sichtbar(pfad.string()), platform::sichtbar(kampagnenpfad().string())));
   }
 }
 

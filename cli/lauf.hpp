@@ -149,9 +149,9 @@ class Lauf {
   bool kampagneUnlesbar_ = false;  // the file could not be read
   campaign::Kampagnenwahl kampagnenwahl_;
   bool kampagneVorhanden_ = false;
-  bool gewaehlt_ = false;  // the file was chosen in this run
-  bool geaendert_ = false;         // a change was made
-  long zeile_ = 0;                 // the line of the batch, 0 outside of one
+  bool gewaehlt_ = false;   // the file was chosen in this run
+  bool geaendert_ = false;  // a change was made
+  long zeile_ = 0;          // the line of the batch, 0 outside of one
   long antworten_ = 0;
 };
 

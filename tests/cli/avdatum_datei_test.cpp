@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/starten.hpp"
@@ -211,9 +211,11 @@ TEST(Datei, KeineGewoehnlicheDatei) {
   for (const auto& [pfad, art] : dateien) {
     for (const std::vector<std::string>& worte : std::vector<std::vector<std::string>>{
              {"ereignisse"}, {"ereignis", "neu", "Rad: x"}, {"kampagne", "1. Praios 1040"}, {"weiter"}}) {
-      const Lauf lauf = avdatum(
-          mit(pfad, worte),
-          {.ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(10), .home = starten::ohneKampagne(), .umgebung = {}});
+      const Lauf lauf = avdatum(mit(pfad, worte), {.ausgabe = {},
+                                                   .nutzer = std::nullopt,
+                                                   .zeit = std::chrono::seconds(10),
+                                                   .home = starten::ohneKampagne(),
+                                                   .umgebung = {}});
       EXPECT_EQ(lauf.status, 3) << pfad << " " << worte.front() << ": " << lauf.fehler;
       // Told once, also where a change was asked for.
       EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
@@ -316,7 +318,8 @@ TEST(Datei, AntwortVerloren) {
   const Lauf lauf = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}), {.ausgabe = "/dev/full",
                                                                                 .nutzer = std::nullopt,
                                                                                 .zeit = std::chrono::seconds(60),
-                                                                                .home = starten::ohneKampagne(), .umgebung = {}});
+                                                                                .home = starten::ohneKampagne(),
+                                                                                .umgebung = {}});
   EXPECT_EQ(lauf.status, 4);
   EXPECT_EQ(lauf.fehler,
             meldung("Die Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden: No space left on "
@@ -326,7 +329,8 @@ TEST(Datei, AntwortVerloren) {
   EXPECT_EQ(avdatum(mit(pfad, {"ereignis", "liste"}), {.ausgabe = "/dev/full",
                                                        .nutzer = std::nullopt,
                                                        .zeit = std::chrono::seconds(60),
-                                                       .home = starten::ohneKampagne(), .umgebung = {}})
+                                                       .home = starten::ohneKampagne(),
+                                                       .umgebung = {}})
                 .status,
             1);
 }
@@ -497,8 +501,8 @@ TEST(Datei, OrdnerFehltIstEinFehler) {
   const std::string fehlt = ordner.pfad() + "/nix/dir";
   const std::string pfad = fehlt + "/k.txt";
   ASSERT_TRUE(fs::exists(ordner.datei("home/.config/zorvek/kampagne", pfad + "\n")));
-  const Wie gemerkt{.ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(60), .home = home,
-                    .umgebung = {}};
+  const Wie gemerkt{
+      .ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(60), .home = home, .umgebung = {}};
   Wie variable = gemerkt;
   variable.umgebung = {"ZORVEK_KAMPAGNE=" + pfad};
   const Wie angegeben;
@@ -556,8 +560,10 @@ TEST(Datei, ListeOhneEintraege) {
   for (const Fall& f : std::vector<Fall>{
            {fehlt, {"ereignis", "liste"}, nochNicht},
            {fehlt, {"ereignis", "liste", "--json"}, nochNicht},
-           {leer, {"ereignis", "liste"}, leer + " hat noch keinen Eintrag; avdatum ereignis neu \"WANN: TEXT\" trägt "
-                                               "einen ein."},
+           {leer,
+            {"ereignis", "liste"},
+            leer + " hat noch keinen Eintrag; avdatum ereignis neu \"WANN: TEXT\" trägt "
+                   "einen ein."},
        }) {
     const Lauf lauf = avdatum(mit(f.pfad, f.worte));
     EXPECT_EQ(lauf.status, 0) << f.fehler;
@@ -607,8 +613,8 @@ TEST(Datei, KampagneNenntUndWaehltDatei) {
   const std::string neu = ordner.pfad() + "/neu.txt";
   const Lauf unterVariable = avdatum({"kampagne", "--datei", neu}, variable);
   EXPECT_EQ(unterVariable.status, 0);
-  EXPECT_EQ(unterVariable.fehler,
-            meldung("Gemerkt ist nun " + neu + "; es gilt aber " + gareth + ", solange $ZORVEK_KAMPAGNE diese Datei nennt."));
+  EXPECT_EQ(unterVariable.fehler, meldung("Gemerkt ist nun " + neu + "; es gilt aber " + gareth +
+                                          ", solange $ZORVEK_KAMPAGNE diese Datei nennt."));
   EXPECT_EQ(starten::dateiInhalt(gedaechtnis), neu + "\n");
   EXPECT_EQ(avdatum({"kampagne"}, wie).aus,
             "Kampagne:     " + neu + " (zuletzt gewählt, gemerkt in " + gedaechtnis + "; noch nicht angelegt)\n");
@@ -622,8 +628,8 @@ TEST(Datei, KampagneNenntUndWaehltDatei) {
                                      "angelegt ist nichts."));
   const Lauf beide = avdatum(mit(gareth, {"kampagne", "--datei", thorwal}), wie);
   EXPECT_EQ(beide.status, 2);
-  EXPECT_EQ(beide.fehler,
-            starten::aufrufMeldung("--datei und --kampagne schließen einander aus; es darf nur eine der beiden stehen."));
+  EXPECT_EQ(beide.fehler, starten::aufrufMeldung(
+                              "--datei und --kampagne schließen einander aus; es darf nur eine der beiden stehen."));
   EXPECT_EQ(starten::dateiInhalt(gedaechtnis), neu + "\n");
 }
 
