@@ -656,12 +656,23 @@ class KampagneTest : public QObject {
     QVERIFY(probe->falle().meldungen().empty());
   }
 
-  // A campaign whose folder is not there yet: its first change, made elsewhere, shows too.
+  // The usual campaign, whose folder is not there yet: its first change, made elsewhere,
+  // makes the folder and shows too.
   void ordnerEntstehtSpaeter() {
-    const QString datei = probe->pfad(QStringLiteral("neu/tiefer/kampagne.txt"));
-    qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(datei));
+    struct DatenZurueck {
+      DatenZurueck(const DatenZurueck&) = delete;
+      DatenZurueck& operator=(const DatenZurueck&) = delete;
+      DatenZurueck(DatenZurueck&&) = delete;
+      DatenZurueck& operator=(DatenZurueck&&) = delete;
+      DatenZurueck() = default;
+      ~DatenZurueck() { qunsetenv("XDG_DATA_HOME"); }
+    } zurueck;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(probe->pfad(QStringLiteral("neu/tiefer"))));
+    qunsetenv("ZORVEK_KAMPAGNE");
+    const QString datei = probe->pfad(QStringLiteral("neu/tiefer/zorvek/kampagne.txt"));
     TMonatsblatt* blatt = oeffnen();
     QVERIFY(blatt);
+    QCOMPARE(platform::ui::alsQPfad(blatt->kampagne().pfad()), datei);
     const campaign::Kampagnendatei neu(platform::ui::alsPfad(datei), grammar::Umgebung::jetzt());
     QVERIFY(neu.hinzufuegen("28. Rahja: im neuen Ordner").ok());
     QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList{"im neuen Ordner"}, sekunde);
