@@ -130,7 +130,7 @@ class Wahl : public testing::Test {
 // (a new inode, nothing left beside it); read back it is the choice, until the command
 // line or the variable chooses another for a run.
 TEST_F(Wahl, GemerktUndWiedergefunden) {
-  const auto gefunden = [this](std::optional<fs::path> angegeben = std::nullopt) {
+  const auto gefunden = [this](const std::optional<fs::path>& angegeben = std::nullopt) {
     const campaign::Ergebnis<Kampagnenwahl> wahl = campaign::kampagneFinden(angegeben, umgebung());
     EXPECT_TRUE(wahl.ok()) << (wahl.ok() ? "" : campaign::meldung(wahl.fehler()));
     return wahl.ok() ? wahl.wert() : Kampagnenwahl{};
