@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "campaign/kurztag.hpp"
+#include "campaign/ort.hpp"
 #include "campaign/zeile.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
@@ -130,6 +131,21 @@ Ergebnis<fs::path> wohin(const fs::path& pfad) {
     ziel = verweis.is_absolute() ? verweis : ziel.parent_path() / verweis;
   }
   return unlesbar(pfad, ELOOP);
+}
+
+// Why a file cannot be there, where its folder is missing: a campaign named by the user in
+// a folder that does not exist is a mistyped path, and nothing is made for it. Only the
+// usual place's folder, the program's own, may be missing before the first change.
+std::optional<Fehlschlag> ohneOrdner(const fs::path& pfad) {
+  const fs::path ordner = pfad.parent_path();
+  std::error_code fehler;
+  if (ordner.empty() || fs::status(ordner, fehler).type() != fs::file_type::not_found) {
+    return std::nullopt;  // there, or not to be looked at: opening the file tells why
+  }
+  if (fs::absolute(ordner, fehler).lexically_normal() == fs::absolute(ueblicherOrdner(), fehler).lexically_normal()) {
+    return std::nullopt;
+  }
+  return dateifehler(Fehlerart::ordnerFehlt, pfad);
 }
 
 // A user's or group's name for a message, its number where it has none.
@@ -473,6 +489,27 @@ std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::opti
 
 }  // namespace
 
+Ergebnis<std::vector<Hinweis>> ganzSchreiben(const std::filesystem::path& pfad, std::string_view bytes) {
+  const Ergebnis<fs::path> ziel = wohin(pfad);
+  if (!ziel.ok()) {
+    return ziel.fehler();
+  }
+  struct stat alt {};
+  if (::stat(ziel.wert().c_str(), &alt) != 0) {
+    if (const int fehler = errno; fehler != ENOENT) {
+      return unlesbar(ziel.wert(), fehler);
+    }
+    alt.st_mode = S_IFREG | S_IRUSR | S_IWUSR;
+    alt.st_uid = ::geteuid();
+    alt.st_gid = ::getegid();
+  } else if (auto fehler = keineDatei(ziel.wert(), alt)) {
+    return *fehler;
+  }
+  const Naht ohneNaht;
+  Schreiber schreiber(ziel.wert(), ohneNaht);
+  return schreiber.schreiben(Fassung{.davor = bytes, .mitte = {}, .danach = {}}, alt);
+}
+
 std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umgebung& umgebung) {
   if (zeile.find_first_of("\r\n") != std::string_view::npos) {
     return fehlschlagVon(Fehlerart::mehrzeilig);
@@ -509,10 +546,16 @@ Ergebnis<Kampagne> Kampagnendatei::laden() const {
   // Not blocking: a pipe opens at once and is refused, unread.
   const Deskriptor datei(::open(pfad_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!datei.offen()) {
-    if (errno == ENOENT) {
+    const int fehler = errno;
+    if (fehler == ENOENT) {
+      // Where a symbolic link points into a missing folder, that folder is the one missing.
+      const Ergebnis<fs::path> ziel = wohin(pfad_);
+      if (auto fehlt = ohneOrdner(ziel.ok() ? ziel.wert() : pfad_)) {
+        return *fehlt;
+      }
       return Kampagne();
     }
-    return unlesbar(pfad_, errno);
+    return unlesbar(pfad_, fehler);
   }
   struct stat status {};
   if (::fstat(datei.fd(), &status) != 0) {
@@ -536,14 +579,17 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
   // A change refused on no file creates nothing, not even the folder.
   std::error_code fehlt;
   if (!fs::exists(ziel.wert(), fehlt)) {
+    if (auto fehler = ohneOrdner(ziel.wert())) {
+      return *fehler;
+    }
     if (const Ergebnis<Neu> probe = aenderer(Kampagne()); !probe.ok()) {
       return probe.fehler();
     }
-  }
-  const fs::path ordner = ziel.wert().parent_path();
-  std::error_code ordnerFehler;
-  if (!ordner.empty() && !fs::create_directories(ordner, ordnerFehler) && ordnerFehler) {
-    return dateifehler(Fehlerart::ordnerAnlegen, ordner, ordnerFehler.value());
+    const fs::path ordner = ziel.wert().parent_path();
+    std::error_code ordnerFehler;
+    if (!ordner.empty() && !fs::create_directories(ordner, ordnerFehler) && ordnerFehler) {
+      return dateifehler(Fehlerart::ordnerAnlegen, ordner, ordnerFehler.value());
+    }
   }
   Ergebnis<Gesperrt> gesperrt = sperren(pfad_, naht_);
   if (!gesperrt.ok()) {

@@ -13,7 +13,6 @@
 #include "campaign/fehlschlag.hpp"
 #include "campaign/kampagne.hpp"
 #include "grammar/umgebung.hpp"
-#include "platform/wert_oder_fehler.hpp"
 
 // The campaign file on disk: read, and changed safely. Only a regular file is a campaign,
 // and only one its user may write is changed. A change locks the file itself (and, once it
@@ -29,9 +28,6 @@ namespace campaign {
 // The largest campaign file read: far above any campaign kept by hand (10,000 entries are
 // some 400 KiB), low enough that reading one never takes the machine's memory.
 inline constexpr std::size_t groessteDatei = std::size_t{64} << 20U;
-
-template <typename Wert>
-using Ergebnis = platform::WertOderFehler<Wert, Fehlschlag>;
 
 // A change made: the number of the line it wrote (or removed), that line as it was where
 // it replaced or removed one, whether it created the file, and what else the user should
@@ -55,6 +51,12 @@ enum class Schritt : std::uint8_t {
 // Called at each step: 0 goes on, an error number fails the step as if the system had
 // answered it (ENOSPC: the disk is full).
 using Naht = std::function<int(Schritt)>;
+
+// The bytes as a small file's whole new text, written as a change writes the campaign (a
+// new file beside it, flushed, renamed over it, the folder flushed): a crash leaves the old
+// text or the new one. A file there keeps its mode; a new one is its user's alone. No lock:
+// the last writer's text is the file's. What the user should know of it, or why it failed.
+Ergebnis<std::vector<Hinweis>> ganzSchreiben(const std::filesystem::path& pfad, std::string_view bytes);
 
 // Why a line is no entry to be written (a line that does not read as one, a comment, the
 // campaign's day, a control character); none where it is one. What every change that

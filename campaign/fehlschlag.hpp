@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "campaign/kampagne.hpp"
+#include "platform/wert_oder_fehler.hpp"
 
 // Why the campaign file could not be read or changed, as a value: the kind, and what the
 // words about it need. The German words are chosen in one place, by meldung.
@@ -37,6 +38,8 @@ struct Fehlschlag {
     nichtErlaubt,       // text: the user, who may not write it; fehlernummer
     mehrereNamen,       // zahl: its names (hard links)
     ordnerAnlegen,      // pfad: the folder, which cannot be made; fehlernummer
+    ordnerFehlt,        // the file's folder does not exist, and is not made for it
+    pfadMehrzeilig,     // the path to remember holds a line break
     anlegen,            // the file, which cannot be made; fehlernummer
     sperren,            // fehlernummer
     immerErsetzt,       // replaced by others again each time the lock was had
@@ -58,6 +61,9 @@ struct Fehlschlag {
 
   friend bool operator==(const Fehlschlag&, const Fehlschlag&) = default;
 };
+
+template <typename Wert>
+using Ergebnis = platform::WertOderFehler<Wert, Fehlschlag>;
 
 // A fault of that kind; the other members are set where needed.
 inline Fehlschlag fehlschlagVon(Fehlschlag::Art art, std::string text = {}) {

@@ -105,6 +105,13 @@ std::string meldung(const Fehlschlag& f) {
           f.pfad, f.zahl));
     case Art::ordnerAnlegen:
       return abgewiesen(fmt::format("Der Ordner {} kann nicht angelegt werden: {}.", f.pfad, grund));
+    case Art::ordnerFehlt:
+      return fmt::format(
+          "Den Ordner {} gibt es nicht, also auch keine Kampagne {}: ist der Pfad vertippt? Eine neue Kampagne "
+          "entsteht nur in einem Ordner, den es schon gibt; angelegt ist nichts.",
+          f.pfad.parent_path(), f.pfad.filename());
+    case Art::pfadMehrzeilig:
+      return fmt::format("{} enthält einen Zeilenumbruch: gemerkt wird nur ein Pfad in einer Zeile.", f.pfad);
     case Art::anlegen:
       return abgewiesen(fmt::format("{} kann nicht angelegt werden: {}.", f.pfad, grund));
     case Art::sperren:

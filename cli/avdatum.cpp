@@ -84,8 +84,8 @@ class Befehlszeile {
   [[nodiscard]] const CLI::Option* findeOption(const std::string& name) const;
   [[nodiscard]] std::optional<Fehler> fremdesWort() const;
   [[nodiscard]] std::vector<befehle::Befehlsname> befehlsnamen() const;
-  [[nodiscard]] std::array<const Wertoption*, 7> wertoptionen() const {
-    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_, &war_};
+  [[nodiscard]] std::array<const Wertoption*, 8> wertoptionen() const {
+    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_, &war_, &datei_};
   }
   // The option, added to a command, and what it expects.
   static void hinzufuegen(CLI::App& befehl, Wertoption& wert, const std::string& name, const std::string& text,
@@ -103,6 +103,7 @@ class Befehlszeile {
   Wertoption anzahl_;
   Wertoption agendatage_;
   Wertoption war_;
+  Wertoption datei_;
   bool html_ = false;
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
@@ -153,8 +154,9 @@ Befehlszeile::Befehlszeile() {
   hinzufuegen(app_, farbe_, "--color", "heute hervorheben: auto (am Terminal, ohne\nNO_COLOR), always oder never",
               "WANN", avdatum::farbwoerter);
   hinzufuegen(app_, kampagne_, "--kampagne",
-              "die Kampagne aus DATEI (sonst $ZORVEK_KAMPAGNE,\nsonst ~/.local/share/zorvek/kampagne.txt)", "DATEI",
-              "der Pfad der Kampagnendatei");
+              "die Kampagne aus DATEI (sonst\n$ZORVEK_KAMPAGNE, sonst die zuletzt gewählte\n(kampagne --datei), "
+              "sonst ~/.local/share/\nzorvek/kampagne.txt)",
+              "DATEI", "der Pfad der Kampagnendatei");
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
   app_.set_version_flag("--version", fmt::format("avdatum {}", zorvek::version), "die Version zeigen");
   app_.add_option("worte", worte_);
@@ -172,6 +174,9 @@ Befehlszeile::Befehlszeile() {
   hinzufuegen(*ereignis_, war_, "--war", "die Zeile, wie ereignis liste sie zeigte: ändern\nund weg ändern nur sie",
               "ZEILE", "die Zeile, wie avdatum ereignis liste sie zeigte");
   kampagnenbefehl_ = befehl(befehle::kampagneText);
+  hinzufuegen(*kampagnenbefehl_, datei_, "--datei",
+              "DATEI zur Kampagne wählen und merken, für\navdatum wie für das Fenster", "DATEI",
+              "der Pfad der Kampagnendatei");
   weiter_ = befehl(befehle::weiterText);
   ics_ = befehl(befehle::icsText);
   ics_->add_flag("--ohne-ereignisse", ohneEreignisse_, "ohne die Ereignisse der Kampagne");
@@ -200,8 +205,21 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
                 .kampagnentag = std::nullopt,
                 .breite = terminal.breite};
   lauf.waehlen(std::move(wahl));
-  lauf.kampagneLesen(campaign::kampagnenpfad(kampagne_.gegeben() ? std::optional<std::filesystem::path>(kampagne_.wert)
-                                                                 : std::nullopt));
+  // A file chosen is remembered first, so that this run takes it as every later one will.
+  std::optional<std::filesystem::path> gemerkt;
+  if (datei_.gegeben()) {
+    campaign::Ergebnis<std::filesystem::path> gewaehlt = campaign::kampagneMerken(datei_.wert);
+    if (!gewaehlt.ok()) {
+      lauf.scheitere(gewaehlt.fehler());
+      return;
+    }
+    gemerkt = std::move(gewaehlt.wert());
+  }
+  lauf.kampagneLesen(campaign::kampagneFinden(kampagne_.gegeben() ? std::optional<std::filesystem::path>(kampagne_.wert)
+                                                                  : std::nullopt));
+  if (gemerkt) {
+    lauf.gemerkt(*gemerkt);
+  }
   if (monat_->parsed()) {
     befehle::monat(lauf, worte_);
   } else if (jahr_->parsed()) {
@@ -240,8 +258,14 @@ std::optional<Fehler> Befehlszeile::auswerten() {
     return fehler;
   };
   // An empty path names no file: the default campaign would be used, and changed, unasked.
-  if (kampagne_.gegeben() && kampagne_.wert.empty()) {
-    return falsch(kampagne_);
+  for (const Wertoption* pfad : {&kampagne_, &datei_}) {
+    if (pfad->gegeben() && pfad->wert.empty()) {
+      return falsch(*pfad);
+    }
+  }
+  // The file for this run, and the file chosen for every run: one of them.
+  if (kampagne_.gegeben() && datei_.gegeben()) {
+    return Fehler(Fehlerart::schliessenAus, "--datei", "--kampagne");
   }
   if (farbe_.gegeben()) {
     const auto wahl = avdatum::farbwahlLesen(farbe_.wert);

@@ -148,6 +148,12 @@ void liste(Lauf& lauf, const Worte& worte) {
     return;
   }
   const auto& eintraege = lauf.kampagne().eintraege();
+  // Nothing listed is said, on standard error, so that the list itself stays empty; a file
+  // that cannot be read is told already.
+  if (eintraege.empty() && lauf.kampagneLesbar()) {
+    lauf.nichtsZuListen();
+    return;
+  }
   const std::size_t breite = eintraege.empty() ? 0 : ziffern(eintraege.back().zeile);
   for (const campaign::Eintrag& e : eintraege) {
     eintragZeigen(lauf, e.zeile, lauf.kampagne().zeile(e.zeile), breite);

@@ -8,25 +8,36 @@
 #include <string>
 
 #include "calendar/beschreibung.hpp"
+#include "campaign/ort.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
 #include "grammar/tag.hpp"
 #include "platform/konvertierung.hpp"
+#include "platform/steuerzeichen.hpp"
 #include "platform/zahl.hpp"
 
 namespace avdatum::befehle {
 
 const Befehlstext kampagneText{.name = "kampagne",
-                               .form = "[TAG]",
-                               .kurz = "den Kampagnentag beschreiben, mit TAG setzen",
+                               .form = "[TAG] [--datei DATEI]",
+                               .kurz = "Kampagnendatei und Kampagnentag nennen, mit TAG\nsetzen",
                                .lang =
-                                   "Ohne TAG beschreibt es den Kampagnentag, den die Kampagnendatei (--kampagne)\n"
-                                   "setzt; mit TAG setzt es ihn in die Zeile Kampagnentag: der Datei (oder legt sie\n"
-                                   "nach den Kommentaren am Anfang an) und beschreibt ihn. Der Kampagnentag ist der\n"
-                                   "Tag, den avdatum, monat, jahr, nächste, ereignisse und ics nehmen, wo kein Tag\n"
-                                   "angegeben ist; heute bleibt der irdische heutige Tag.\n"
+                                   "Ohne TAG nennt es die Kampagnendatei und woher die Wahl kommt, und beschreibt\n"
+                                   "den Kampagnentag, den sie setzt; mit TAG setzt es ihn in die Zeile\n"
+                                   "Kampagnentag: der Datei (oder legt sie nach den Kommentaren am Anfang an) und\n"
+                                   "beschreibt ihn. Der Kampagnentag ist der Tag, den avdatum, monat, jahr,\n"
+                                   "nächste, ereignisse und ics nehmen, wo kein Tag angegeben ist; heute bleibt der\n"
+                                   "irdische heutige Tag.\n"
+                                   "\n"
+                                   "Die Kampagnendatei ist --kampagne DATEI, sonst $ZORVEK_KAMPAGNE, sonst die\n"
+                                   "zuletzt gewählte, sonst ~/.local/share/zorvek/kampagne.txt. --datei DATEI wählt\n"
+                                   "sie und merkt sie sich in ~/.config/zorvek/kampagne, für avdatum wie für das\n"
+                                   "Fenster (\"Kampagne öffnen…\"). Ihr Ordner muss bestehen; die Datei selbst\n"
+                                   "entsteht mit der ersten Änderung.\n"
                                    "\n"
                                    "Beispiele:\n"
+                                   "  avdatum kampagne\n"
+                                   "  avdatum kampagne --datei ~/Kampagnen/thorwal.txt\n"
                                    "  avdatum kampagne 3. Rondra 1040 BF\n"
                                    "  avdatum kampagne --json\n",
                                .schreibtTage = true};
@@ -45,10 +56,43 @@ const Befehlstext weiterText{.name = "weiter",
                                  "  avdatum weiter -3\n",
                              .schreibtTage = false};
 
+namespace {
+
+// Where the choice of the file came from, in a few words.
+std::string herkunft(campaign::Herkunft herkunft) {
+  switch (herkunft) {
+    case campaign::Herkunft::angegeben:
+      return "mit --kampagne angegeben";
+    case campaign::Herkunft::variable:
+      return "aus $ZORVEK_KAMPAGNE";
+    case campaign::Herkunft::gemerkt:
+      return fmt::format("zuletzt gewählt, gemerkt in {}", platform::sichtbar(campaign::wahldatei().string()));
+    case campaign::Herkunft::ueblich:
+      return "der übliche Ort, keine andere gewählt";
+  }
+  return {};
+}
+
+// The line that names the campaign's file: where the choice came from, whether it is there.
+void dateiNennen(Lauf& lauf) {
+  fmt::format_to(fmt::appender(lauf.puffer()), "Kampagne:     {} ({}{})\n",
+                 platform::sichtbar(lauf.kampagnenpfad().string()), herkunft(lauf.herkunft()),
+                 lauf.kampagneVorhanden() ? "" : "; noch nicht angelegt");
+  lauf.beantwortet();
+}
+
+}  // namespace
+
 void kampagne(Lauf& lauf, const Worte& worte) {
   if (worte.empty()) {
+    if (lauf.textAntworten() && !lauf.kampagnenpfad().empty()) {
+      dateiNennen(lauf);
+    }
     if (!lauf.kampagne().tag()) {
-      lauf.scheitere(Fehler(Fehlerart::keinKampagnentag, lauf.kampagnenpfad().string()));
+      // A file just chosen is the answer; it need not set a day yet.
+      if (!lauf.gewaehlt()) {
+        lauf.scheitere(Fehler(Fehlerart::keinKampagnentag, lauf.kampagnenpfad().string()));
+      }
       return;
     }
     antworteMitTag(lauf, lauf.kampagne().tag()->nummer);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "cli/ausgabe.hpp"
 #include "grammar/worte.hpp"
@@ -51,19 +52,28 @@ void Lauf::melde(std::string_view meldung) {
   std::fwrite(text.data(), 1, text.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
 }
 
-void Lauf::kampagneLesen(std::filesystem::path pfad) {
-  kampagnenpfad_ = std::move(pfad);
-  campaign::Ergebnis<campaign::Kampagne> gelesen = kampagnendatei().laden();
-  if (!gelesen.ok()) {
+void Lauf::kampagneLesen(const campaign::Ergebnis<campaign::Kampagnenwahl>& wahl) {
+  const auto unlesbar = [this](const campaign::Fehlschlag& ursache) {
     kampagneUnlesbar_ = true;
     Fehler fehler(Fehlerart::kampagneUnlesbar);
-    fehler.ursache = gelesen.fehler();
+    fehler.ursache = ursache;
     scheitere(fehler);
+  };
+  if (!wahl.ok()) {
+    unlesbar(wahl.fehler());
     return;
   }
+  kampagnenwahl_ = wahl.wert();
+  campaign::Ergebnis<campaign::Kampagne> gelesen = kampagnendatei().laden();
+  if (!gelesen.ok()) {
+    unlesbar(gelesen.fehler());
+    return;
+  }
+  std::error_code fehlt;
+  kampagneVorhanden_ = std::filesystem::exists(kampagnenpfad(), fehlt);
   kampagne_ = std::move(gelesen.wert());
   // Written a block at a time: a file of many broken lines has as many notices.
-  const std::string datei = platform::sichtbar(kampagnenpfad_.string());
+  const std::string datei = platform::sichtbar(kampagnenpfad().string());
   std::string hinweise;
   const auto ausgeben = [&hinweise] {
     std::fwrite(hinweise.data(), 1, hinweise.size(), stderr);  // NOLINT(cert-err33-c): nowhere left to report a failure
@@ -101,11 +111,29 @@ void Lauf::kampagneNachAenderung() {
 void Lauf::geaendert(const campaign::Aenderung& aenderung) {
   geaendert_ = true;
   if (aenderung.angelegt) {
-    melde(fmt::format("{} ist neu angelegt.", platform::sichtbar(kampagnenpfad_.string())));
+    melde(fmt::format("Die Kampagnendatei {} ist neu angelegt.", platform::sichtbar(kampagnenpfad().string())));
   }
   for (const campaign::Hinweis& hinweis : aenderung.hinweise) {
     melde(campaign::meldung(hinweis));
   }
+}
+
+void Lauf::gemerkt(const std::filesystem::path& pfad) {
+  geaendert_ = true;
+  gewaehlt_ = true;
+  if (!kampagneUnlesbar_ && herkunft() == campaign::Herkunft::variable) {
+    melde(fmt::format("Gemerkt ist nun {}; es gilt aber {}, solange $ZORVEK_KAMPAGNE diese Datei nennt.",
+                      platform::sichtbar(pfad.string()), platform::sichtbar(kampagnenpfad().string())));
+  }
+}
+
+void Lauf::nichtsZuListen() {
+  const std::string datei = platform::sichtbar(kampagnenpfad().string());
+  melde(kampagneVorhanden_
+            ? fmt::format("{} hat noch keinen Eintrag; avdatum ereignis neu \"WANN: TEXT\" trägt einen ein.", datei)
+            : fmt::format("Die Kampagnendatei {} gibt es noch nicht, also auch keinen Eintrag; avdatum ereignis neu "
+                          "\"WANN: TEXT\" legt sie mit dem ersten an.",
+                          datei));
 }
 
 bool Lauf::fragen(std::string_view frage) {

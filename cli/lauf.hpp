@@ -13,6 +13,7 @@
 
 #include "campaign/datei.hpp"
 #include "campaign/kampagne.hpp"
+#include "campaign/ort.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/blatt.hpp"
 #include "cli/fehler.hpp"
@@ -51,13 +52,26 @@ class Lauf {
   // The campaign of the file, read once, after waehlen: each line it cannot read on
   // standard error as DATEI:ZEILE: Grund; a file that cannot be read at all is reported as
   // a fault of the run, and the answers come without it. The sheets mark its day.
-  void kampagneLesen(std::filesystem::path pfad);
+  // A choice that could not be made (its memory unreadable) is such a fault too.
+  void kampagneLesen(const campaign::Ergebnis<campaign::Kampagnenwahl>& wahl);
   [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
   // The file, for the commands that change it.
   [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
-    return campaign::Kampagnendatei(kampagnenpfad_, umgebung_);
+    return campaign::Kampagnendatei(kampagnenwahl_.pfad, umgebung_);
   }
-  [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }
+  [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenwahl_.pfad; }
+  // Where the choice of the file came from, and whether the file is there yet.
+  [[nodiscard]] campaign::Herkunft herkunft() const { return kampagnenwahl_.herkunft; }
+  [[nodiscard]] bool kampagneVorhanden() const { return kampagneVorhanden_; }
+  [[nodiscard]] bool kampagneLesbar() const { return !kampagneUnlesbar_; }
+  // The file remembered as the one chosen (avdatum kampagne --datei), after kampagneLesen: a
+  // change made. Where $ZORVEK_KAMPAGNE names another for this run, that is said.
+  void gemerkt(const std::filesystem::path& pfad);
+  [[nodiscard]] bool gewaehlt() const { return gewaehlt_; }
+  // ereignis liste found nothing to list: the file not there yet, or without entries.
+  void nichtsZuListen();
+  // The answers are the labelled lines of text: neither JSON nor --format.
+  [[nodiscard]] bool textAntworten() const { return !wahl_.json && !wahl_.format; }
 
   // Before a change of the file: the run's own reading of it goes, since the change reads
   // the file anew under its lock and a large campaign is not held twice. False where the
@@ -127,15 +141,17 @@ class Lauf {
 
   grammar::Umgebung umgebung_;
   Wahl wahl_;
-  std::filesystem::path kampagnenpfad_;
   campaign::Kampagne kampagne_;
   std::unique_ptr<campaign::Tagesverzeichnis> verzeichnis_;
   std::vector<std::string_view> ereignisse_;  // the last day's, and empty without entries
   Schreiber aus_{STDOUT_FILENO};
   Ausgang ausgang_ = Ausgang::beantwortet;
   bool kampagneUnlesbar_ = false;  // the file could not be read
-  bool geaendert_ = false;         // a change was made
-  long zeile_ = 0;                 // the line of the batch, 0 outside of one
+  campaign::Kampagnenwahl kampagnenwahl_;
+  bool kampagneVorhanden_ = false;
+  bool gewaehlt_ = false;   // the file was chosen in this run
+  bool geaendert_ = false;  // a change was made
+  long zeile_ = 0;          // the line of the batch, 0 outside of one
   long antworten_ = 0;
 };
 

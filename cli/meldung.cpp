@@ -77,6 +77,8 @@ Ausgang ausgangVon(campaign::Fehlschlag::Art art) {
     case Art::tagAusserhalb:
     case Art::geaendert:
       return Ausgang::eingabe;
+    case Art::pfadMehrzeilig:
+      return Ausgang::aufruf;
     case Art::nichtLesbar:
     case Art::keineDatei:
     case Art::zuGross:
@@ -84,6 +86,7 @@ Ausgang ausgangVon(campaign::Fehlschlag::Art art) {
     case Art::nichtErlaubt:
     case Art::mehrereNamen:
     case Art::ordnerAnlegen:
+    case Art::ordnerFehlt:
     case Art::anlegen:
     case Art::sperren:
     case Art::immerErsetzt:

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <QString>
 #include <filesystem>
-#include <optional>
 
-// The window's one setting: the campaign file last chosen with "Kampagne öffnen…", kept in
-// $XDG_CONFIG_HOME/zorvek/zorvekdatum.conf (else ~/.config/zorvek/zorvekdatum.conf).
+// The window's one setting: the campaign file last chosen, the same choice avdatum makes
+// and remembers (avdatum kampagne --datei), kept by the campaign library.
 namespace einstellung {
 
-// The settings file.
-[[nodiscard]] QString datei();
-
-// The campaign the sheet opens: the file $ZORVEK_KAMPAGNE names for this run, as avdatum
-// takes it, else the file chosen last, else the campaign's usual place.
+// The campaign the sheet opens, chosen as avdatum chooses it: the file $ZORVEK_KAMPAGNE
+// names for this run, else the file chosen last, else the campaign's usual place. Throws,
+// saying why, where the memory of the choice cannot be read.
 [[nodiscard]] std::filesystem::path kampagne();
 
-// The file chosen last, where one was.
-[[nodiscard]] std::optional<std::filesystem::path> gemerkteKampagne();
-
-// Keeps the choice; throws, saying why, where the settings cannot be written.
+// Keeps the choice for the window and avdatum alike; throws, saying why, where it cannot
+// be kept.
 void kampagneMerken(const std::filesystem::path& pfad);
 
 }  // namespace einstellung

@@ -294,16 +294,15 @@ TEST_F(Datei, GesehenOhneRaender) {
 }
 
 // Without a file there are no events and no day, and nothing is created before the first
-// change; that one creates the folders too, and the file gets the mode the umask gives.
+// change; that one creates the file, with the mode the umask gives, and says so.
 TEST_F(Datei, ErstDieErsteAenderungLegtAn) {
-  pfadSetzen(ordner() / "a" / "b" / "kampagne.txt");
   const campaign::Ergebnis<campaign::Kampagne> leer = datei().laden();
   ASSERT_TRUE(leer.ok());
   EXPECT_EQ(leer.wert().zeilenzahl(), 0);
   EXPECT_FALSE(leer.wert().tag());
   EXPECT_EQ(campaign::meldung(datei().entfernen(1).fehler()), "Zeile 1 gibt es nicht: die Kampagne ist leer.");
   EXPECT_FALSE(datei().hinzufuegen("Windstag").ok());
-  EXPECT_FALSE(fs::exists(ordner() / "a"));
+  EXPECT_FALSE(fs::exists(pfad()));
 
   const mode_t vorher = ::umask(027);
   const campaign::Ergebnis<campaign::Aenderung> neu = datei().hinzufuegen("Windstag: Markt");
@@ -313,6 +312,31 @@ TEST_F(Datei, ErstDieErsteAenderungLegtAn) {
   EXPECT_TRUE(neu.wert().angelegt);
   EXPECT_EQ(lies(pfad()), "Windstag: Markt\n");
   EXPECT_EQ(fs::status(pfad()).permissions(), fs::perms(0640));
+  EXPECT_FALSE(datei().hinzufuegen("Rad: x").wert().angelegt);
+}
+
+// A campaign in a folder that does not exist is a mistyped path, not a new campaign:
+// reading it and every change are refused, naming the folder, and no folder is made; a
+// symbolic link into such a folder the same.
+TEST_F(Datei, OrdnerFehlt) {
+  const fs::path fehlt = ordner() / "a" / "b";
+  fs::create_symlink(fehlt / "ziel.txt", ordner() / "verweis.txt");
+  for (const fs::path& pfad : {fehlt / "kampagne.txt", ordner() / "verweis.txt"}) {
+    pfadSetzen(pfad);
+    const campaign::Ergebnis<campaign::Kampagne> gelesen = datei().laden();
+    ASSERT_FALSE(gelesen.ok()) << pfad;
+    EXPECT_EQ(gelesen.fehler().art, campaign::Fehlschlag::Art::ordnerFehlt);
+    for (const campaign::Ergebnis<campaign::Aenderung>& geaendert :
+         {datei().hinzufuegen("Windstag: Markt"), datei().tagSetzen(tag("1. Praios 1040")), datei().entfernen(1)}) {
+      ASSERT_FALSE(geaendert.ok()) << pfad;
+      EXPECT_EQ(campaign::meldung(geaendert.fehler()),
+                fmt::format("Den Ordner \"{}\" gibt es nicht, also auch keine Kampagne \"{}\": ist der Pfad "
+                            "vertippt? Eine neue Kampagne entsteht nur in einem Ordner, den es schon gibt; angelegt "
+                            "ist nichts.",
+                            fehlt.string(), pfad == ordner() / "verweis.txt" ? "ziel.txt" : "kampagne.txt"));
+    }
+    EXPECT_FALSE(fs::exists(ordner() / "a")) << pfad;
+  }
 }
 
 // A symbolic link (into a shared folder, say) stays a link; the file it points to changes

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/starten.hpp"
@@ -64,10 +66,12 @@ struct Wie {
   std::optional<uid_t> nutzer;                 // run as that user (root only)
   std::chrono::seconds zeit{60};               // killed after it
   std::string home = starten::ohneKampagne();  // HOME: one without a campaign
+  std::vector<std::string> umgebung = {};      // NAME=WERT beside HOME and LC_ALL
 };
 
-// In a child: becomes avdatum with the words, under LC_ALL=C and that home alone.
-[[noreturn]] void alsAvdatum(const std::vector<std::string>& worte, const std::string& home) {
+// In a child: becomes avdatum with the words, under LC_ALL=C, that home and the variables alone.
+[[noreturn]] void alsAvdatum(const std::vector<std::string>& worte, const std::string& home,
+                             std::vector<std::string> variablen = {}) {
   std::vector<std::string> argumente{AVDATUM_PFAD};
   argumente.insert(argumente.end(), worte.begin(), worte.end());
   std::vector<char*> argv;
@@ -76,9 +80,14 @@ struct Wie {
     argv.push_back(a.data());
   }
   argv.push_back(nullptr);
-  std::string heim = "HOME=" + home;
-  std::string locale = "LC_ALL=C";
-  std::array<char*, 3> umgebung{heim.data(), locale.data(), nullptr};
+  variablen.push_back("HOME=" + home);
+  variablen.emplace_back("LC_ALL=C");
+  std::vector<char*> umgebung;
+  umgebung.reserve(variablen.size() + 1);
+  for (std::string& v : variablen) {
+    umgebung.push_back(v.data());
+  }
+  umgebung.push_back(nullptr);
   ::execve(AVDATUM_PFAD, argv.data(), umgebung.data());
   ::_exit(127);
 }
@@ -101,7 +110,7 @@ Lauf avdatum(const std::vector<std::string>& worte, const Wie& wie = {}) {
     if (wie.nutzer && (::setgroups(0, nullptr) != 0 || ::setgid(*wie.nutzer) != 0 || ::setuid(*wie.nutzer) != 0)) {
       ::_exit(126);
     }
-    alsAvdatum(worte, wie.home);
+    alsAvdatum(worte, wie.home, wie.umgebung);
   }
   Lauf lauf;
   const auto ende = std::chrono::steady_clock::now() + wie.zeit;
@@ -202,9 +211,11 @@ TEST(Datei, KeineGewoehnlicheDatei) {
   for (const auto& [pfad, art] : dateien) {
     for (const std::vector<std::string>& worte : std::vector<std::vector<std::string>>{
              {"ereignisse"}, {"ereignis", "neu", "Rad: x"}, {"kampagne", "1. Praios 1040"}, {"weiter"}}) {
-      const Lauf lauf = avdatum(
-          mit(pfad, worte),
-          {.ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(10), .home = starten::ohneKampagne()});
+      const Lauf lauf = avdatum(mit(pfad, worte), {.ausgabe = {},
+                                                   .nutzer = std::nullopt,
+                                                   .zeit = std::chrono::seconds(10),
+                                                   .home = starten::ohneKampagne(),
+                                                   .umgebung = {}});
       EXPECT_EQ(lauf.status, 3) << pfad << " " << worte.front() << ": " << lauf.fehler;
       // Told once, also where a change was asked for.
       EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
@@ -307,7 +318,8 @@ TEST(Datei, AntwortVerloren) {
   const Lauf lauf = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}), {.ausgabe = "/dev/full",
                                                                                 .nutzer = std::nullopt,
                                                                                 .zeit = std::chrono::seconds(60),
-                                                                                .home = starten::ohneKampagne()});
+                                                                                .home = starten::ohneKampagne(),
+                                                                                .umgebung = {}});
   EXPECT_EQ(lauf.status, 4);
   EXPECT_EQ(lauf.fehler,
             meldung("Die Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden: No space left on "
@@ -317,7 +329,8 @@ TEST(Datei, AntwortVerloren) {
   EXPECT_EQ(avdatum(mit(pfad, {"ereignis", "liste"}), {.ausgabe = "/dev/full",
                                                        .nutzer = std::nullopt,
                                                        .zeit = std::chrono::seconds(60),
-                                                       .home = starten::ohneKampagne()})
+                                                       .home = starten::ohneKampagne(),
+                                                       .umgebung = {}})
                 .status,
             1);
 }
@@ -468,6 +481,209 @@ TEST(Datei, AmTerminalGefragt) {
             std::string::npos)
       << geaendert;
   EXPECT_EQ(starten::dateiInhalt(pfad), "28. Rahja: Alriks Geburtstag\nRad: Werwolfnacht\n");
+}
+
+// The campaign's words for a folder that does not exist, as avdatum reports a campaign it
+// cannot read.
+std::string ohneOrdner(const std::string& ordner, const std::string& datei) {
+  return meldung(fmt::format(
+      "Den Ordner \"{}\" gibt es nicht, also auch keine Kampagne \"{}\": ist der Pfad vertippt? Eine neue "
+      "Kampagne entsteht nur in einem Ordner, den es schon gibt; angelegt ist nichts. Die Antworten stehen ohne "
+      "die Kampagne.",
+      ordner, datei));
+}
+
+// A campaign named in a folder that does not exist, by the command line, the variable or
+// the choice remembered, is a mistyped path: status 3, the folder named, nothing made.
+TEST(Datei, OrdnerFehltIstEinFehler) {
+  const Ordner ordner;
+  const std::string home = ordner.pfad() + "/home";
+  const std::string fehlt = ordner.pfad() + "/nix/dir";
+  const std::string pfad = fehlt + "/k.txt";
+  ASSERT_TRUE(fs::exists(ordner.datei("home/.config/zorvek/kampagne", pfad + "\n")));
+  const Wie gemerkt{
+      .ausgabe = {}, .nutzer = std::nullopt, .zeit = std::chrono::seconds(60), .home = home, .umgebung = {}};
+  Wie variable = gemerkt;
+  variable.umgebung = {"ZORVEK_KAMPAGNE=" + pfad};
+  const Wie angegeben;
+  for (const auto& [worte, wie] : std::vector<std::pair<std::vector<std::string>, Wie>>{
+           {mit(pfad, {"ereignis", "neu", "Rad: x"}), angegeben},
+           {mit(pfad, {"kampagne", "1. Praios 1040"}), angegeben},
+           {{"ereignis", "neu", "Rad: x"}, variable},
+           {{"ereignis", "neu", "Rad: x"}, gemerkt},
+           {{"ereignis", "liste"}, gemerkt},
+       }) {
+    const Lauf lauf = avdatum(worte, wie);
+    EXPECT_EQ(lauf.status, 3) << worte.back();
+    EXPECT_EQ(lauf.fehler, ohneOrdner(fehlt, "k.txt")) << worte.back();
+    EXPECT_FALSE(fs::exists(ordner.pfad() + "/nix")) << worte.back();
+  }
+}
+
+// A file not there yet is made by the first change, which says so; the usual place's
+// folder, the program's own, is made with it. The next change says nothing.
+TEST(Datei, NeuAngelegtGesagt) {
+  const Ordner ordner;
+  const std::string pfad = ordner.pfad() + "/k.txt";
+  const Lauf erster = avdatum(mit(pfad, {"ereignis", "neu", "Rad: Werwolfnacht"}));
+  EXPECT_EQ(erster.status, 0);
+  EXPECT_EQ(erster.aus, "1  Rad: Werwolfnacht\n");
+  EXPECT_EQ(erster.fehler, meldung("Die Kampagnendatei " + pfad + " ist neu angelegt."));
+  const Lauf zweiter = avdatum(mit(pfad, {"ereignis", "neu", "Windstag: Markt"}));
+  EXPECT_EQ(zweiter.fehler, "");
+  EXPECT_EQ(starten::dateiInhalt(pfad), "Rad: Werwolfnacht\nWindstag: Markt\n");
+
+  Wie zuhause;
+  zuhause.home = ordner.pfad() + "/home";
+  fs::create_directory(zuhause.home);
+  const std::string ueblich = zuhause.home + "/.local/share/zorvek/kampagne.txt";
+  const Lauf dort = avdatum({"kampagne", "3. Rondra 1040", "--format", "%d. %B %Y"}, zuhause);
+  EXPECT_EQ(dort.status, 0) << dort.fehler;
+  EXPECT_EQ(dort.fehler, meldung("Die Kampagnendatei " + ueblich + " ist neu angelegt."));
+  EXPECT_EQ(starten::dateiInhalt(ueblich), "Kampagnentag: 3. Rondra 1040 BF\n");
+}
+
+// ereignis liste with nothing to list says why on standard error, where the list stays
+// empty, and ends with 0: a campaign without entries is no fault.
+TEST(Datei, ListeOhneEintraege) {
+  const Ordner ordner;
+  const std::string fehlt = ordner.pfad() + "/k.txt";
+  const std::string leer = ordner.datei("leer.txt", "# Die Helden von Gareth\nKampagnentag: 3. Rondra 1040 BF\n");
+  struct Fall {
+    std::string pfad;
+    std::vector<std::string> worte;
+    std::string fehler;
+  };
+  const std::string nochNicht =
+      "Die Kampagnendatei " + fehlt +
+      " gibt es noch nicht, also auch keinen Eintrag; avdatum ereignis neu \"WANN: TEXT\" legt sie mit dem ersten an.";
+  for (const Fall& f : std::vector<Fall>{
+           {fehlt, {"ereignis", "liste"}, nochNicht},
+           {fehlt, {"ereignis", "liste", "--json"}, nochNicht},
+           {leer,
+            {"ereignis", "liste"},
+            leer + " hat noch keinen Eintrag; avdatum ereignis neu \"WANN: TEXT\" trägt "
+                   "einen ein."},
+       }) {
+    const Lauf lauf = avdatum(mit(f.pfad, f.worte));
+    EXPECT_EQ(lauf.status, 0) << f.fehler;
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(lauf.fehler, meldung(f.fehler));
+  }
+  EXPECT_FALSE(fs::exists(fehlt));
+}
+
+// avdatum kampagne names the file and where the choice came from; --datei chooses one and
+// remembers it, for every later run (and the window) until another is chosen, but for a
+// run the command line or the variable chooses for. What cannot be chosen is not remembered.
+TEST(Datei, KampagneNenntUndWaehltDatei) {
+  const Ordner ordner;
+  Wie wie;
+  wie.home = ordner.pfad() + "/home";
+  fs::create_directory(wie.home);
+  const std::string gedaechtnis = wie.home + "/.config/zorvek/kampagne";
+  const std::string ueblich = wie.home + "/.local/share/zorvek/kampagne.txt";
+
+  const Lauf zuerst = avdatum({"kampagne"}, wie);
+  EXPECT_EQ(zuerst.status, 1);
+  EXPECT_EQ(zuerst.aus, "Kampagne:     " + ueblich + " (der übliche Ort, keine andere gewählt; noch nicht angelegt)\n");
+  EXPECT_EQ(zuerst.fehler, meldung(ueblich + " setzt keinen Kampagnentag; avdatum kampagne TAG setzt ihn."));
+
+  const std::string thorwal = ordner.datei("thorwal.txt", "Kampagnentag: 1. Praios 1040 BF\nWindstag: Thing\n");
+  const std::string tag = avdatum(mit(thorwal, {"1. Praios 1040"})).aus;
+  const std::string nachThorwal = "Kampagne:     " + thorwal + " (zuletzt gewählt, gemerkt in " + gedaechtnis + ")\n";
+  const Lauf gewaehlt = avdatum({"kampagne", "--datei", thorwal}, wie);
+  EXPECT_EQ(gewaehlt.status, 0) << gewaehlt.fehler;
+  EXPECT_EQ(gewaehlt.aus, nachThorwal + tag);
+  EXPECT_EQ(gewaehlt.fehler, "");
+  EXPECT_EQ(starten::dateiInhalt(gedaechtnis), thorwal + "\n");
+  // Every later run takes it.
+  EXPECT_EQ(avdatum({"kampagne"}, wie).aus, nachThorwal + tag);
+  EXPECT_EQ(avdatum({"ereignis", "neu", "Rad: Werwolfnacht"}, wie).status, 0);
+  EXPECT_EQ(starten::dateiInhalt(thorwal), "Kampagnentag: 1. Praios 1040 BF\nWindstag: Thing\nRad: Werwolfnacht\n");
+  EXPECT_FALSE(fs::exists(ueblich));
+
+  // A run's own choice is named as such; a choice remembered under $ZORVEK_KAMPAGNE says
+  // that the variable still wins.
+  const std::string gareth = ordner.datei("gareth.txt", "Windstag: Markt\n");
+  EXPECT_EQ(avdatum(mit(gareth, {"kampagne"}), wie).aus, "Kampagne:     " + gareth + " (mit --kampagne angegeben)\n");
+  Wie variable = wie;
+  variable.umgebung = {"ZORVEK_KAMPAGNE=" + gareth};
+  EXPECT_EQ(avdatum({"kampagne"}, variable).aus, "Kampagne:     " + gareth + " (aus $ZORVEK_KAMPAGNE)\n");
+  const std::string neu = ordner.pfad() + "/neu.txt";
+  const Lauf unterVariable = avdatum({"kampagne", "--datei", neu}, variable);
+  EXPECT_EQ(unterVariable.status, 0);
+  EXPECT_EQ(unterVariable.fehler, meldung("Gemerkt ist nun " + neu + "; es gilt aber " + gareth +
+                                          ", solange $ZORVEK_KAMPAGNE diese Datei nennt."));
+  EXPECT_EQ(starten::dateiInhalt(gedaechtnis), neu + "\n");
+  EXPECT_EQ(avdatum({"kampagne"}, wie).aus,
+            "Kampagne:     " + neu + " (zuletzt gewählt, gemerkt in " + gedaechtnis + "; noch nicht angelegt)\n");
+
+  // Refused, and the choice stays: a folder that does not exist, --kampagne beside it.
+  const Lauf vertippt = avdatum({"kampagne", "--datei", ordner.pfad() + "/nix/k.txt"}, wie);
+  EXPECT_EQ(vertippt.status, 3);
+  EXPECT_EQ(vertippt.fehler, meldung("Den Ordner \"" + ordner.pfad() +
+                                     "/nix\" gibt es nicht, also auch keine Kampagne \"k.txt\": ist der Pfad "
+                                     "vertippt? Eine neue Kampagne entsteht nur in einem Ordner, den es schon gibt; "
+                                     "angelegt ist nichts."));
+  const Lauf beide = avdatum(mit(gareth, {"kampagne", "--datei", thorwal}), wie);
+  EXPECT_EQ(beide.status, 2);
+  EXPECT_EQ(beide.fehler, starten::aufrufMeldung(
+                              "--datei und --kampagne schließen einander aus; es darf nur eine der beiden stehen."));
+  EXPECT_EQ(starten::dateiInhalt(gedaechtnis), neu + "\n");
+}
+
+// Writers from several avdatum at once, each adding its entries one run after another:
+// every entry is there once, the lines before are unchanged and first, and nothing but the
+// campaign is left in its folder (no lock file, no new file).
+TEST(Datei, ProgrammeNebeneinander) {
+  constexpr int programme = 4;
+  constexpr int jeProgramm = 8;
+  const Ordner ordner;
+  const std::string vorher = "# Gareth\r\nKampagnentag: 3. Rondra 1040 BF\r\nF\xFCnf: kaputt\r\n";
+  const std::string pfad = ordner.datei("k.txt", vorher);
+  std::vector<pid_t> kinder;
+  for (int p = 0; p < programme; ++p) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      for (int i = 0; i < jeProgramm; ++i) {
+        if (avdatum(mit(pfad, {"ereignis", "neu", fmt::format("Windstag: Programm {} Eintrag {}", p, i)})).status !=
+            0) {
+          ::_exit(1);
+        }
+      }
+      ::_exit(0);
+    }
+    kinder.push_back(kind);
+  }
+  for (const pid_t kind : kinder) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_EQ(starten::exitStatus(status), 0);
+  }
+  const std::string nachher = starten::dateiInhalt(pfad);
+  ASSERT_TRUE(nachher.starts_with(vorher)) << nachher;
+  std::vector<std::string> neue;
+  for (std::size_t anfang = vorher.size(); anfang < nachher.size();) {
+    const std::size_t ende = nachher.find("\r\n", anfang);
+    neue.push_back(nachher.substr(anfang, ende - anfang));
+    anfang = ende == std::string::npos ? nachher.size() : ende + 2;
+  }
+  std::ranges::sort(neue);
+  std::vector<std::string> erwartet;
+  for (int p = 0; p < programme; ++p) {
+    for (int i = 0; i < jeProgramm; ++i) {
+      erwartet.push_back(fmt::format("Windstag: Programm {} Eintrag {}", p, i));
+    }
+  }
+  std::ranges::sort(erwartet);
+  EXPECT_EQ(neue, erwartet);
+  std::vector<std::string> namen;
+  for (const auto& eintrag : fs::directory_iterator(ordner.pfad())) {
+    namen.push_back(eintrag.path().filename().string());
+  }
+  EXPECT_EQ(namen, std::vector<std::string>{"k.txt"});
 }
 
 }  // namespace

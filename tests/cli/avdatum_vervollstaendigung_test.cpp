@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"MonatNamenlos", {"avdatum", "monat", "Tage", "des", ""}, {"Namenlosen"}},
         Fall{"Jahr", {"avdatum", "jahr", ""}, {}}, Fall{"JahrAera", {"avdatum", "jahr", "1033", ""}, aeren},
         Fall{"JahrOptionen", {"avdatum", "jahr", "--h"}, {"--help", "--html"}},
+        Fall{"KampagneOptionen", {"avdatum", "kampagne", "--d"}, {"--datei"}},
         Fall{"Naechste", {"avdatum", "nächste", ""}, wuensche()},
         Fall{"NaechsteOhneUmlaut", {"avdatum", "naechste", "voll"}, {"vollmond"}},
         Fall{"NaechsteMehrereWorte", {"avdatum", "nächste", "Tag", "des", "S"}, {"Schwurs"}},

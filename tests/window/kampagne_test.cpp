@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPdfWriter>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QtTest>
@@ -31,6 +30,7 @@
 #include "calendar/kalender.hpp"
 #include "campaign/datei.hpp"
 #include "campaign/kurztag.hpp"
+#include "campaign/ort.hpp"
 #include "grammar/tag.hpp"
 #include "main/beschriftung.hpp"
 #include "main/druck.hpp"
@@ -662,12 +662,23 @@ class KampagneTest : public QObject {
     QVERIFY(probe->falle().meldungen().empty());
   }
 
-  // A campaign whose folder is not there yet: its first change, made elsewhere, shows too.
+  // The usual campaign, whose folder is not there yet: its first change, made elsewhere,
+  // makes the folder and shows too.
   void ordnerEntstehtSpaeter() {
-    const QString datei = probe->pfad(QStringLiteral("neu/tiefer/kampagne.txt"));
-    qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(datei));
+    struct DatenZurueck {
+      DatenZurueck(const DatenZurueck&) = delete;
+      DatenZurueck& operator=(const DatenZurueck&) = delete;
+      DatenZurueck(DatenZurueck&&) = delete;
+      DatenZurueck& operator=(DatenZurueck&&) = delete;
+      DatenZurueck() = default;
+      ~DatenZurueck() { qunsetenv("XDG_DATA_HOME"); }
+    } zurueck;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(probe->pfad(QStringLiteral("neu/tiefer"))));
+    qunsetenv("ZORVEK_KAMPAGNE");
+    const QString datei = probe->pfad(QStringLiteral("neu/tiefer/zorvek/kampagne.txt"));
     TMonatsblatt* blatt = oeffnen();
     QVERIFY(blatt);
+    QCOMPARE(platform::ui::alsQPfad(blatt->kampagne().pfad()), datei);
     const campaign::Kampagnendatei neu(platform::ui::alsPfad(datei), grammar::Umgebung::jetzt());
     QVERIFY(neu.hinzufuegen("28. Rahja: im neuen Ordner").ok());
     QTRY_COMPARE_WITH_TIMEOUT(feld(blatt, 28)->ereignisse(), QStringList{"im neuen Ordner"}, sekunde);
@@ -890,8 +901,10 @@ class KampagneTest : public QObject {
     QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach", QStringLiteral("thorwal.txt")));
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Thing in Thorwal"});
     QCOMPARE(platform::ui::alsQPfad(blatt->kampagne().pfad()), andere);
-    const QSettings gemerkt(probe->konfiguration() + QStringLiteral("/zorvek/zorvekdatum.conf"), QSettings::IniFormat);
-    QCOMPARE(gemerkt.value("Kampagne/Datei").toString(), andere);
+    // Remembered where avdatum looks: one line, the path, and the library's choice is it.
+    QFile gemerkt(probe->konfiguration() + QStringLiteral("/zorvek/kampagne"));
+    QVERIFY(gemerkt.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(gemerkt.readAll()), andere + QStringLiteral("\n"));
     const auto zeilen = blatt->findChildren<QLabel*>();
     QVERIFY(std::any_of(zeilen.begin(), zeilen.end(), [&andere](const QLabel* l) {
       return l->accessibleName() ==
@@ -901,9 +914,19 @@ class KampagneTest : public QObject {
     // A new window: without $ZORVEK_KAMPAGNE the file chosen last, with it that file.
     probe->neuesFenster();
     qunsetenv("ZORVEK_KAMPAGNE");
+    const campaign::Ergebnis<campaign::Kampagnenwahl> wahl = campaign::kampagneFinden(std::nullopt);
+    QVERIFY(wahl.ok());
+    QCOMPARE(platform::ui::alsQPfad(wahl.wert().pfad), andere);
     TMonatsblatt* wieder = oeffnen();
     QVERIFY(wieder);
     QCOMPARE(platform::ui::alsQPfad(wieder->kampagne().pfad()), andere);
+    // A file chosen elsewhere (avdatum kampagne --datei) is the one the next sheet opens.
+    const QString gareth = probe->pfad(QStringLiteral("gareth.txt"));
+    QVERIFY(campaign::kampagneMerken(platform::ui::alsPfad(gareth)).ok());
+    probe->neuesFenster();
+    TMonatsblatt* gewaehlt = oeffnen();
+    QVERIFY(gewaehlt);
+    QCOMPARE(platform::ui::alsQPfad(gewaehlt->kampagne().pfad()), gareth);
     probe->neuesFenster();
     qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(probe->kampagnendatei()));
     TMonatsblatt* fuerDenLauf = oeffnen();
