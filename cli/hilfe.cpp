@@ -27,7 +27,8 @@ constexpr std::string_view exitText =
     "Datei ist dann unverändert) oder die Ausgabe scheiterte; 2 falscher Aufruf;\n"
     "3 die Kampagnendatei lässt sich nicht lesen, schreiben, sperren oder anlegen,\n"
     "ist keine gewöhnliche Datei oder nicht zu schreiben (sie ist dann unverändert);\n"
-    "4 eine Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden.\n";
+    "4 eine Änderung ist gemacht, aber ihre Antwort (oder die Kalenderdatei der\n"
+    "Spieler) konnte nicht geschrieben werden.\n";
 
 void einruecken(std::string& aus, std::size_t breite, std::size_t bis) {
   aus.append(bis > breite ? bis - breite : 0, ' ');

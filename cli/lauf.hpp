@@ -22,6 +22,7 @@
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/umgebung.hpp"
+#include "ics/kalenderdatei.hpp"
 #include "platform/text.hpp"
 
 namespace avdatum {
@@ -53,9 +54,12 @@ class Lauf {
   // a fault of the run, and the answers come without it. The sheets mark its day.
   void kampagneLesen(std::filesystem::path pfad);
   [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
-  // The file, for the commands that change it.
+  // The file, for the commands that change it: each change rewrites the players' calendar
+  // file the campaign names.
   [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
-    return campaign::Kampagnendatei(kampagnenpfad_, umgebung_);
+    campaign::Kampagnendatei datei(kampagnenpfad_, umgebung_);
+    datei.kalenderSchreiben(ics::spielerkalender);
+    return datei;
   }
   [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }
 
@@ -66,7 +70,8 @@ class Lauf {
   // After a change: the file read again, its lines that cannot be read told before.
   void kampagneNachAenderung();
   // A change made: what the user should know of it on standard error ("neu angelegt", a new
-  // owner). From now on an answer that cannot be written ends the run with status 4.
+  // owner, the players' calendar file not written, which ends the run with status 4). From
+  // now on an answer that cannot be written ends the run with status 4 too.
   void geaendert(const campaign::Aenderung& aenderung);
   // Whether the user, asked at the terminal, agrees (j or ja); false without a terminal.
   [[nodiscard]] bool fragen(std::string_view frage);
