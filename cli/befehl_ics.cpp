@@ -88,8 +88,8 @@ void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt) {
   if (!spanne) {
     return;
   }
-  const ics::Geschrieben geschrieben =
-      ics::kalenderSchreiben(lauf.puffer(), lauf.kampagne(), spanne->von, spanne->bis, inhalt, [&lauf] {
+  const ical::Geschrieben geschrieben =
+      ical::kalenderSchreiben(lauf.puffer(), lauf.kampagne(), spanne->von, spanne->bis, inhalt, [&lauf] {
         lauf.beantwortet();
         return lauf.weiter();
       });

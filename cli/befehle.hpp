@@ -18,8 +18,8 @@
 namespace avdatum::befehle {
 
 using Worte = std::vector<std::string>;
-using ics::Icsinhalt;
-using ics::phasenbeginn;
+using ical::Icsinhalt;
+using ical::phasenbeginn;
 
 // What the help says of a command: its name, the words after it, one line for the list of
 // commands, and the paragraphs of its own help, each line within 80 columns; and whether it

@@ -58,7 +58,7 @@ class Lauf {
   // file the campaign names.
   [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
     campaign::Kampagnendatei datei(kampagnenpfad_, umgebung_);
-    datei.kalenderSchreiben(ics::spielerkalender);
+    datei.kalenderSchreiben(ical::spielerkalender);
     return datei;
   }
   [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }

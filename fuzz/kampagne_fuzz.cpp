@@ -138,7 +138,7 @@ void pruefeKalender(std::string_view bytes) {
   const calendar::Tagesnummer von =
       k.tag() ? k.tag()->nummer : calendar::tagesnummer(calendar::TAdat{.tag = 1, .mon = 0, .jahr = 1040});
   fmt::memory_buffer ziel;
-  ics::kalenderSchreiben(ziel, k, von, von + calendar::tageJeMonat, {}, [] { return true; });
+  ical::kalenderSchreiben(ziel, k, von, von + calendar::tageJeMonat, {}, [] { return true; });
   const std::string ics(ziel.data(), ziel.size());
   std::size_t zeilenanfang = 0;
   std::size_t termine = 0;

@@ -28,7 +28,7 @@
 #include "platform/text.hpp"
 #include "zorvek/version.hpp"
 
-namespace ics {
+namespace ical {
 
 namespace {
 
@@ -270,4 +270,4 @@ std::string phasenbeginn(int phase) {
                            : fmt::format("{} {} ({})", p.zeichen, p.name, p.beiname);
 }
 
-}  // namespace ics
+}  // namespace ical

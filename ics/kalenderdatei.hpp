@@ -12,7 +12,7 @@
 // avdatum ics, and the players' calendar file a campaign names. Written by libical: CRLF,
 // lines folded at 75 octets, text escaped, and texts from the file without the control
 // characters iCalendar forbids.
-namespace ics {
+namespace ical {
 
 // What to write into the iCalendar file.
 struct Icsinhalt {
@@ -41,4 +41,4 @@ std::string spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesn
 // The begin of a moon phase as the agenda and the calendar file name it: "● Rad (Vollmond)".
 std::string phasenbeginn(int phase);
 
-}  // namespace ics
+}  // namespace ical

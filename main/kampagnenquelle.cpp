@@ -54,7 +54,7 @@ TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* e
       datei_(pfad, grammar::Umgebung::jetzt()),
       waechter_(new QFileSystemWatcher(this)),
       nachlauf_(new QTimer(this)) {
-  datei_.kalenderSchreiben(ics::spielerkalender);
+  datei_.kalenderSchreiben(ical::spielerkalender);
   nachlauf_->setSingleShot(true);
   nachlauf_->setInterval(nachlaufMs);
   connect(nachlauf_, &QTimer::timeout, this, &TKampagnenquelle::lesen);
@@ -122,7 +122,7 @@ const QString& TKampagnenquelle::lesefehler() {
 void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
   (void)kampagne();
   datei_ = campaign::Kampagnendatei(pfad, grammar::Umgebung::jetzt());
-  datei_.kalenderSchreiben(ics::spielerkalender);
+  datei_.kalenderSchreiben(ical::spielerkalender);
   beobachten();
   lesen();
 }

@@ -153,9 +153,9 @@ with tempfile.TemporaryDirectory(prefix="avdatum-ics-") as ordner:
     shihayazad = schaltjahr.get((datetime.date(2008, 12, 30), "Shihayazad"))
     pruefe(shihayazad is not None and shihayazad.decoded("DTEND") == datetime.date(2009, 1, 1),
            "the fifth Nameless Day of 1031 BF does not end on 1 January 2009")
-    vorher = avdatum(datei, "ics", "1. Praios 978 vor", "bis", "30. Rahja 978 vor")
-    roh_pruefen(vorher, "before the year 1")
-    pruefe(termine(vorher) == {}, "days without an earthly date were written")
+    vorher = lauf(datei, "ics", "1. Praios 978 vor", "bis", "30. Rahja 978 vor")
+    roh_pruefen(vorher.stdout, "before the year 1")
+    pruefe(termine(vorher.stdout) == {} and vorher.returncode == 1, "days without an earthly date were written")
 
     # A text's control characters (the escape that sets a terminal's title, BEL, NUL, DEL,
     # CSI as a C1 character) are left out of SUMMARY; the tab, umlauts and emoji stay, and
@@ -261,7 +261,7 @@ default_calendar = zorvek
     roh_pruefen(roh, "the players' file")
     datei_termine = termine(roh)
     pruefe({t.year for t, _ in datei_termine} == {2017, 2018}, f"years {sorted({t.year for t, _ in datei_termine})}")
-    pruefe(ohne_stempel(roh) == ohne_stempel(avdatum(kampagne, "ics", "1. Praios 1040", "bis", "30. Rahja 1041")),
+    pruefe(ohne_stempel(roh) == ohne_stempel(avdatum(kampagne, "ics", "1. Praios 1040", "bis", "5. Tag des Namenlosen 1041")),
            "the players' file is not what ics writes for the two years")
 
     zeilen = kampagne.read_text(encoding="utf-8").splitlines()

@@ -912,7 +912,7 @@ class AnsichtenTest : public QObject {
       fmt::memory_buffer json;
       avdatum::monatAlsJson(json, monat);
       fmt::memory_buffer kalender;
-      ics::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
+      ical::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
       const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
 
       const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };
