@@ -563,7 +563,7 @@ bool istDieZeile(std::string_view zeile, std::string_view gesehen) {
 }
 
 fs::path kalenderpfad(const Kampagne& kampagne, const fs::path& kampagnendatei) {
-  const fs::path pfad(kampagne.kalenderdatei() ? kampagne.kalenderdatei()->pfad : std::string_view());
+  fs::path pfad(kampagne.kalenderdatei() ? kampagne.kalenderdatei()->pfad : std::string_view());
   if (pfad.is_absolute()) {
     return pfad;
   }
