@@ -528,6 +528,14 @@ Ergebnis<struct stat> kalenderVorher(const fs::path& pfad) {
   return status;
 }
 
+// Whether the campaign as changed may name a players' calendar file: the old one did, or
+// the line written is one that names it. Only then is the new text read, so that a change of
+// a campaign without one holds no second campaign.
+bool nenntKalenderdatei(const Kampagne& alt, const Fassung& neu) {
+  const auto teile = zeilenteile(std::string_view(neu.mitte).substr(0, neu.mitte.find_first_of("\r\n")));
+  return alt.kalenderdatei() || (teile && istKalenderdatei(teile->wann));
+}
+
 }  // namespace
 
 std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umgebung& umgebung) {
@@ -661,7 +669,7 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
       return geschrieben.fehler();
     }
     Aenderung aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert()), {}};
-    if (kalendertext_) {
+    if (kalendertext_ && nenntKalenderdatei(alt, neu.wert().fassung)) {
       // Still under the lock: the calendar written last is that of the campaign written last.
       aenderung.kalenderdatei =
           kalenderNachschreiben(Kampagne(neu.wert().fassung.bytes(), umgebung_), pfad, aenderung.hinweise);

@@ -19,7 +19,7 @@
 namespace avdatum::befehle {
 
 const Befehlstext icsText{.name = "ics",
-                          .form = "[JAHR [ÄRA] | AB BIS | AB bis BIS] | --kalenderdatei PFAD | --keine",
+                          .form = "[JAHR [ÄRA] | AB BIS | AB bis BIS]",
                           .kurz = "ein Jahr oder die Tage von AB bis BIS als\niCalendar-Datei für Kalenderprogramme",
                           .lang =
                               "Schreibt iCalendar (RFC 5545) für die Kalenderprogramme der Spieler: jedes\n"
