@@ -259,6 +259,10 @@ std::string spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesn
       std::min(calendar::letzterTagDesJahres(jahr.jahr, jahr.vor) + 1, calendar::letzterTag);
   const calendar::TAdat danach = calendar::tagAusNummer(naechstes);
   fmt::memory_buffer text;
+  // Room for a large campaign's two years at once: growing the buffer step by step copies
+  // it and faults its new pages in each time (twice the page faults of a change). Room not
+  // written to is never touched.
+  text.reserve(std::size_t{16} << 20U);
   kalenderSchreiben(text, kampagne, von, calendar::letzterTagDesJahres(danach.jahr, danach.vor), {},
                     [] { return true; });
   return fmt::to_string(text);
