@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """avdatum's campaign commands as whole processes: the agenda of a year and the year's HTML
 page over the 10,000-entry file of bench/kampagne.py, beside the same commands without a
-file (median of RUNDEN each); and the instructions per line of the JSON batch with and
+file (median of RUNDEN each); a change of the campaign (its day set) with and without a
+"Kalenderdatei:" line, whose players' calendar file of two years every change rewrites,
+over campaigns of AENDERUNG_GROESSEN entries of the same mix (median of AENDERUNG_RUNDEN); and the instructions per line of the JSON batch with and
 without that file (callgrind, every 100th line, as bench/batch.py counts them).
 
     python3 bench/avdatum_kampagne.py [--build build/bench] [--ohne-instruktionen]"""
@@ -17,6 +19,9 @@ import kampagne  # noqa: E402
 
 RUNDEN = 21
 ZIEL_MS = 50  # a whole process answering a year's agenda over 10,000 entries
+AENDERUNG_GROESSEN = (300, 10_000)  # a large campaign kept by hand, and the stress file
+AENDERUNG_RUNDEN = 5
+ZIEL_KALENDER_MS = 50  # what rewriting the players' calendar file adds to a change
 
 
 def messen(build, mit_instruktionen=True, log=sys.stderr):
@@ -33,6 +38,18 @@ def messen(build, mit_instruktionen=True, log=sys.stderr):
                 befehl = [avdatum, "--kampagne", str(pfad), *argumente]
                 ergebnis[f"{name}_{mit}"] = kampagne.median_ms(befehl, RUNDEN)
                 print(f"avdatum campaign: {name} {mit} file {ergebnis[f'{name}_{mit}']:.1f} ms", file=log)
+        for anzahl in AENDERUNG_GROESSEN:
+            text = kampagne.erzeugen(anzahl)
+            for mit, zusatz in (("mit", "Kalenderdatei: spieler.ics\n"), ("ohne", "")):
+                pfad = Path(ordner) / f"aenderung_{anzahl}_{mit}.txt"
+                pfad.write_text(text + zusatz, encoding="utf-8")
+                befehl = [avdatum, "--kampagne", str(pfad), "kampagne", f"3. Rondra {jahr}"]
+                ergebnis[f"aenderung_{anzahl}_{mit}"] = kampagne.median_ms(befehl, AENDERUNG_RUNDEN)
+                print(f"avdatum campaign: a change over {anzahl} entries {mit} a calendar file "
+                      f"{ergebnis[f'aenderung_{anzahl}_{mit}']:.1f} ms", file=log)
+            kalender = Path(ordner) / "spieler.ics"
+            ergebnis[f"termine_{anzahl}"] = kalender.read_bytes().count(b"BEGIN:VEVENT\r\n")
+            kalender.unlink()
         if mit_instruktionen:
             zeilen = build / "zeilen.txt"
             batch.zeilen_schreiben(zeilen)
@@ -54,6 +71,12 @@ def zeilen_der_tabelle(e):
          f"{e['html_mit']:.1f} ms", f"without a file: {e['html_ohne']:.1f} ms",
          f"{e['html_mit'] / e['html_ohne']:.1f} x", ""),
     ]
+    for anzahl in AENDERUNG_GROESSEN:
+        mit, ohne = e[f"aenderung_{anzahl}_mit"], e[f"aenderung_{anzahl}_ohne"]
+        zeilen.append((f"`avdatum kampagne TAG` over {anzahl:,} entries with a `Kalenderdatei:` line "
+                       f"({e[f'termine_{anzahl}']:,} events in two years), whole process (median of {AENDERUNG_RUNDEN})",
+                       f"{mit:.1f} ms", f"without the line: {ohne:.1f} ms", f"{mit - ohne:+.1f} ms",
+                       f"under {ZIEL_KALENDER_MS} ms added" if anzahl == AENDERUNG_GROESSEN[0] else ""))
     if "instruktionen" in e:
         i = e["instruktionen"]
         zeilen.append((f"instructions per line, `avdatum --json -` with the {n}-entry file (callgrind, every 100th line)",

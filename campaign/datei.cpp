@@ -13,6 +13,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -487,6 +488,70 @@ std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::opti
   return std::nullopt;
 }
 
+// The line meant to name the players' calendar file that cannot be read; none where there
+// is none.
+std::optional<int> unlesbareKalenderzeile(const Kampagne& k) {
+  for (const int zeile : k.unlesbar()) {
+    const auto teile = zeilenteile(k.zeile(zeile));
+    if (teile && istKalenderdatei(teile->wann)) {
+      return zeile;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the file there may be replaced by a calendar: none is there yet, or an iCalendar
+// file; the mode it has (a new one's: readable by everyone) where it may.
+Ergebnis<struct stat> kalenderVorher(const fs::path& pfad) {
+  constexpr std::string_view kopf = "BEGIN:VCALENDAR";
+  const Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status {};
+  if (!datei.offen()) {
+    if (errno != ENOENT) {
+      return unlesbar(pfad, errno);
+    }
+    constexpr mode_t lesbar = 0644;
+    status.st_mode = S_IFREG | lesbar;
+    status.st_uid = ::geteuid();
+    status.st_gid = ::getegid();
+    return status;
+  }
+  if (::fstat(datei.fd(), &status) != 0) {
+    return unlesbar(pfad, errno);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return dateifehler(Fehlerart::keinKalender, pfad);
+  }
+  std::array<char, kopf.size()> anfang{};
+  std::size_t gelesen = 0;
+  while (gelesen < anfang.size()) {
+    const ssize_t n = ::read(datei.fd(), anfang.data() + gelesen, anfang.size() - gelesen);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return unlesbar(pfad, errno);
+    }
+    if (n == 0) {
+      break;
+    }
+    gelesen += static_cast<std::size_t>(n);
+  }
+  // An empty file is one made for it by hand (touch), and is no other file's text.
+  if (gelesen != 0 && std::string_view(anfang.data(), gelesen) != kopf) {
+    return dateifehler(Fehlerart::keinKalender, pfad);
+  }
+  return status;
+}
+
+// Whether the campaign as changed may name a players' calendar file: the old one did, or
+// the line written is one that names it. Only then is the new text read, so that a change of
+// a campaign without one holds no second campaign.
+bool nenntKalenderdatei(const Kampagne& alt, const Fassung& neu) {
+  const auto teile = zeilenteile(std::string_view(neu.mitte).substr(0, neu.mitte.find_first_of("\r\n")));
+  return alt.kalenderdatei() || (teile && istKalenderdatei(teile->wann));
+}
+
 }  // namespace
 
 Ergebnis<std::vector<Hinweis>> ganzSchreiben(const std::filesystem::path& pfad, std::string_view bytes) {
@@ -527,6 +592,9 @@ std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umg
   if (std::holds_alternative<Tagzeile>(wert)) {
     return fehlschlagVon(Fehlerart::tagzeile);
   }
+  if (std::holds_alternative<Kalenderzeile>(wert)) {
+    return fehlschlagVon(Fehlerart::kalenderzeile);
+  }
   return std::nullopt;
 }
 
@@ -537,6 +605,30 @@ bool istDieZeile(std::string_view zeile, std::string_view gesehen) {
     return teile->wann == gesehenTeile->wann && teile->text == gesehenTeile->text;
   }
   return platform::ohneRaender(zeile) == platform::ohneRaender(gesehen);
+}
+
+fs::path kalenderpfad(const Kampagne& kampagne, const fs::path& kampagnendatei) {
+  fs::path pfad(kampagne.kalenderdatei() ? kampagne.kalenderdatei()->pfad : std::string_view());
+  if (pfad.is_absolute()) {
+    return pfad;
+  }
+  std::error_code fehler;
+  const fs::path datei = fs::weakly_canonical(kampagnendatei, fehler);
+  return (fehler ? fs::absolute(kampagnendatei, fehler) : datei).parent_path() / pfad;
+}
+
+Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const fs::path& pfad, std::string_view bytes, const Naht& naht) {
+  const Ergebnis<fs::path> ziel = wohin(pfad);
+  if (!ziel.ok()) {
+    return ziel.fehler();
+  }
+  const Ergebnis<struct stat> vorher = kalenderVorher(ziel.wert());
+  if (!vorher.ok()) {
+    return vorher.fehler();
+  }
+  aufraeumen(ziel.wert());
+  Schreiber schreiber(ziel.wert(), naht);
+  return schreiber.schreiben(Fassung{.davor = bytes, .mitte = {}, .danach = {}}, vorher.wert());
 }
 
 Kampagnendatei::Kampagnendatei(std::filesystem::path pfad, grammar::Umgebung umgebung, Naht naht)
@@ -622,7 +714,13 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
     if (!geschrieben.ok()) {
       return geschrieben.fehler();
     }
-    return Aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert())};
+    Aenderung aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert()), {}};
+    if (kalendertext_ && nenntKalenderdatei(alt, neu.wert().fassung)) {
+      // Still under the lock: the calendar written last is that of the campaign written last.
+      aenderung.kalenderdatei =
+          kalenderNachschreiben(Kampagne(neu.wert().fassung.bytes(), umgebung_), pfad, aenderung.hinweise);
+    }
+    return aenderung;
   }();
   if (!ergebnis.ok() && g.angelegt) {
     ::unlink(pfad.c_str());
@@ -707,6 +805,53 @@ Ergebnis<Kampagnendatei::Tageswechsel> Kampagnendatei::tagVerschieben(int tage) 
     return aenderung.fehler();
   }
   return Tageswechsel{*von, *nach, std::move(aenderung.wert())};
+}
+
+std::optional<Fehlschlag> Kampagnendatei::kalenderNachschreiben(const Kampagne& k, const fs::path& pfad,
+                                                                std::vector<Hinweis>& hinweise) const {
+  if (!k.kalenderdatei()) {
+    return std::nullopt;
+  }
+  const calendar::Tagesnummer tag = k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
+  Ergebnis<std::vector<Hinweis>> geschrieben = kalenderErsetzen(kalenderpfad(k, pfad), kalendertext_(k, tag), naht_);
+  if (!geschrieben.ok()) {
+    return geschrieben.fehler();
+  }
+  std::ranges::move(geschrieben.wert(), std::back_inserter(hinweise));
+  return std::nullopt;
+}
+
+Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::string_view> pfad) const {
+  if (pfad) {
+    if (auto fehler = keinEintrag(fmt::format("Kalenderdatei: {}", *pfad), umgebung_);
+        fehler && fehler->art != Fehlerart::kalenderzeile) {
+      return *fehler;
+    }
+  }
+  return aendern([pfad](const Kampagne& k) -> Ergebnis<Neu> {
+    if (!k.kalenderdatei()) {
+      if (const auto zeile = unlesbareKalenderzeile(k)) {
+        Fehlschlag f = fehlschlagVon(Fehlerart::kalenderdateiUnlesbar, k.grund(*zeile));
+        f.zeile = *zeile;
+        return f;
+      }
+    }
+    if (!pfad) {
+      if (!k.kalenderdatei()) {
+        return fehlschlagVon(Fehlerart::ohneKalenderdatei);
+      }
+      const int zeile = k.kalenderdatei()->zeile;
+      return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};
+    }
+    const std::string zeile = fmt::format("Kalenderdatei: {}", *pfad);
+    if (k.kalenderdatei()) {
+      const int nummer = k.kalenderdatei()->zeile;
+      return Neu{k.text().mitErsetzt(static_cast<std::size_t>(nummer - 1), zeile), nummer,
+                 std::string(k.zeile(nummer))};
+    }
+    const std::size_t index = k.tag() ? static_cast<std::size_t>(k.tag()->zeile) : nachDenKommentaren(k);
+    return Neu{k.text().mitEingefuegt(index, zeile), static_cast<int>(index) + 1, {}};
+  });
 }
 
 }  // namespace campaign

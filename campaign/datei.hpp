@@ -37,7 +37,15 @@ struct Aenderung {
   std::string vorher;
   bool angelegt = false;
   std::vector<Hinweis> hinweise;
+  // Why the players' calendar file the campaign names could not be written after it; the
+  // change itself is made.
+  std::optional<Fehlschlag> kalenderdatei;
 };
+
+// The iCalendar text of the players' calendar file for a campaign as a change left it, the
+// day it is written around given (the campaign's day, else today): made above this
+// library, which knows no iCalendar.
+using Kalendertext = std::function<std::string(const Kampagne&, calendar::Tagesnummer tag)>;
 
 // The steps of a change where a test may stop the process or fail the step.
 enum class Schritt : std::uint8_t {
@@ -66,6 +74,19 @@ std::optional<Fehlschlag> keinEintrag(std::string_view zeile, const grammar::Umg
 // True where the line, as written and shown, is the line seen: the same WANN and TEXT
 // with any blanks around them, or the same bytes but for blanks at its ends.
 bool istDieZeile(std::string_view zeile, std::string_view gesehen);
+
+// The players' calendar file a campaign names: its line's path, relative to the folder of
+// the campaign file (the file it is, where that is a symbolic link) unless absolute.
+std::filesystem::path kalenderpfad(const Kampagne& kampagne, const std::filesystem::path& kampagnendatei);
+
+// The bytes as the whole new text of the file at pfad, written as a change writes the
+// campaign: into a new file beside it, flushed, renamed over it, the folder flushed, so
+// that a reader finds the old text or the new one. A symbolic link is followed; the file
+// keeps its mode, a new one is readable by everyone. Only a file that is no file yet or an
+// iCalendar file (it begins with BEGIN:VCALENDAR) is replaced, so that a mistyped path
+// never overwrites another file with a calendar.
+Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const std::filesystem::path& pfad, std::string_view bytes,
+                                                const Naht& naht = {});
 
 class Kampagnendatei {
  public:
@@ -103,6 +124,15 @@ class Kampagnendatei {
   };
   [[nodiscard]] Ergebnis<Tageswechsel> tagVerschieben(int tage) const;
 
+  // The players' calendar file the campaign names, written into its line (or a new line
+  // after the campaign's day, else after the comments the file begins with); none: the line
+  // goes. A line meant to name it that cannot be read is never rewritten: refused, naming it.
+  [[nodiscard]] Ergebnis<Aenderung> kalenderdateiSetzen(std::optional<std::string_view> pfad) const;
+
+  // From now on every change that names a players' calendar file rewrites it with this
+  // text, under the change's lock, after the campaign is written.
+  void kalenderSchreiben(Kalendertext text) { kalendertext_ = std::move(text); }
+
  private:
   // A change worked out on the campaign as read under the lock: the new text, the line.
   struct Neu {
@@ -115,9 +145,15 @@ class Kampagnendatei {
   // The text with the day in its line, or in a new line after the comments it begins with.
   static Ergebnis<Neu> mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag);
 
+  // The players' calendar file of the campaign as changed, beside the campaign file at pfad:
+  // why it could not be written, where it could not.
+  [[nodiscard]] std::optional<Fehlschlag> kalenderNachschreiben(const Kampagne& k, const std::filesystem::path& pfad,
+                                                                std::vector<Hinweis>& hinweise) const;
+
   std::filesystem::path pfad_;
   grammar::Umgebung umgebung_;
   Naht naht_;
+  Kalendertext kalendertext_;
 };
 
 }  // namespace campaign

@@ -18,16 +18,19 @@ enum class Dateiart : std::uint8_t { geraet, pipe, socket, andere };
 struct Fehlschlag {
   enum class Art : std::uint8_t {
     // The line given is no entry to write, or the line meant is none to change.
-    mehrzeilig,            // the entry given holds a line break
-    steuerzeichen,         // text: the entry given, which holds a control character
-    zeileUnlesbar,         // text: why the line given does not read as an entry
-    kommentar,             // the line given is a comment
-    tagzeile,              // the line given sets the campaign's day
-    keineZeile,            // zeile: the line meant; zahl: the lines the file has
-    keinEintrag,           // zeile: the line meant; zeilenart: what it is; text: why it cannot be read
-    kampagnentagUnlesbar,  // zeile: the line meant to set the campaign's day; text: why it cannot be read
-    ohneKampagnentag,      // the campaign sets no day to move on
-    tagAusserhalb,         // the day asked for lies outside the calendar
+    mehrzeilig,             // the entry given holds a line break
+    steuerzeichen,          // text: the entry given, which holds a control character
+    zeileUnlesbar,          // text: why the line given does not read as an entry
+    kommentar,              // the line given is a comment
+    tagzeile,               // the line given sets the campaign's day
+    kalenderzeile,          // the line given names the players' calendar file
+    keineZeile,             // zeile: the line meant; zahl: the lines the file has
+    keinEintrag,            // zeile: the line meant; zeilenart: what it is; text: why it cannot be read
+    kampagnentagUnlesbar,   // zeile: the line meant to set the campaign's day; text: why it cannot be read
+    ohneKampagnentag,       // the campaign sets no day to move on
+    kalenderdateiUnlesbar,  // zeile: the line meant to name the players' calendar file; text: why it cannot be read
+    ohneKalenderdatei,      // the campaign names no calendar file to drop
+    tagAusserhalb,          // the day asked for lies outside the calendar
     // The line meant is no longer what the caller saw.
     geaendert,  // zeile; text: the line as it reads now
     // The file system; pfad is the campaign file but where said.
@@ -48,6 +51,7 @@ struct Fehlschlag {
     schreiben,          // fehlernummer
     aufPlatte,          // the new file cannot be flushed; fehlernummer
     ersetzen,           // the new file cannot be renamed over the old; fehlernummer
+    keinKalender,       // pfad: the players' calendar file, which is there but no iCalendar file
   };
 
   Art art = Art::zeileUnlesbar;
@@ -105,6 +109,9 @@ struct Hinweis {
 // The message of a fault, in German, for a person: what is wrong, and where a change was
 // refused, that the file is as it was.
 std::string meldung(const Fehlschlag& fehlschlag);
+
+// The message of a change made whose players' calendar file could not be written, in German.
+std::string kalendermeldung(const Fehlschlag& fehlschlag);
 
 // The message of a notice of a change made, in German.
 std::string meldung(const Hinweis& hinweis);

@@ -199,13 +199,16 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
     if (const auto* tag = std::get_if<Tagzeile>(&wert); tag != nullptr && !tag_) {
       tag_ = Kampagnentag{nummer, tag->nummer};
       arten_.push_back(Zeilenart::kampagnentag);
+    } else if (const auto* datei = std::get_if<Kalenderzeile>(&wert); datei != nullptr && !kalenderdatei_) {
+      kalenderdatei_ = Kalenderdatei{nummer, datei->pfad};
+      arten_.push_back(Zeilenart::kalenderdatei);
     } else if (const auto* e = std::get_if<Eintragszeile>(&wert)) {
       eintraege_.push_back({nummer, e->regel, e->text});
       arten_.push_back(Zeilenart::eintrag);
     } else if (std::holds_alternative<Kommentar>(wert)) {
       arten_.push_back(Zeilenart::kommentar);
     } else {
-      // Unreadable, or a second line that sets the campaign's day.
+      // Unreadable, or a second line that sets the campaign's day or names a calendar file.
       unlesbar_.push_back(nummer);
       arten_.push_back(Zeilenart::unlesbar);
     }
@@ -219,6 +222,9 @@ std::string Kampagne::grund(int zeile) const {
   }
   if (std::holds_alternative<Tagzeile>(wert) && tag_ && tag_->zeile != zeile) {
     return fmt::format("Der Kampagnentag ist schon in Zeile {} gesetzt.", tag_->zeile);
+  }
+  if (std::holds_alternative<Kalenderzeile>(wert) && kalenderdatei_ && kalenderdatei_->zeile != zeile) {
+    return fmt::format("Die Kalenderdatei ist schon in Zeile {} genannt.", kalenderdatei_->zeile);
   }
   return {};
 }

@@ -37,7 +37,14 @@ struct Kampagnentag {
   calendar::Tagesnummer nummer;
 };
 
-enum class Zeilenart : std::uint8_t { kommentar, kampagnentag, eintrag, unlesbar };
+// The players' calendar file the campaign names, as its line writes it (relative to the
+// campaign file's folder where it is no absolute path).
+struct Kalenderdatei {
+  int zeile;
+  std::string_view pfad;  // in the campaign's text
+};
+
+enum class Zeilenart : std::uint8_t { kommentar, kampagnentag, kalenderdatei, eintrag, unlesbar };
 
 class Kampagne {
  public:
@@ -49,6 +56,7 @@ class Kampagne {
   [[nodiscard]] const Text& text() const { return text_; }
   [[nodiscard]] const std::vector<Eintrag>& eintraege() const { return eintraege_; }
   [[nodiscard]] const std::optional<Kampagnentag>& tag() const { return tag_; }
+  [[nodiscard]] const std::optional<Kalenderdatei>& kalenderdatei() const { return kalenderdatei_; }
   [[nodiscard]] int zeilenzahl() const { return static_cast<int>(arten_.size()); }
   // The line (1..zeilenzahl), without its break.
   [[nodiscard]] std::string_view zeile(int zeile) const { return text_.inhalt(static_cast<std::size_t>(zeile - 1)); }
@@ -68,6 +76,7 @@ class Kampagne {
   std::vector<Eintrag> eintraege_;
   std::vector<int> unlesbar_;
   std::optional<Kampagnentag> tag_;
+  std::optional<Kalenderdatei> kalenderdatei_;
   std::vector<Zeilenart> arten_;
   grammar::Umgebung umgebung_;  // as read, for the reasons asked later
 };

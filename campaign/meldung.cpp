@@ -25,6 +25,8 @@ std::string_view zeilenart(Zeilenart art) {
       return "ist ein Kommentar";
     case Zeilenart::kampagnentag:
       return "setzt den Kampagnentag";
+    case Zeilenart::kalenderdatei:
+      return "nennt die Kalenderdatei";
     case Zeilenart::eintrag:
       return "ist ein Eintrag";
     case Zeilenart::unlesbar:
@@ -68,6 +70,15 @@ std::string meldung(const Fehlschlag& f) {
       return "Die Zeile ist ein Kommentar, kein Eintrag.";
     case Art::tagzeile:
       return "Der Kampagnentag ist kein Eintrag; er wird eigens gesetzt.";
+    case Art::kalenderzeile:
+      return "Die Kalenderdatei ist kein Eintrag; sie wird mit avdatum ics --kalenderdatei PFAD gesetzt.";
+    case Art::kalenderdateiUnlesbar:
+      return fmt::format(
+          "Zeile {} soll die Kalenderdatei nennen, ist aber unlesbar: {} Sie bleibt, wie sie ist; erst wenn sie "
+          "lesbar ist oder fehlt, lässt sich die Kalenderdatei setzen. {}",
+          f.zeile, platform::fehlerText(f.text), unveraendert);
+    case Art::ohneKalenderdatei:
+      return fmt::format("Die Kampagne nennt keine Kalenderdatei, die wegfallen könnte. {}", unveraendert);
     case Art::keineZeile:
       return f.zahl == 0 ? fmt::format("Zeile {} gibt es nicht: die Kampagne ist leer.", f.zeile)
                          : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.", f.zeile, f.zahl);
@@ -129,8 +140,17 @@ std::string meldung(const Fehlschlag& f) {
       return abgewiesen(fmt::format("{} kann nicht auf die Platte gebracht werden: {}.", f.pfad, grund));
     case Art::ersetzen:
       return abgewiesen(fmt::format("{} kann nicht ersetzt werden: {}.", f.pfad, grund));
+    case Art::keinKalender:
+      return abgewiesen(fmt::format(
+          "{} ist keine iCalendar-Datei: als Kalenderdatei wird nur eine Datei ersetzt, die mit BEGIN:VCALENDAR "
+          "beginnt, oder eine neue angelegt.",
+          f.pfad));
   }
   return {};
+}
+
+std::string kalendermeldung(const Fehlschlag& f) {
+  return fmt::format("Die Kampagne ist geändert, die Kalenderdatei der Spieler aber nicht: {}", meldung(f));
 }
 
 std::string meldung(const Hinweis& h) {

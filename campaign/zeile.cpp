@@ -327,6 +327,8 @@ std::optional<Zeilenteile> zeilenteile(std::string_view inhalt) {
 
 bool istKampagnentag(std::string_view wann) { return gleichOhneGross(wann, "Kampagnentag"); }
 
+bool istKalenderdatei(std::string_view wann) { return gleichOhneGross(wann, "Kalenderdatei"); }
+
 Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung) {
   // The file is shared between machines: a short date means one day on every one of them,
   // the German day.month.year of the file's language (ISO reads under every format).
@@ -357,6 +359,12 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
       return Unlesbar{tag.grund};
     }
     return Tagzeile{*tag.wert};
+  }
+  if (istKalenderdatei(teile->wann)) {
+    if (teile->text.empty()) {
+      return Unlesbar{"Nach 'Kalenderdatei:' fehlt der Pfad, etwa Kalenderdatei: spieler.ics."};
+    }
+    return Kalenderzeile{teile->text};
   }
   if (teile->text.empty()) {
     return Unlesbar{"Nach dem Doppelpunkt fehlt der Text des Eintrags."};

@@ -12,6 +12,7 @@
 // One line of the campaign file, read with the players' grammar:
 //   # …, a blank line                a comment
 //   Kampagnentag: TAG                 the campaign's day
+//   Kalenderdatei: PFAD               the players' calendar file, kept current by every change
 //   WANN: TEXT                        an entry; WANN is one of
 //     28. Rahja 1033 BF, 2010-12-24   once (any day the grammar reads, with its year)
 //     28. Rahja                       every year
@@ -31,6 +32,10 @@ struct Tagzeile {
   calendar::Tagesnummer nummer;
   friend bool operator==(const Tagzeile&, const Tagzeile&) = default;
 };
+struct Kalenderzeile {
+  std::string_view pfad;  // in the line read, without surrounding blanks, never empty
+  friend bool operator==(const Kalenderzeile&, const Kalenderzeile&) = default;
+};
 struct Eintragszeile {
   Regel regel;
   std::string_view text;  // in the line read, without surrounding blanks, never empty
@@ -41,7 +46,7 @@ struct Unlesbar {
   std::string grund;
   friend bool operator==(const Unlesbar&, const Unlesbar&) = default;
 };
-using Zeilenwert = std::variant<Kommentar, Tagzeile, Eintragszeile, Unlesbar>;
+using Zeilenwert = std::variant<Kommentar, Tagzeile, Kalenderzeile, Eintragszeile, Unlesbar>;
 
 // What the line says (its text a view into it). A short date is read as the German day.month.year whatever the
 // user's format, since the file is shared between machines; a day that depends on today
@@ -59,5 +64,7 @@ std::optional<Zeilenteile> zeilenteile(std::string_view inhalt);
 
 // True when the part before the ":" names the campaign's day.
 bool istKampagnentag(std::string_view wann);
+// True when the part before the ":" names the players' calendar file.
+bool istKalenderdatei(std::string_view wann);
 
 }  // namespace campaign

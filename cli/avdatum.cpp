@@ -84,8 +84,8 @@ class Befehlszeile {
   [[nodiscard]] const CLI::Option* findeOption(const std::string& name) const;
   [[nodiscard]] std::optional<Fehler> fremdesWort() const;
   [[nodiscard]] std::vector<befehle::Befehlsname> befehlsnamen() const;
-  [[nodiscard]] std::array<const Wertoption*, 8> wertoptionen() const {
-    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_, &war_, &datei_};
+  [[nodiscard]] std::array<const Wertoption*, 9> wertoptionen() const {
+    return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_, &war_, &datei_, &kalenderdatei_};
   }
   // The option, added to a command, and what it expects.
   static void hinzufuegen(CLI::App& befehl, Wertoption& wert, const std::string& name, const std::string& text,
@@ -104,6 +104,8 @@ class Befehlszeile {
   Wertoption agendatage_;
   Wertoption war_;
   Wertoption datei_;
+  Wertoption kalenderdatei_;
+  bool keineKalenderdatei_ = false;
   bool html_ = false;
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
@@ -182,6 +184,10 @@ Befehlszeile::Befehlszeile() {
   ics_->add_flag("--ohne-ereignisse", ohneEreignisse_, "ohne die Ereignisse der Kampagne");
   ics_->add_flag("--ohne-feiertage", ohneFeiertage_, "ohne die Feiertage");
   ics_->add_flag("--ohne-mada", ohneMada_, "ohne die Madaphasen");
+  hinzufuegen(*ics_, kalenderdatei_, "--kalenderdatei",
+              "die Kalenderdatei der Spieler, die jede Änderung\nder Kampagne neu schreibt", "PFAD",
+              "der Pfad der Kalenderdatei, etwa spieler.ics");
+  ics_->add_flag("--keine", keineKalenderdatei_, "keine Kalenderdatei der Spieler mehr schreiben");
   // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
 }
 
@@ -236,6 +242,8 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
     befehle::kampagne(lauf, worte_);
   } else if (weiter_->parsed()) {
     befehle::weiter(lauf, worte_);
+  } else if (ics_->parsed() && (kalenderdatei_.gegeben() || keineKalenderdatei_)) {
+    befehle::kalenderdatei(lauf, keineKalenderdatei_ ? std::nullopt : std::optional(kalenderdatei_.wert));
   } else if (ics_->parsed()) {
     befehle::ics(lauf, worte_, {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_});
   } else {
@@ -314,6 +322,25 @@ std::optional<Fehler> Befehlszeile::auswerten() {
   }
   if (json() && (html_ || format)) {
     return Fehler(Fehlerart::schliessenAus, html_ ? "--html" : "--format", "--json");
+  }
+  if (kalenderdatei_.gegeben() || keineKalenderdatei_) {
+    const std::string_view option = kalenderdatei_.gegeben() ? "--kalenderdatei" : "--keine";
+    if (kalenderdatei_.gegeben() && keineKalenderdatei_) {
+      return Fehler(Fehlerart::schliessenAus, "--kalenderdatei", "--keine");
+    }
+    if (kalenderdatei_.gegeben() && kalenderdatei_.wert.empty()) {
+      return falsch(kalenderdatei_);
+    }
+    for (const auto& [gegeben, name] :
+         {std::pair{ohneEreignisse_, "--ohne-ereignisse"}, std::pair{ohneFeiertage_, "--ohne-feiertage"},
+          std::pair{ohneMada_, "--ohne-mada"}}) {
+      if (gegeben) {
+        return Fehler(Fehlerart::schliessenAus, std::string(option), name);
+      }
+    }
+    if (!worte_.empty()) {
+      return Fehler(Fehlerart::ueberzaehlig, befehle::verbunden(worte_), "ics --kalenderdatei PFAD | --keine");
+    }
   }
   if (json() && ics_->parsed()) {
     Fehler fehler(Fehlerart::nichtFuer, "--json");

@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "calendar/kalender.hpp"
+#include "campaign/datei.hpp"
 #include "campaign/kampagne.hpp"
+#include "campaign/kurztag.hpp"
 #include "cli/befehle.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/zeitraum.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum::befehle {
 
@@ -26,12 +29,22 @@ const Befehlstext icsText{.name = "ics",
                               "Kampagnentages (ohne ihn dieses Jahr). Tage ohne irdisches Datum oder nach\n"
                               "dem irdischen Jahr 3000 fehlen (weiter reicht kein Kalenderprogramm). Ein\n"
                               "Termin behält seine UID über jede Ausfuhr: sie folgt aus WANN und TEXT seines\n"
-                              "Eintrags und dem Tag, nicht aus der Nummer seiner Zeile.\n"
+                              "Eintrags und dem Tag, nicht aus der Nummer seiner Zeile. Fällt kein Termin in\n"
+                              "die Tage, sagt es das (Exit-Status 1).\n"
+                              "\n"
+                              "Mit --kalenderdatei PFAD setzt es statt dessen die Zeile \"Kalenderdatei: PFAD\"\n"
+                              "der Kampagne: jede Änderung der Kampagne, durch avdatum oder das Fenster,\n"
+                              "schreibt dann PFAD neu, mit dem Jahr des Kampagnentages (ohne ihn: dieses Jahr)\n"
+                              "und dem nächsten, ohne geheime Einträge, so sicher wie die Kampagne selbst. Ein\n"
+                              "relativer PFAD gilt im Ordner der Kampagnendatei. Ein Kalenderprogramm, das die\n"
+                              "Datei abonniert, zeigt immer die Kampagne, wie sie ist. --keine entfernt die\n"
+                              "Zeile.\n"
                               "\n"
                               "Beispiele:\n"
                               "  avdatum ics > kampagne.ics\n"
                               "  avdatum ics 1040 --ohne-mada > 1040.ics\n"
-                              "  avdatum ics 1. Praios 1040 bis 30. Rondra 1040 --ohne-feiertage\n",
+                              "  avdatum ics 1. Praios 1040 bis 30. Rondra 1040 --ohne-feiertage\n"
+                              "  avdatum ics --kalenderdatei ~/Nextcloud/aventurien.ics\n",
                           .schreibtTage = false};
 
 namespace {
@@ -75,10 +88,38 @@ void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt) {
   if (!spanne) {
     return;
   }
-  kalenderSchreiben(lauf.puffer(), lauf.kampagne(), spanne->von, spanne->bis, inhalt, [&lauf] {
-    lauf.beantwortet();
-    return lauf.weiter();
-  });
+  const ical::Geschrieben geschrieben =
+      ical::kalenderSchreiben(lauf.puffer(), lauf.kampagne(), spanne->von, spanne->bis, inhalt, [&lauf] {
+        lauf.beantwortet();
+        return lauf.weiter();
+      });
+  // An empty calendar is still a calendar, but an answer that holds nothing says so.
+  if (geschrieben.termine == 0 && lauf.weiter()) {
+    Fehler leer(Fehlerart::keinTermin, fmt::format("{}", campaign::Kurztag{spanne->von}),
+                fmt::format("{}", campaign::Kurztag{spanne->bis}));
+    leer.zahl = geschrieben.tage;
+    lauf.scheitere(leer);
+  }
+}
+
+void kalenderdatei(Lauf& lauf, const std::optional<std::string>& pfad) {
+  if (!lauf.vorAenderung()) {
+    return;
+  }
+  const campaign::Ergebnis<campaign::Aenderung> gesetzt = lauf.kampagnendatei().kalenderdateiSetzen(pfad);
+  if (!gesetzt.ok()) {
+    lauf.scheitere(gesetzt.fehler());
+    return;
+  }
+  lauf.geaendert(gesetzt.wert());
+  lauf.kampagneNachAenderung();
+  if (pfad) {
+    fmt::format_to(fmt::appender(lauf.puffer()), "Kalenderdatei: {}\n",
+                   platform::sichtbar(campaign::kalenderpfad(lauf.kampagne(), lauf.kampagnenpfad()).string()));
+  } else {
+    fmt::format_to(fmt::appender(lauf.puffer()), "Keine Kalenderdatei mehr; die bisherige bleibt, wie sie ist.\n");
+  }
+  lauf.beantwortet();
 }
 
 }  // namespace avdatum::befehle

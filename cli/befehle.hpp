@@ -9,15 +9,17 @@
 
 #include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
-#include "cli/kalenderdatei.hpp"
 #include "cli/lauf.hpp"
 #include "grammar/worte.hpp"
+#include "ics/kalenderdatei.hpp"
 
 // avdatum's commands, each in a file of its own (befehl_*.cpp). cli/avdatum.cpp reads the
 // command line and calls one of them with the words that followed the command's name.
 namespace avdatum::befehle {
 
 using Worte = std::vector<std::string>;
+using ical::Icsinhalt;
+using ical::phasenbeginn;
 
 // What the help says of a command: its name, the words after it, one line for the list of
 // commands, and the paragraphs of its own help, each line within 80 columns; and whether it
@@ -77,6 +79,8 @@ void weiter(Lauf& lauf, const Worte& worte);
 // iCalendar, for the players' calendar programs.
 extern const Befehlstext icsText;
 void ics(Lauf& lauf, const Worte& worte, Icsinhalt inhalt);
+// ics --kalenderdatei PFAD, or --keine (none): the players' calendar file the campaign names.
+void kalenderdatei(Lauf& lauf, const std::optional<std::string>& pfad);
 
 // The days von..bis (within the calendar's ends) one by one while the run can write, each
 // as mit(calendar::Kalendertag, its occurrences of the campaign's entries in file order,

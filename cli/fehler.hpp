@@ -58,6 +58,7 @@ enum class Fehlerart : std::uint8_t {
   ausgabeUnschreibbar,  // zahl: the errno of the write
   keineTageMehr,        // zahl: the days found before the calendar ended
   keinKampagnentag,     // wort: the campaign file, which sets no campaign day
+  keinTermin,           // wort, zweites: the span's first and last day; zahl: its days a calendar takes
   ereignisMehrdeutig,   // wort: the beginning; namen: the events' texts it begins
   keinEreignis,         // wort: the words after "ereignis", with which no event's text begins
   eintragMehrdeutig,    // wort: the text ereignis weg was given; namen: the lines it names, as listed

@@ -29,7 +29,8 @@ constexpr std::string_view exitText =
     "3 die Kampagnendatei lässt sich nicht lesen, schreiben, sperren oder anlegen,\n"
     "liegt in einem Ordner, den es nicht gibt, ist keine gewöhnliche Datei oder nicht\n"
     "zu schreiben (sie ist dann unverändert);\n"
-    "4 eine Änderung ist gemacht, aber ihre Antwort konnte nicht geschrieben werden.\n";
+    "4 eine Änderung ist gemacht, aber ihre Antwort (oder die Kalenderdatei der\n"
+    "Spieler) konnte nicht geschrieben werden.\n";
 
 void einruecken(std::string& aus, std::size_t breite, std::size_t bis) {
   aus.append(bis > breite ? bis - breite : 0, ' ');

@@ -116,6 +116,10 @@ void Lauf::geaendert(const campaign::Aenderung& aenderung) {
   for (const campaign::Hinweis& hinweis : aenderung.hinweise) {
     melde(campaign::meldung(hinweis));
   }
+  if (aenderung.kalenderdatei) {
+    beende(Ausgang::antwortVerloren);
+    melde(campaign::kalendermeldung(*aenderung.kalenderdatei));
+  }
 }
 
 void Lauf::gemerkt(const std::filesystem::path& pfad) {

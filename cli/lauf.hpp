@@ -23,6 +23,7 @@
 #include "grammar/fehler.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/umgebung.hpp"
+#include "ics/kalenderdatei.hpp"
 #include "platform/text.hpp"
 
 namespace avdatum {
@@ -55,9 +56,12 @@ class Lauf {
   // A choice that could not be made (its memory unreadable) is such a fault too.
   void kampagneLesen(const campaign::Ergebnis<campaign::Kampagnenwahl>& wahl);
   [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
-  // The file, for the commands that change it.
+  // The file, for the commands that change it: each change rewrites the players' calendar
+  // file the campaign names.
   [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
-    return campaign::Kampagnendatei(kampagnenwahl_.pfad, umgebung_);
+    campaign::Kampagnendatei datei(kampagnenwahl_.pfad, umgebung_);
+    datei.kalenderSchreiben(ical::spielerkalender);
+    return datei;
   }
   [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenwahl_.pfad; }
   // Where the choice of the file came from, and whether the file is there yet.
@@ -80,7 +84,8 @@ class Lauf {
   // After a change: the file read again, its lines that cannot be read told before.
   void kampagneNachAenderung();
   // A change made: what the user should know of it on standard error ("neu angelegt", a new
-  // owner). From now on an answer that cannot be written ends the run with status 4.
+  // owner, the players' calendar file not written, which ends the run with status 4). From
+  // now on an answer that cannot be written ends the run with status 4 too.
   void geaendert(const campaign::Aenderung& aenderung);
   // Whether the user, asked at the terminal, agrees (j or ja); false without a terminal.
   [[nodiscard]] bool fragen(std::string_view frage);

@@ -47,6 +47,7 @@ Ausgang ausgangVon(Fehlerart art) {
     case Fehlerart::ausgabeUnschreibbar:
     case Fehlerart::keineTageMehr:
     case Fehlerart::keinKampagnentag:
+    case Fehlerart::keinTermin:
     case Fehlerart::ereignisMehrdeutig:
     case Fehlerart::keinEreignis:
     case Fehlerart::eintragMehrdeutig:
@@ -70,10 +71,13 @@ Ausgang ausgangVon(campaign::Fehlschlag::Art art) {
     case Art::zeileUnlesbar:
     case Art::kommentar:
     case Art::tagzeile:
+    case Art::kalenderzeile:
     case Art::keineZeile:
     case Art::keinEintrag:
     case Art::kampagnentagUnlesbar:
     case Art::ohneKampagnentag:
+    case Art::kalenderdateiUnlesbar:
+    case Art::ohneKalenderdatei:
     case Art::tagAusserhalb:
     case Art::geaendert:
       return Ausgang::eingabe;
@@ -94,6 +98,7 @@ Ausgang ausgangVon(campaign::Fehlschlag::Art art) {
     case Art::rechte:
     case Art::schreiben:
     case Art::aufPlatte:
+    case Art::keinKalender:
     case Art::ersetzen:
       return Ausgang::datei;
   }
@@ -204,6 +209,13 @@ std::string meldung(const Fehler& f) {
       return fmt::format("Zeile {} bleibt, wie sie ist.", f.zahl);
     case Fehlerart::keinKampagnentag:
       return fmt::format("{} setzt keinen Kampagnentag; avdatum kampagne TAG setzt ihn.", f.wort);
+    case Fehlerart::keinTermin:
+      return f.zahl == 0
+                 ? fmt::format(
+                       "Die Tage von {} bis {} haben kein irdisches Datum, das ein Kalenderprogramm zeigen kann (die "
+                       "irdischen Jahre 1 bis 3000); die iCalendar-Datei ist leer.",
+                       f.wort, f.zweites)
+                 : fmt::format("Von {} bis {} fällt kein Termin; die iCalendar-Datei ist leer.", f.wort, f.zweites);
     case Fehlerart::ereignisMehrdeutig: {
       // The texts of the campaign file, shown as every view shows them.
       std::vector<std::string> texte;

@@ -14,9 +14,9 @@
 #include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
 #include "campaign/text.hpp"
-#include "cli/kalenderdatei.hpp"
 #include "fuzz/pruefen.hpp"
 #include "grammar/umgebung.hpp"
+#include "ics/kalenderdatei.hpp"
 #include "platform/datum.hpp"
 #include "platform/steuerzeichen.hpp"
 
@@ -138,7 +138,7 @@ void pruefeKalender(std::string_view bytes) {
   const calendar::Tagesnummer von =
       k.tag() ? k.tag()->nummer : calendar::tagesnummer(calendar::TAdat{.tag = 1, .mon = 0, .jahr = 1040});
   fmt::memory_buffer ziel;
-  avdatum::kalenderSchreiben(ziel, k, von, von + calendar::tageJeMonat, {}, [] { return true; });
+  ical::kalenderSchreiben(ziel, k, von, von + calendar::tageJeMonat, {}, [] { return true; });
   const std::string ics(ziel.data(), ziel.size());
   std::size_t zeilenanfang = 0;
   std::size_t termine = 0;

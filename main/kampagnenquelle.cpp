@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "grammar/umgebung.hpp"
+#include "ics/kalenderdatei.hpp"
 #include "platform/ui/meldungen.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -53,6 +54,7 @@ TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* e
       datei_(pfad, grammar::Umgebung::jetzt()),
       waechter_(new QFileSystemWatcher(this)),
       nachlauf_(new QTimer(this)) {
+  datei_.kalenderSchreiben(ical::spielerkalender);
   nachlauf_->setSingleShot(true);
   nachlauf_->setInterval(nachlaufMs);
   connect(nachlauf_, &QTimer::timeout, this, &TKampagnenquelle::lesen);
@@ -120,6 +122,7 @@ const QString& TKampagnenquelle::lesefehler() {
 void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
   (void)kampagne();
   datei_ = campaign::Kampagnendatei(pfad, grammar::Umgebung::jetzt());
+  datei_.kalenderSchreiben(ical::spielerkalender);
   beobachten();
   lesen();
 }
@@ -157,6 +160,9 @@ bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aender
   // A change made may have more to say: whose the file is now, that a crash may lose it.
   for (const campaign::Hinweis& hinweis : ergebnis.wert().hinweise) {
     platform::ui::zeigeMeldung(platform::ui::alsQString(campaign::meldung(hinweis)));
+  }
+  if (ergebnis.wert().kalenderdatei) {
+    platform::ui::zeigeFehler(campaign::kalendermeldung(*ergebnis.wert().kalenderdatei));
   }
   return true;
 }

@@ -16,7 +16,8 @@ class QTimer;
 
 // The campaign a month sheet shows: its file as last read, read again whenever it changes
 // on disk (through avdatum, a text editor, another window), and changed through the
-// campaign library, which touches only the lines it means.
+// campaign library, which touches only the lines it means; each change rewrites the
+// players' calendar file the campaign names.
 class TKampagnenquelle : public QObject {
   Q_OBJECT
 

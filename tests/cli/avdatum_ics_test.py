@@ -2,7 +2,8 @@
 """avdatum ics read back by real clients: Debian's python3-icalendar parses every export
 (each VEVENT an all-day event on its earthly day, UIDs that stay across exports of other
 spans and edits elsewhere in the file, lines folded and texts escaped as RFC 5545 wants),
-and khal imports one into a calendar of its own and lists the events on their dates.
+and khal imports one into a calendar of its own and lists the events on their dates. The
+players' calendar file a campaign names is rewritten by every change, and read the same way.
 
     avdatum_ics_test.py AVDATUM KHAL"""
 
@@ -47,6 +48,12 @@ def avdatum(datei, *argumente, umgebung=None):
     if ergebnis.returncode != 0:
         fehler.append(f"avdatum {' '.join(argumente)}: exit {ergebnis.returncode}: {ergebnis.stderr.decode()}")
     return ergebnis.stdout
+
+
+def lauf(datei, *argumente):
+    """avdatum's whole answer, whatever its exit status."""
+    env = {"LC_ALL": "C", "HOME": "/nonexistent", "PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+    return subprocess.run([AVDATUM, "--kampagne", str(datei), *argumente], capture_output=True, env=env, check=False)
 
 
 def termine(roh):
@@ -146,9 +153,9 @@ with tempfile.TemporaryDirectory(prefix="avdatum-ics-") as ordner:
     shihayazad = schaltjahr.get((datetime.date(2008, 12, 30), "Shihayazad"))
     pruefe(shihayazad is not None and shihayazad.decoded("DTEND") == datetime.date(2009, 1, 1),
            "the fifth Nameless Day of 1031 BF does not end on 1 January 2009")
-    vorher = avdatum(datei, "ics", "1. Praios 978 vor", "bis", "30. Rahja 978 vor")
-    roh_pruefen(vorher, "before the year 1")
-    pruefe(termine(vorher) == {}, "days without an earthly date were written")
+    vorher = lauf(datei, "ics", "1. Praios 978 vor", "bis", "30. Rahja 978 vor")
+    roh_pruefen(vorher.stdout, "before the year 1")
+    pruefe(termine(vorher.stdout) == {} and vorher.returncode == 1, "days without an earthly date were written")
 
     # A text's control characters (the escape that sets a terminal's title, BEL, NUL, DEL,
     # CSI as a C1 character) are left out of SUMMARY; the tab, umlauts and emoji stay, and
@@ -224,6 +231,80 @@ default_calendar = zorvek
         "2017-02-06|2017-02-06|Turnier zu Gareth|Erdtag, 7. Rondra 1040 nach Bosparans Fall",
     ])
     pruefe(gelistet == erwartet_khal, f"khal lists\n" + "\n".join(gelistet) + f"\n{liste.stderr}")
+
+    # A span without anything to show is still a calendar, and says so (status 1).
+    for worte, grund in ((["9023"], "kein irdisches Datum"),
+                         (["1040", "--ohne-feiertage", "--ohne-mada"], "fällt kein Termin")):
+        leer = ordner / "leer.txt"
+        leer.write_text("Kampagnentag: 3. Rondra 1040 BF\n", encoding="utf-8")
+        antwort = lauf(leer, "ics", *worte)
+        pruefe(antwort.returncode == 1 and grund in antwort.stderr.decode(),
+               f"ics {' '.join(worte)}: exit {antwort.returncode}, {antwort.stderr.decode()!r}")
+        pruefe(termine(antwort.stdout) == {} and antwort.stdout.endswith(b"END:VCALENDAR\r\n"),
+               f"ics {' '.join(worte)}: {antwort.stdout[-40:]!r}")
+
+    # The players' calendar file: set once, rewritten by every change for the campaign's year
+    # and the next, without secrets; a client subscribed to it (khal reading it anew into an
+    # empty calendar, as a subscription replaces the whole calendar) shows a corrected entry
+    # once and the old one no more.
+    spieler = ordner / "spieler"
+    spieler.mkdir()
+    kampagne = spieler / "kampagne.txt"
+    kampagne.write_text(HELDEN + "geheim: 6. Rondra 1040 BF: Der Verräter schlägt zu\n"
+                        "7. Rondra 1040 BF: Turnir der Knappen\n", encoding="utf-8")
+    antwort = lauf(kampagne, "ics", "--kalenderdatei", "aventurien.ics")
+    kalender = spieler / "aventurien.ics"
+    pruefe(antwort.returncode == 0 and antwort.stdout.decode() == f"Kalenderdatei: {kalender}\n",
+           f"ics --kalenderdatei: {antwort.returncode} {antwort.stdout!r} {antwort.stderr!r}")
+    pruefe("Kalenderdatei: aventurien.ics\n" in kampagne.read_text(encoding="utf-8"), "the line is not in the campaign")
+    roh = kalender.read_bytes()
+    roh_pruefen(roh, "the players' file")
+    datei_termine = termine(roh)
+    pruefe({t.year for t, _ in datei_termine} == {2017, 2018}, f"years {sorted({t.year for t, _ in datei_termine})}")
+    pruefe(ohne_stempel(roh) == ohne_stempel(avdatum(kampagne, "ics", "1. Praios 1040", "bis", "5. Tag des Namenlosen 1041")),
+           "the players' file is not what ics writes for the two years")
+
+    zeilen = kampagne.read_text(encoding="utf-8").splitlines()
+    nummer = zeilen.index("7. Rondra 1040 BF: Turnir der Knappen") + 1
+    lauf(kampagne, "ereignis", "ändern", str(nummer), "7. Rondra 1040 BF: Turnier der Knappen")
+
+    def abonniert():
+        """khal's view of the players' file, read into an empty calendar as a subscription is."""
+        vdir = khal / f"abo{len(list(khal.glob('abo*')))}"
+        vdir.mkdir()
+        konfiguration = khal / "abo.conf"
+        konfiguration.write_text((khal / "config").read_text().replace(str(khal / "kalender"), str(vdir)))
+        subprocess.run([KHAL, "-c", str(konfiguration), "import", "--batch", "-a", "zorvek", str(kalender)],
+                       capture_output=True, text=True, env=env, check=False)
+        return subprocess.run([KHAL, "-c", str(konfiguration), "list", "--day-format", "", "--format", "{title}",
+                               "2017-02-01", "2017-02-10"], capture_output=True, text=True, env=env,
+                              check=False).stdout.splitlines()
+
+    titel = abonniert()
+    pruefe(titel.count("Turnier der Knappen") == 1 and "Turnir der Knappen" not in titel,
+           f"after the correction khal shows {sorted(t for t in titel if 'Knappen' in t)}")
+    pruefe(not any("Verräter" in t for t in titel) and "Verräter".encode() not in kalender.read_bytes(),
+           "a secret entry is in the players' file")
+
+    # Every command that changes the campaign rewrites it; one that does not leaves it.
+    for befehl, merkmal in ((["ereignis", "neu", "8. Rondra 1040 BF: Spielabend"], b"SUMMARY:Spielabend"),
+                            (["kampagne", "1. Praios 1042"], b"1. Praios 1043 nach"),
+                            (["weiter", "-400"], b"1. Praios 1041 nach")):
+        lauf(kampagne, *befehl)
+        pruefe(merkmal in kalender.read_bytes(), f"{' '.join(befehl)}: the players' file was not rewritten")
+    vorher = kalender.read_bytes()
+    lauf(kampagne, "ereignisse")
+    pruefe(kalender.read_bytes() == vorher, "a command that changes nothing rewrote the players' file")
+
+    # A players' file that cannot be written: the change is made, and says so (status 4).
+    lauf(kampagne, "ics", "--kalenderdatei", "fehlt/aventurien.ics")
+    antwort = lauf(kampagne, "ereignis", "neu", "9. Rondra 1040 BF: Nachtwache")
+    pruefe(antwort.returncode == 4 and "Kalenderdatei der Spieler" in antwort.stderr.decode(),
+           f"unwritable players' file: {antwort.returncode} {antwort.stderr.decode()!r}")
+    pruefe("9. Rondra 1040 BF: Nachtwache" in kampagne.read_text(encoding="utf-8"), "the change was not made")
+    antwort = lauf(kampagne, "ics", "--keine")
+    pruefe(antwort.returncode == 0 and "Kalenderdatei:" not in kampagne.read_text(encoding="utf-8"),
+           f"ics --keine: {antwort.returncode} {antwort.stderr!r}")
 
 for f in fehler[:20]:
     print(f)

@@ -208,9 +208,10 @@ def pruefe_paket(cpack, bauordner, *module):
             felder[feld] = lauf(["dpkg-deb", "--field", deb, feld]).stdout.strip()
         if felder["Package"] != "zorvek":
             fehlschlag(f"package name {felder['Package']!r}")
-        # Qt's print support comes through the print module alone.
+        # Qt's print support comes through the print module alone; libical and libuuid are
+        # linked from their archives (ics/CMakeLists.txt), the ICU they take is a package's.
         for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
-                      "libical3", "libuuid1"):
+                      "libicu"):
             if paket not in felder["Depends"]:
                 fehlschlag(f"Depends lacks {paket}: {felder['Depends']}")
         for paket in ("qt6-translations-l10n", "fonts-wine"):

@@ -27,8 +27,8 @@
 #include "calendar/blatt.hpp"
 #include "campaign/kampagne.hpp"
 #include "cli/blatt.hpp"
-#include "cli/kalenderdatei.hpp"
 #include "grammar/umgebung.hpp"
+#include "ics/kalenderdatei.hpp"
 #include "main/jahresdruck.hpp"
 #include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
@@ -912,7 +912,7 @@ class AnsichtenTest : public QObject {
       fmt::memory_buffer json;
       avdatum::monatAlsJson(json, monat);
       fmt::memory_buffer kalender;
-      avdatum::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
+      ical::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
       const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
 
       const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };

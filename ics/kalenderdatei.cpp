@@ -1,7 +1,7 @@
 // iCalendar (RFC 5545) of the campaign's days, written by libical: the events of its
 // entries, the holidays and the begins of the moon phases as all-day events.
 
-#include "cli/kalenderdatei.hpp"
+#include "ics/kalenderdatei.hpp"
 
 #include <fmt/format.h>
 #include <libical/ical.h>
@@ -28,7 +28,7 @@
 #include "platform/text.hpp"
 #include "zorvek/version.hpp"
 
-namespace avdatum {
+namespace ical {
 
 namespace {
 
@@ -122,8 +122,10 @@ std::string titel(std::string_view text) {
 // Writes the calendar: its head, then one VEVENT after the other, then its end.
 class Kalenderdatei {
  public:
-  explicit Kalenderdatei(fmt::memory_buffer& ziel)
-      : ziel_(ziel), stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
+  Kalenderdatei(fmt::memory_buffer& ziel, long& termine)
+      : ziel_(ziel),
+        termine_(termine),
+        stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
 
   // VERSION, PRODID and the calendar's name, from libical's own calendar; its end waits.
   void anfang() {
@@ -162,11 +164,13 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
     icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     anhaengen(ziel_, t);
+    ++termine_;
   }
 
  private:
   static constexpr std::string_view ende = "END:VCALENDAR\r\n";
   fmt::memory_buffer& ziel_;
+  long& termine_;  // written so far
   icaltimetype stempel_;
 };
 
@@ -187,6 +191,8 @@ bool ereignisseDesTages(const campaign::Kampagne& k, Kalenderdatei& datei, std::
   std::unordered_map<std::string, int> schon;  // each name, and how often it came so far
   schon.reserve(amTag.size());
   for (const campaign::Vorkommen& v : amTag) {
+    // The one place where the occurrences that go to the players are chosen: a secret entry
+    // (a line "geheim: …", the game master's alone) must be left out here unless asked for.
     std::string name = ereignisname(k, v, iso);
     const int wiederholung = ++schon[name];
     if (wiederholung > 1) {
@@ -213,10 +219,11 @@ bool imKalender(const calendar::Kalendertag& tag) {
 
 }  // namespace
 
-void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampagne, calendar::Tagesnummer von,
-                       calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter) {
+Geschrieben kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampagne, calendar::Tagesnummer von,
+                              calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter) {
   static const campaign::Kampagne ohneEreignisse;
-  Kalenderdatei datei(ziel);
+  Geschrieben geschrieben;
+  Kalenderdatei datei(ziel, geschrieben.termine);
   datei.anfang();
   campaign::tageweise(
       inhalt.ereignisse ? kampagne : ohneEreignisse, von, bis,
@@ -225,6 +232,7 @@ void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampa
         if (!imKalender(tag)) {
           return true;
         }
+        ++geschrieben.tage;
         const std::string iso(platform::detail::kurzdatumText(tag.irdisch->erster, platform::isoFormat).text());
         if (!ereignisseDesTages(kampagne, datei, amTag, iso, tag, weiter)) {
           return false;
@@ -241,6 +249,23 @@ void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampa
         return weiter();
       });
   datei.schluss();
+  return geschrieben;
+}
+
+std::string spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag) {
+  const calendar::TAdat jahr = calendar::tagAusNummer(tag);
+  const calendar::Tagesnummer von = calendar::ersterTagDesJahres(jahr.jahr, jahr.vor);
+  const calendar::Tagesnummer naechstes =
+      std::min(calendar::letzterTagDesJahres(jahr.jahr, jahr.vor) + 1, calendar::letzterTag);
+  const calendar::TAdat danach = calendar::tagAusNummer(naechstes);
+  fmt::memory_buffer text;
+  // Room for a large campaign's two years at once: growing the buffer step by step copies
+  // it and faults its new pages in each time (twice the page faults of a change). Room not
+  // written to is never touched.
+  text.reserve(std::size_t{16} << 20U);
+  kalenderSchreiben(text, kampagne, von, calendar::letzterTagDesJahres(danach.jahr, danach.vor), {},
+                    [] { return true; });
+  return fmt::to_string(text);
 }
 
 std::string phasenbeginn(int phase) {
@@ -249,4 +274,4 @@ std::string phasenbeginn(int phase) {
                            : fmt::format("{} {} ({})", p.zeichen, p.name, p.beiname);
 }
 
-}  // namespace avdatum
+}  // namespace ical
