@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "campaign/lesegrund.hpp"
 #include "cli/ausgabe.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
@@ -71,7 +72,8 @@ void Lauf::kampagneLesen(std::filesystem::path pfad) {
   };
   constexpr std::size_t block = 1U << 16U;
   for (const int zeile : kampagne_.unlesbar()) {
-    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", datei, zeile, kampagne_.grund(zeile));
+    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", datei, zeile,
+                   campaign::meldung(kampagne_.grund(zeile).value()));
     if (hinweise.size() >= block) {
       ausgeben();
     }

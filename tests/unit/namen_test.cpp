@@ -139,7 +139,9 @@ TEST(Jahr, JahrAeraUndUeberzaehligesWort) {
   EXPECT_EQ(meldung(grammar::jahrLesen("1033 BF foo bar")),
             "'foo bar' ist überzählig: erwartet wird JAHR [ÄRA] wie 1033 BF.");
   EXPECT_EQ(meldung(grammar::jahrLesen("Rahja")),
-            "'Rahja' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
+            "'Rahja' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
+  EXPECT_EQ(meldung(grammar::jahrLesen("10x33")),
+            "'10x33' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
   EXPECT_EQ(meldung(grammar::jahrLesen("0")),
             "Das Aventurische Jahr ist nicht korrekt! Das Jahr liegt zwischen 1 und 9999.");
 }

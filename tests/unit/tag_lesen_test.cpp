@@ -173,8 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"28 Rahja 0", std::nullopt, std::nullopt, jahrBereich},
                     Fall{"28 Rahja 10000", std::nullopt, std::nullopt, jahrBereich},
                     Fall{"28 Rahja -5 vor", std::nullopt, std::nullopt, jahrBereich},
+                    // a year's word without a number is not told it is no integer
                     Fall{"28 Rahja abc", std::nullopt, std::nullopt,
-                         "'abc' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999."},
+                         "'abc' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von 1 bis 9999."},
+                    Fall{"28 Rahja 10x33", std::nullopt, std::nullopt,
+                         "'10x33' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999."},
                     // the year checked first, then the day, then the month
                     Fall{"31 Rahjo 0", std::nullopt, std::nullopt, jahrBereich},
                     Fall{"31 Rahjo 1033", std::nullopt, std::nullopt, tagBereich}));
@@ -226,8 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Windtag, 28. Rahja 1033", std::nullopt, std::nullopt,
              "'Windtag' ist kein Aventurischer Wochentag; gemeint ist wohl Windstag."},
         Fall{"Freitag, 24. Dezember 2010", std::nullopt, std::nullopt,
-             "'Freitag' ist kein Aventurischer Wochentag. Die Wochentage sind Erdtag, Markttag, Praiostag, "
-             "Rohalstag, Feuertag, Wassertag, Windstag."}));
+             "'Freitag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist Feuertag."}));
 
 // Earthly dates with a German month name: read as the short date of their numbers.
 INSTANTIATE_TEST_SUITE_P(
