@@ -231,6 +231,26 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Freitag, 24. Dezember 2010", std::nullopt, std::nullopt,
              "'Freitag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist Feuertag."}));
 
+// Mistakes players make: the Nameless Days by a name they do not have (the words were the
+// month, though the last of them stood where a year may), an earthly weekday in front.
+const std::string namenloserTag =
+    "Der Aventurische Monat ist nicht korrekt! 'Namenloser Tag' ist kein Monat; die Tage des Namenlosen heißen Tag "
+    "des Namenlosen, Tage des Namenlosen oder Namenlose Tage, etwa 1. Tag des Namenlosen.";
+INSTANTIATE_TEST_SUITE_P(
+    Vertippt, Auswerten,
+    testing::Values(Fall{"1. Namenloser Tag", std::nullopt, std::nullopt, namenloserTag},
+                    Fall{"1. Namenloser Tag 1040 BF", std::nullopt, std::nullopt, namenloserTag},
+                    Fall{"3. namenlosen 1040", std::nullopt, std::nullopt,
+                         "Der Aventurische Monat ist nicht korrekt! 'namenlosen' ist kein Monat; die Tage des "
+                         "Namenlosen heißen Tag des Namenlosen, Tage des Namenlosen oder Namenlose Tage, etwa 1. Tag "
+                         "des Namenlosen."},
+                    Fall{"Dienstag, 28. Rahja 1040", std::nullopt, std::nullopt,
+                         "'Dienstag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist "
+                         "Markttag."},
+                    Fall{"sonntag 28. Rahja 1040", std::nullopt, std::nullopt,
+                         "'sonntag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist "
+                         "Windstag."}));
+
 // Earthly dates with a German month name: read as the short date of their numbers.
 INSTANTIATE_TEST_SUITE_P(
     IrdischeMonatsnamen, Auswerten,
