@@ -463,7 +463,8 @@ std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::opti
     return f;
   }
   if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
-    Fehlschlag f = fehlschlagVon(Fehlerart::keinEintrag, art == Zeilenart::unlesbar ? k.grund(zeile).value() : Lesegrund{});
+    Fehlschlag f =
+        fehlschlagVon(Fehlerart::keinEintrag, art == Zeilenart::unlesbar ? k.grund(zeile).value() : Lesegrund{});
     f.zeile = zeile;
     f.zeilenart = art;
     return f;

@@ -136,11 +136,13 @@ std::string meldung(const Lesegrund& g) {
     case Art::ordnungszahlZuGross:
       // 30 days hold a weekday four or five times.
       static_assert(calendar::tageJeMonat / 7 + 1 == 5);
-      return fmt::format("'{}' gibt es nicht: ein Wochentag kommt in einem Monat höchstens fünfmal vor; erwartet wird {}.",
-                         zitat(g.text), ordnungswoerterOder());
+      return fmt::format(
+          "'{}' gibt es nicht: ein Wochentag kommt in einem Monat höchstens fünfmal vor; erwartet wird {}.",
+          zitat(g.text), ordnungswoerterOder());
     case Art::ordnungszahlAlsZahl:
-      return fmt::format("'{}' ist als Zahl geschrieben; der wievielte Wochentag im Monat wird als Wort geschrieben, hier {}.",
-                         zitat(g.text), ordnungswort(g.zahl));
+      return fmt::format(
+          "'{}' ist als Zahl geschrieben; der wievielte Wochentag im Monat wird als Wort geschrieben, hier {}.",
+          zitat(g.text), ordnungswort(g.zahl));
     case Art::ordnungszahlVertippt:
       return fmt::format("'{}' ist keine Ordnungszahl; gemeint ist wohl {}.", zitat(g.text), ordnungswort(g.zahl));
     case Art::einzelnerTag:

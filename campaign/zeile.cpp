@@ -43,9 +43,9 @@ struct Teil {
   std::optional<Wert> wert;
   Lesegrund grund;
 
-  Teil(Wert w) : wert(std::move(w)) {}                                // NOLINT(google-explicit-constructor)
-  Teil(Lesegrund g) : grund(std::move(g)) {}                          // NOLINT(google-explicit-constructor)
-  Teil(grammar::Fehler f) : grund(lesegrundVon(std::move(f))) {}      // NOLINT(google-explicit-constructor)
+  Teil(Wert w) : wert(std::move(w)) {}                            // NOLINT(google-explicit-constructor)
+  Teil(Lesegrund g) : grund(std::move(g)) {}                      // NOLINT(google-explicit-constructor)
+  Teil(grammar::Fehler f) : grund(lesegrundVon(std::move(f))) {}  // NOLINT(google-explicit-constructor)
   [[nodiscard]] bool ok() const { return wert.has_value(); }
 };
 
@@ -234,10 +234,12 @@ bool imOderIn(std::string_view wort) { return gleichOhneGross(wort, "im") || gle
 std::optional<Lesegrund> beinahe(std::span<const std::string_view> w) {
   const std::string_view erstes = w.front();
   if (w.size() >= 2 && !grammar::teile::istZahlartig(erstes)) {
-    if (std::ranges::any_of(spaetereOrdnungswoerter, [erstes](std::string_view o) { return gleichOhneGross(erstes, o); })) {
+    if (std::ranges::any_of(spaetereOrdnungswoerter,
+                            [erstes](std::string_view o) { return gleichOhneGross(erstes, o); })) {
       return lesegrundVon(Grund::ordnungszahlZuGross, erstes);
     }
-    if (const auto nah = grammar::worte::aehnlichster(erstes, std::span<const grammar::worte::Name<int>>(ordnungsnamen))) {
+    if (const auto nah =
+            grammar::worte::aehnlichster(erstes, std::span<const grammar::worte::Name<int>>(ordnungsnamen))) {
       Lesegrund grund = lesegrundVon(Grund::ordnungszahlVertippt, erstes);
       grund.zahl = nah->wert;
       return grund;

@@ -181,11 +181,12 @@ TEST(Zeile, VertippteZeileNenntDenFalschenTeil) {
   struct Fall {
     std::string_view zeile;
     Grund art;
-    std::vector<std::string_view> worte;  // each in the message
+    std::vector<std::string_view> worte;                // each in the message
     std::optional<Fehlerart> fehlerart = std::nullopt;  // the grammar's, where it found the fault
   };
   const std::vector<Fall> faelle{
-      {"sechster Erdtag im Rondra: A", Grund::ordnungszahlZuGross,
+      {"sechster Erdtag im Rondra: A",
+       Grund::ordnungszahlZuGross,
        {"'sechster'", "höchstens fünfmal", "erster, zweiter, dritter, vierter, fünfter oder letzter"}},
       {"Zehnter Windstag im Rahja: A", Grund::ordnungszahlZuGross, {"'Zehnter'", "höchstens fünfmal"}},
       {"6. Erdtag im Rondra: A", Grund::ordnungszahlZuGross, {"'6.'", "höchstens fünfmal"}},
@@ -194,21 +195,30 @@ TEST(Zeile, VertippteZeileNenntDenFalschenTeil) {
       {"Letzte Windstag im Rahja: A", Grund::ordnungszahlVertippt, {"gemeint ist wohl letzter."}},
       {"1. Windstag im Rondra: A", Grund::ordnungszahlAlsZahl, {"'1.'", "als Wort", "hier erster."}},
       {"4. Markttag in den Tagen des Namenlosen: A", Grund::ordnungszahlAlsZahl, {"'4.'", "hier vierter."}},
-      {"1. Namenloser Tag: A", Grund::grammatik,
+      {"1. Namenloser Tag: A",
+       Grund::grammatik,
        {"'Namenloser Tag' ist kein Monat", "Tag des Namenlosen, Tage des Namenlosen oder Namenlose Tage"},
        Fehlerart::namenlosUnbekannt},
-      {"1. Namenloser Tag 1040 BF: A", Grund::grammatik, {"'Namenloser Tag' ist kein Monat"},
+      {"1. Namenloser Tag 1040 BF: A",
+       Grund::grammatik,
+       {"'Namenloser Tag' ist kein Monat"},
        Fehlerart::namenlosUnbekannt},
-      {"Windstag bis 3. Namenlosen 1040: A", Grund::grammatik, {"'Namenlosen' ist kein Monat"},
+      {"Windstag bis 3. Namenlosen 1040: A",
+       Grund::grammatik,
+       {"'Namenlosen' ist kein Monat"},
        Fehlerart::namenlosUnbekannt},
-      {"erster Feuertag im Namenloser: A", Grund::namenloseNachIm,
+      {"erster Feuertag im Namenloser: A",
+       Grund::namenloseNachIm,
        {"'Namenloser' ist kein Monat", "im Namenlosen oder in den Tagen des Namenlosen"}},
-      {"Blutmond am Dienstag: A", Grund::grammatik, {"'Dienstag' ist ein irdischer Wochentag", "ist Markttag."},
+      {"Blutmond am Dienstag: A",
+       Grund::grammatik,
+       {"'Dienstag' ist ein irdischer Wochentag", "ist Markttag."},
        Fehlerart::irdischerWochentag},
       {"Dienstag: A", Grund::grammatik, {"'Dienstag'", "ist Markttag."}, Fehlerart::irdischerWochentag},
       {"erster Sonntag im Rondra: A", Grund::grammatik, {"'Sonntag'", "ist Windstag."}, Fehlerart::irdischerWochentag},
       {"Montag, 1. Praios 1040: A", Grund::grammatik, {"'Montag'", "ist Erdtag."}, Fehlerart::irdischerWochentag},
-      {"Kampagntag: 4. Rondra 1040", Grund::kampagnentagVertippt,
+      {"Kampagntag: 4. Rondra 1040",
+       Grund::kampagnentagVertippt,
        {"'Kampagntag' sieht aus wie Kampagnentag", "Kampagnentag: TAG"}},
       {"kampagnetag:", Grund::kampagnentagVertippt, {"'kampagnetag'"}},
       // the year's word without a number: no integer was meant
