@@ -29,7 +29,7 @@ struct Eintrag {
 
 // A line that cannot be read, and why.
 struct UnlesbareZeile {
-  int zeile;
+  int zeile = 0;
   Lesegrund grund;
 };
 

@@ -1,13 +1,10 @@
 // The German words of every fault of the campaign file, in one place.
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <fmt/std.h>
 
 #include <limits>
-#include <span>
 #include <string_view>
-#include <vector>
 
 #include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
@@ -61,11 +58,12 @@ std::string_view dateiart(Dateiart art) {
 
 // "erster, zweiter, dritter, vierter, fünfter oder letzter".
 std::string ordnungswoerterOder() {
-  std::vector<std::string_view> woerter;
-  for (const Ordnungswort& o : ordnungswoerter) {
-    woerter.push_back(o.wort);
+  std::string liste;
+  for (std::size_t i = 0; i < ordnungswoerter.size(); ++i) {
+    liste += i == 0 ? "" : (i + 1 == ordnungswoerter.size() ? " oder " : ", ");
+    liste += ordnungswoerter.at(i).wort;
   }
-  return fmt::format("{} oder {}", fmt::join(std::span(woerter).first(woerter.size() - 1), ", "), woerter.back());
+  return liste;
 }
 
 }  // namespace
