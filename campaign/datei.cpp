@@ -448,7 +448,7 @@ std::optional<int> unlesbareKampagnentagszeile(const Kampagne& k) {
 // Why a change of the campaign's day is refused while the file has no day it reads: a
 // line meant to set it that cannot be read, which no change rewrites.
 Fehlschlag kampagnentagUnlesbar(const Kampagne& k, int zeile) {
-  Fehlschlag f = fehlschlagVon(Fehlerart::kampagnentagUnlesbar, k.grund(zeile));
+  Fehlschlag f = fehlschlagVon(Fehlerart::kampagnentagUnlesbar, k.grund(zeile).value());
   f.zeile = zeile;
   return f;
 }
@@ -480,7 +480,8 @@ std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::opti
     return f;
   }
   if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
-    Fehlschlag f = fehlschlagVon(Fehlerart::keinEintrag, art == Zeilenart::unlesbar ? k.grund(zeile) : std::string());
+    Fehlschlag f =
+        fehlschlagVon(Fehlerart::keinEintrag, art == Zeilenart::unlesbar ? k.grund(zeile).value() : Lesegrund{});
     f.zeile = zeile;
     f.zeilenart = art;
     return f;
@@ -831,7 +832,7 @@ Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::strin
   return aendern([pfad](const Kampagne& k) -> Ergebnis<Neu> {
     if (!k.kalenderdatei()) {
       if (const auto zeile = unlesbareKalenderzeile(k)) {
-        Fehlschlag f = fehlschlagVon(Fehlerart::kalenderdateiUnlesbar, k.grund(*zeile));
+        Fehlschlag f = fehlschlagVon(Fehlerart::kalenderdateiUnlesbar, k.grund(*zeile).value());
         f.zeile = *zeile;
         return f;
       }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "campaign/kampagne.hpp"
+#include "campaign/lesegrund.hpp"
 #include "platform/wert_oder_fehler.hpp"
 
 // Why the campaign file could not be read or changed, as a value: the kind, and what the
@@ -20,15 +21,15 @@ struct Fehlschlag {
     // The line given is no entry to write, or the line meant is none to change.
     mehrzeilig,             // the entry given holds a line break
     steuerzeichen,          // text: the entry given, which holds a control character
-    zeileUnlesbar,          // text: why the line given does not read as an entry
+    zeileUnlesbar,          // grund: why the line given does not read as an entry
     kommentar,              // the line given is a comment
     tagzeile,               // the line given sets the campaign's day
     kalenderzeile,          // the line given names the players' calendar file
     keineZeile,             // zeile: the line meant; zahl: the lines the file has
-    keinEintrag,            // zeile: the line meant; zeilenart: what it is; text: why it cannot be read
-    kampagnentagUnlesbar,   // zeile: the line meant to set the campaign's day; text: why it cannot be read
+    keinEintrag,            // zeile: the line meant; zeilenart: what it is; grund: why it cannot be read
+    kampagnentagUnlesbar,   // zeile: the line meant to set the campaign's day; grund: why it cannot be read
     ohneKampagnentag,       // the campaign sets no day to move on
-    kalenderdateiUnlesbar,  // zeile: the line meant to name the players' calendar file; text: why it cannot be read
+    kalenderdateiUnlesbar,  // zeile: the line meant to name the players' calendar file; grund: why it cannot be read
     ohneKalenderdatei,      // the campaign names no calendar file to drop
     tagAusserhalb,          // the day asked for lies outside the calendar
     // The line meant is no longer what the caller saw.
@@ -60,6 +61,7 @@ struct Fehlschlag {
   int zeile = 0;
   long zahl = 0;
   std::string text;
+  Lesegrund grund;
   Zeilenart zeilenart = Zeilenart::unlesbar;
   Dateiart dateiart = Dateiart::andere;
 
@@ -74,6 +76,14 @@ inline Fehlschlag fehlschlagVon(Fehlschlag::Art art, std::string text = {}) {
   Fehlschlag f;
   f.art = art;
   f.text = std::move(text);
+  return f;
+}
+
+// A fault about a line that cannot be read: its kind, and why.
+inline Fehlschlag fehlschlagVon(Fehlschlag::Art art, Lesegrund grund) {
+  Fehlschlag f;
+  f.art = art;
+  f.grund = std::move(grund);
   return f;
 }
 

@@ -215,25 +215,29 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
   }
 }
 
-std::string Kampagne::grund(int zeile) const {
-  const Zeilenwert wert = zeileLesen(this->zeile(zeile), umgebung_);
-  if (const auto* u = std::get_if<Unlesbar>(&wert)) {
-    return u->grund;
+std::optional<Lesegrund> Kampagne::grund(int zeile) const {
+  Zeilenwert wert = zeileLesen(this->zeile(zeile), umgebung_);
+  if (auto* u = std::get_if<Unlesbar>(&wert)) {
+    return std::move(u->grund);
   }
   if (std::holds_alternative<Tagzeile>(wert) && tag_ && tag_->zeile != zeile) {
-    return fmt::format("Der Kampagnentag ist schon in Zeile {} gesetzt.", tag_->zeile);
+    Lesegrund doppelt = lesegrundVon(Lesegrund::Art::kampagnentagDoppelt);
+    doppelt.zahl = tag_->zeile;
+    return doppelt;
   }
   if (std::holds_alternative<Kalenderzeile>(wert) && kalenderdatei_ && kalenderdatei_->zeile != zeile) {
-    return fmt::format("Die Kalenderdatei ist schon in Zeile {} genannt.", kalenderdatei_->zeile);
+    Lesegrund doppelt = lesegrundVon(Lesegrund::Art::kalenderdateiDoppelt);
+    doppelt.zahl = kalenderdatei_->zeile;
+    return doppelt;
   }
-  return {};
+  return std::nullopt;
 }
 
 std::vector<UnlesbareZeile> Kampagne::unlesbareZeilen() const {
   std::vector<UnlesbareZeile> zeilen;
   zeilen.reserve(unlesbar_.size());
   for (const int zeile : unlesbar_) {
-    zeilen.push_back({zeile, grund(zeile)});
+    zeilen.push_back({zeile, grund(zeile).value()});
   }
   return zeilen;
 }

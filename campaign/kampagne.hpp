@@ -11,6 +11,7 @@
 
 #include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
+#include "campaign/lesegrund.hpp"
 #include "campaign/regel.hpp"
 #include "campaign/text.hpp"
 #include "grammar/umgebung.hpp"
@@ -26,10 +27,10 @@ struct Eintrag {
   std::string_view text;  // in the campaign's text, without surrounding blanks
 };
 
-// A line that cannot be read, and why, in German for a person.
+// A line that cannot be read, and why.
 struct UnlesbareZeile {
-  int zeile;
-  std::string grund;
+  int zeile = 0;
+  Lesegrund grund;
 };
 
 struct Kampagnentag {
@@ -63,11 +64,11 @@ class Kampagne {
   // What the line (1..zeilenzahl) is.
   [[nodiscard]] Zeilenart art(int zeile) const { return arten_.at(static_cast<std::size_t>(zeile - 1)); }
 
-  // The numbers of the lines it cannot read, in order, and why one cannot be read. The
-  // reason is worked out when asked for: a file of many broken lines costs no more to keep
-  // than one of entries.
+  // The numbers of the lines it cannot read, in order, and why one cannot be read (none for
+  // a line it reads; meldung words it). The reason is worked out when asked for: a file of
+  // many broken lines costs no more to keep than one of entries.
   [[nodiscard]] const std::vector<int>& unlesbar() const { return unlesbar_; }
-  [[nodiscard]] std::string grund(int zeile) const;
+  [[nodiscard]] std::optional<Lesegrund> grund(int zeile) const;
   // Each line it cannot read with its reason, in order.
   [[nodiscard]] std::vector<UnlesbareZeile> unlesbareZeilen() const;
 

@@ -3,9 +3,18 @@
 #include <fmt/format.h>
 #include <fmt/std.h>
 
+#include <limits>
+#include <string_view>
+
+#include "calendar/rechnung.hpp"
+#include "calendar/tabellen.hpp"
 #include "campaign/datei.hpp"
 #include "campaign/fehlschlag.hpp"
+#include "campaign/lesegrund.hpp"
+#include "campaign/regel.hpp"
 #include "campaign/systemfehler.hpp"
+#include "campaign/wann.hpp"
+#include "grammar/fehler.hpp"
 #include "grammar/worte.hpp"
 #include "platform/datum.hpp"
 #include "platform/konvertierung.hpp"
@@ -49,7 +58,105 @@ std::string_view dateiart(Dateiart art) {
   return {};
 }
 
+// "erster, zweiter, dritter, vierter, fünfter oder letzter".
+std::string ordnungswoerterOder() {
+  std::string liste;
+  for (std::size_t i = 0; i < ordnungswoerter.size(); ++i) {
+    liste += i == 0 ? "" : (i + 1 == ordnungswoerter.size() ? " oder " : ", ");
+    liste += ordnungswoerter.at(i).wort;
+  }
+  return liste;
+}
+
 }  // namespace
+
+std::string meldung(const Lesegrund& g) {
+  using Art = Lesegrund::Art;
+  switch (g.art) {
+    case Art::grammatik:
+      // The file is read with the German short date, whatever the user's.
+      return grammar::meldung(g.fehler, platform::deutschesFormat);
+    case Art::keinUtf8:
+      return "Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen.";
+    case Art::ohneDoppelpunkt:
+      return fmt::format("In '{}' fehlt der Doppelpunkt: erwartet wird WANN: TEXT, etwa 28. Rahja: Alriks Tsatag.",
+                         zitat(g.text));
+    case Art::wannFehlt:
+      return "Vor dem Doppelpunkt fehlt, wann: etwa 28. Rahja: Alriks Tsatag.";
+    case Art::textFehlt:
+      return "Nach dem Doppelpunkt fehlt der Text des Eintrags.";
+    case Art::kampagnentagOhneTag:
+      return "Nach 'Kampagnentag:' fehlt der Tag, etwa Kampagnentag: 3. Rondra 1040 BF.";
+    case Art::kampagnentagDoppelt:
+      return fmt::format("Der Kampagnentag ist schon in Zeile {} gesetzt.", g.zahl);
+    case Art::kalenderdateiOhnePfad:
+      return "Nach 'Kalenderdatei:' fehlt der Pfad, etwa Kalenderdatei: spieler.ics.";
+    case Art::kalenderdateiDoppelt:
+      return fmt::format("Die Kalenderdatei ist schon in Zeile {} genannt.", g.zahl);
+    case Art::kampagnentagVertippt:
+      return fmt::format(
+          "'{}' sieht aus wie Kampagnentag: eine Zeile Kampagnentag: TAG setzt den Kampagnentag, etwa Kampagnentag: "
+          "3. Rondra 1040 BF.",
+          zitat(g.text));
+    case Art::vonHeute:
+      return fmt::format(
+          "'{}' hängt vom heutigen Tag ab; in der Kampagne steht ein Tag mit seinem Jahr, etwa 28. Rahja 1033 BF "
+          "oder 24.12.2010.",
+          zitat(g.text));
+    case Art::keineArt:
+      return fmt::format(
+          "'{}' ist weder ein Tag noch ein Wochentag oder eine Madaphase. Erwartet wird etwa 28. Rahja 1033 BF, 28. "
+          "Rahja, jeden 15., Windstag, erster Erdtag im Rondra, Rad oder alle 10 Tage ab 1. Praios 1040.",
+          zitat(g.text));
+    case Art::zweimal:
+      return fmt::format("'{}' steht zweimal in der Zeile.", g.text);
+    case Art::grenzeOhneTag:
+      return fmt::format("Nach '{}' fehlt der Tag, etwa {} 1. Praios 1040.", zitat(g.text),
+                         grammar::worte::gleichOhneGross(g.text, "ab") ? "ab" : "bis");
+    case Art::bisVorAb:
+      return "Der Tag nach 'bis' liegt vor dem Tag nach 'ab'.";
+    case Art::keineWiederholung:
+      return fmt::format(
+          "'{}' ist keine Wiederholung: erwartet wird alle N Tage ab TAG, etwa alle 10 Tage ab 1. Praios 1040.",
+          zitat(g.text));
+    case Art::schrittZuGross:
+      return fmt::format("In '{}' ist N zu groß: N ist eine ganze Zahl von 1 bis {}.", zitat(g.text),
+                         std::numeric_limits<int>::max());
+    case Art::schrittNull:
+      return fmt::format("'{}' wiederholt nichts: N ist eine ganze Zahl ab 1.", zitat(g.text));
+    case Art::keinMonatstag:
+      return fmt::format("'{}' ist kein Tag jedes Monats: erwartet wird etwa jeden 15.", zitat(g.text));
+    case Art::keinWochentagImMonat:
+      return fmt::format("'{}' ist kein Wochentag eines Monats: erwartet wird etwa erster Erdtag im Rondra.",
+                         zitat(g.text));
+    case Art::nieImNamenlosen:
+      return fmt::format("'{}' gibt es nie: in den {} Tagen des Namenlosen kommt jeder Wochentag höchstens einmal vor.",
+                         zitat(g.text), calendar::namenloseTage);
+    case Art::namenloseNachIm:
+      return fmt::format(
+          "{} '{}' ist kein Monat; nach im oder in heißen die Tage des Namenlosen im Namenlosen oder in den Tagen des "
+          "Namenlosen, etwa letzter Windstag im Namenlosen.",
+          calendar::monatFalsch, zitat(g.text));
+    case Art::ordnungszahlZuGross:
+      // 30 days hold a weekday four or five times.
+      static_assert(calendar::tageJeMonat / 7 + 1 == 5);
+      return fmt::format(
+          "'{}' gibt es nicht: ein Wochentag kommt in einem Monat höchstens fünfmal vor; erwartet wird {}.",
+          zitat(g.text), ordnungswoerterOder());
+    case Art::ordnungszahlAlsZahl:
+      return fmt::format(
+          "'{}' ist als Zahl geschrieben; der wievielte Wochentag im Monat wird als Wort geschrieben, hier {}.",
+          zitat(g.text), ordnungswort(g.zahl));
+    case Art::ordnungszahlVertippt:
+      return fmt::format("'{}' ist keine Ordnungszahl; gemeint ist wohl {}.", zitat(g.text), ordnungswort(g.zahl));
+    case Art::einzelnerTag:
+      return fmt::format("'{}' ist ein einzelner Tag; 'ab' und 'bis' begrenzen nur, was sich wiederholt.",
+                         zitat(g.text));
+    case Art::ersterTagFehlt:
+      return fmt::format("'{0}' braucht den ersten Tag: etwa {0} ab 1. Praios 1040.", zitat(g.text));
+  }
+  return {};
+}
 
 std::string meldung(const Fehlschlag& f) {
   using Art = Fehlschlag::Art;
@@ -65,7 +172,7 @@ std::string meldung(const Fehlschlag& f) {
           "ausgenommen.",
           zitat(f.text));
     case Art::zeileUnlesbar:
-      return f.text;
+      return meldung(f.grund);
     case Art::kommentar:
       return "Die Zeile ist ein Kommentar, kein Eintrag.";
     case Art::tagzeile:
@@ -76,7 +183,7 @@ std::string meldung(const Fehlschlag& f) {
       return fmt::format(
           "Zeile {} soll die Kalenderdatei nennen, ist aber unlesbar: {} Sie bleibt, wie sie ist; erst wenn sie "
           "lesbar ist oder fehlt, lässt sich die Kalenderdatei setzen. {}",
-          f.zeile, platform::fehlerText(f.text), unveraendert);
+          f.zeile, platform::fehlerText(meldung(f.grund)), unveraendert);
     case Art::ohneKalenderdatei:
       return fmt::format("Die Kampagne nennt keine Kalenderdatei, die wegfallen könnte. {}", unveraendert);
     case Art::keineZeile:
@@ -84,12 +191,12 @@ std::string meldung(const Fehlschlag& f) {
                          : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.", f.zeile, f.zahl);
     case Art::keinEintrag:
       return fmt::format("Zeile {} {}, kein Eintrag{}", f.zeile, zeilenart(f.zeilenart),
-                         f.zeilenart == Zeilenart::unlesbar ? fmt::format(": {}", f.text) : std::string("."));
+                         f.zeilenart == Zeilenart::unlesbar ? fmt::format(": {}", meldung(f.grund)) : std::string("."));
     case Art::kampagnentagUnlesbar:
       return fmt::format(
           "Zeile {} soll den Kampagnentag setzen, ist aber unlesbar: {} Sie bleibt, wie sie ist; erst wenn sie "
           "lesbar ist oder fehlt, lässt sich der Kampagnentag setzen. {}",
-          f.zeile, platform::fehlerText(f.text), unveraendert);
+          f.zeile, platform::fehlerText(meldung(f.grund)), unveraendert);
     case Art::ohneKampagnentag:
       return "Die Kampagne hat noch keinen Kampagnentag, der weiterrücken könnte.";
     case Art::tagAusserhalb:

@@ -26,33 +26,32 @@ namespace campaign {
 namespace {
 
 using grammar::worte::gleichOhneGross;
-using grammar::worte::zitat;
 using Worte = std::vector<std::string_view>;
+using Grund = Lesegrund::Art;
+
+constexpr std::string_view kampagnentagWort = "Kampagnentag";
+
+// True when the part before the ":" is a near miss of "Kampagnentag" ("Kampagntag").
+bool fastKampagnentag(std::string_view wann) {
+  const std::size_t grenze = grammar::worte::tippfehlerGrenze(wann);
+  return grammar::worte::abstand(wann, kampagnentagWort, grenze) <= grenze;
+}
 
 // A part of a line read, or why it could not be.
 template <typename Wert>
 struct Teil {
   std::optional<Wert> wert;
-  std::string grund;
+  Lesegrund grund;
 
-  Teil(Wert w) : wert(std::move(w)) {}          // NOLINT(google-explicit-constructor)
-  Teil(std::string g) : grund(std::move(g)) {}  // NOLINT(google-explicit-constructor)
+  Teil(Wert w) : wert(std::move(w)) {}                            // NOLINT(google-explicit-constructor)
+  Teil(Lesegrund g) : grund(std::move(g)) {}                      // NOLINT(google-explicit-constructor)
+  Teil(grammar::Fehler f) : grund(lesegrundVon(std::move(f))) {}  // NOLINT(google-explicit-constructor)
   [[nodiscard]] bool ok() const { return wert.has_value(); }
 };
 
-std::string text(const grammar::Fehler& fehler, const grammar::Umgebung& umgebung) {
-  return grammar::meldung(fehler, umgebung.format);
-}
-
 std::string_view wortText(std::span<const std::string_view> w) { return grammar::teile::wortText(w); }
 
-const std::string erwartet =
-    "Erwartet wird etwa 28. Rahja 1033 BF, 28. Rahja, jeden 15., Windstag, erster Erdtag im Rondra, Rad oder alle "
-    "10 Tage ab 1. Praios 1040.";
-
-std::string keineArt(std::string_view wann) {
-  return fmt::format("'{}' ist weder ein Tag noch ein Wochentag oder eine Madaphase. {}", zitat(wann), erwartet);
-}
+Lesegrund keineArt(std::string_view wann) { return lesegrundVon(Grund::keineArt, wann); }
 
 // The same environment a century later: a day read alike in both does not depend on today.
 grammar::Umgebung spaeter(const grammar::Umgebung& u) {
@@ -67,15 +66,12 @@ grammar::Umgebung spaeter(const grammar::Umgebung& u) {
 Teil<calendar::Tagesnummer> fest(std::string_view wort, const grammar::Gelesen<grammar::Tag>& tag,
                                  const grammar::Umgebung& umgebung) {
   if (!tag.ok()) {
-    return text(tag.fehler(), umgebung);
+    return tag.fehler();
   }
   if (tag->kalender == grammar::Kalender::irdisch) {
     const grammar::Gelesen<grammar::Tag> nochmal = grammar::tagLesen(wort, spaeter(umgebung));
     if (!nochmal.ok() || nochmal->nummer() != tag->nummer()) {
-      return fmt::format(
-          "'{}' hängt vom heutigen Tag ab; in der Kampagne steht ein Tag mit seinem Jahr, etwa 28. Rahja 1033 BF "
-          "oder 24.12.2010.",
-          zitat(wort));
+      return lesegrundVon(Grund::vonHeute, wort);
     }
   }
   return tag->nummer();
@@ -106,14 +102,14 @@ Teil<Grenzen> grenzenLesen(std::span<const std::string_view> w, const grammar::U
     const bool ab = gleichOhneGross(wort, abWort);
     std::optional<calendar::Tagesnummer>& ziel = ab ? grenzen.ab : grenzen.bis;
     if (ziel) {
-      return fmt::format("'{}' steht zweimal in der Zeile.", ab ? abWort : bisWort);
+      return lesegrundVon(Grund::zweimal, ab ? abWort : bisWort);
     }
     std::size_t ende = i + 1;
     while (ende < w.size() && !istGrenzwort(w[ende])) {
       ++ende;
     }
     if (ende == i + 1) {
-      return fmt::format("Nach '{}' fehlt der Tag, etwa {} 1. Praios 1040.", zitat(wort), ab ? abWort : bisWort);
+      return lesegrundVon(Grund::grenzeOhneTag, ab ? abWort : bisWort);
     }
     const Teil<calendar::Tagesnummer> tag = festerTag(w.subspan(i + 1, ende - i - 1), umgebung);
     if (!tag.ok()) {
@@ -123,7 +119,7 @@ Teil<Grenzen> grenzenLesen(std::span<const std::string_view> w, const grammar::U
     i = ende;
   }
   if (grenzen.ab && grenzen.bis && *grenzen.bis < *grenzen.ab) {
-    return std::string("Der Tag nach 'bis' liegt vor dem Tag nach 'ab'.");
+    return lesegrundVon(Grund::bisVorAb);
   }
   return grenzen;
 }
@@ -134,32 +130,28 @@ Teil<Grenzen> grenzenLesen(std::span<const std::string_view> w, const grammar::U
 Teil<Regel> alleNTage(std::span<const std::string_view> w) {
   const bool form = w.size() == 3 && (gleichOhneGross(w[2], "Tage") || gleichOhneGross(w[2], "Tag"));
   if (!form || !grammar::teile::istZahl(w[1])) {
-    return fmt::format(
-        "'{}' ist keine Wiederholung: erwartet wird alle N Tage ab TAG, etwa alle 10 Tage ab 1. "
-        "Praios 1040.",
-        zitat(wortText(w)));
+    return lesegrundVon(Grund::keineWiederholung, wortText(w));
   }
   int schritt = 0;
   try {
     schritt = platform::textZuInt(w[1]);
   } catch (const platform::EConvertError&) {
-    return fmt::format("In '{}' ist N zu groß: N ist eine ganze Zahl von 1 bis {}.", zitat(wortText(w)),
-                       std::numeric_limits<int>::max());
+    return lesegrundVon(Grund::schrittZuGross, wortText(w));
   }
   if (schritt < 1) {
-    return fmt::format("'{}' wiederholt nichts: N ist eine ganze Zahl ab 1.", zitat(wortText(w)));
+    return lesegrundVon(Grund::schrittNull, wortText(w));
   }
   return Regel{.art = Art::alleNTage, .schritt = schritt};
 }
 
 // "jeden 15." or "jeden 15".
-Teil<Regel> jedenMonat(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+Teil<Regel> jedenMonat(std::span<const std::string_view> w) {
   const auto tag = w.size() == 2 ? grammar::teile::tageszahl(w[1]) : std::nullopt;
   if (!tag) {
-    return fmt::format("'{}' ist kein Tag jedes Monats: erwartet wird etwa jeden 15.", zitat(wortText(w)));
+    return lesegrundVon(Grund::keinMonatstag, wortText(w));
   }
   if (*tag < 1 || *tag > calendar::tageJeMonat) {
-    return text(grammar::fehlerVon(grammar::Fehlerart::tagAusserhalb), umgebung);
+    return grammar::fehlerVon(grammar::Fehlerart::tagAusserhalb);
   }
   return Regel{.art = Art::monatlich, .tag = klein(*tag)};
 }
@@ -176,8 +168,9 @@ std::optional<int> ordnungszahl(std::string_view wort) {
 // The Nameless Days after "im" or "in den", where the month list's names do not fit.
 constexpr std::array<std::string_view, 3> namenloseImDativ{"Namenlosen", "Tagen des Namenlosen", "Namenlosen Tagen"};
 
-// The month's words after "im", "in" or "in den".
-Teil<int> monatImDativ(std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+// The month's words after "im", "in" or "in den"; a near miss of the Nameless Days is told
+// how they are written there.
+Teil<int> monatImDativ(std::span<const std::string_view> w) {
   const std::string_view name = wortText(w);
   for (const std::string_view namenlos : namenloseImDativ) {
     if (gleichOhneGross(name, namenlos)) {
@@ -187,35 +180,89 @@ Teil<int> monatImDativ(std::span<const std::string_view> w, const grammar::Umgeb
   std::string platz;
   const grammar::Gelesen<int> mon = grammar::aventurischerMonat(grammar::teile::verbunden(w, platz));
   if (!mon.ok()) {
-    return text(mon.fehler(), umgebung);
+    if (mon.fehler().art == grammar::Fehlerart::namenlosUnbekannt) {
+      return lesegrundVon(Grund::namenloseNachIm, name);
+    }
+    return mon.fehler();
   }
   return *mon;
 }
 
 // "erster Erdtag im Rondra", "letzter Windstag in den Tagen des Namenlosen".
-Teil<Regel> wochentagImMonat(int nte, std::span<const std::string_view> w, const grammar::Umgebung& umgebung) {
+Teil<Regel> wochentagImMonat(int nte, std::span<const std::string_view> w) {
   std::size_t monatAb = 3;
   const bool form = w.size() >= 4 && (gleichOhneGross(w[2], "im") || gleichOhneGross(w[2], "in"));
   if (form && gleichOhneGross(w[2], "in") && gleichOhneGross(w[3], "den")) {
     ++monatAb;
   }
   if (!form || monatAb >= w.size()) {
-    return fmt::format("'{}' ist kein Wochentag eines Monats: erwartet wird etwa erster Erdtag im Rondra.",
-                       zitat(wortText(w)));
+    return lesegrundVon(Grund::keinWochentagImMonat, wortText(w));
   }
   const grammar::Gelesen<int> wtag = grammar::wochentagAusName(w[1]);
   if (!wtag.ok()) {
-    return text(wtag.fehler(), umgebung);
+    return wtag.fehler();
   }
-  const Teil<int> mon = monatImDativ(w.subspan(monatAb), umgebung);
+  const Teil<int> mon = monatImDativ(w.subspan(monatAb));
   if (!mon.ok()) {
     return mon.grund;
   }
   if (*mon.wert == calendar::namenloserMonat && nte != 1 && nte != letzte) {
-    return fmt::format("'{}' gibt es nie: in den {} Tagen des Namenlosen kommt jeder Wochentag höchstens einmal vor.",
-                       zitat(wortText(w)), calendar::namenloseTage);
+    return lesegrundVon(Grund::nieImNamenlosen, wortText(w));
   }
   return Regel{.art = Art::wochentagImMonat, .mon = klein(*mon.wert), .wtag = klein(*wtag), .nte = klein(nte)};
+}
+
+// The ordinals past the fifth, which no weekday reaches in a month.
+constexpr std::array<std::string_view, 6> spaetereOrdnungswoerter{"sechster", "siebter", "siebenter",
+                                                                  "achter",   "neunter", "zehnter"};
+constexpr int hoechsteNte = std::ranges::max(ordnungswoerter, {}, &Ordnungswort::nte).nte;
+
+// The ordinals as names, for the one a typo is near.
+constexpr auto ordnungsnamen = [] {
+  std::array<grammar::worte::Name<int>, ordnungswoerter.size()> namen{};
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    namen.at(i) = {ordnungswoerter.at(i).wort, ordnungswoerter.at(i).nte};
+  }
+  return namen;
+}();
+
+bool imOderIn(std::string_view wort) { return gleichOhneGross(wort, "im") || gleichOhneGross(wort, "in"); }
+
+// Why a WANN that reads as no kind is wrong where it nearly is one: a weekday's ordinal in
+// its month written as a number ("1. Windstag im Rondra"), past the fifth, or misspelt; an
+// earthly weekday anywhere. None where it looks like no kind in particular.
+std::optional<Lesegrund> beinahe(std::span<const std::string_view> w) {
+  const std::string_view erstes = w.front();
+  if (w.size() >= 2 && !grammar::teile::istZahlartig(erstes)) {
+    if (std::ranges::any_of(spaetereOrdnungswoerter,
+                            [erstes](std::string_view o) { return gleichOhneGross(erstes, o); })) {
+      return lesegrundVon(Grund::ordnungszahlZuGross, erstes);
+    }
+    if (const auto nah =
+            grammar::worte::aehnlichster(erstes, std::span<const grammar::worte::Name<int>>(ordnungsnamen))) {
+      Lesegrund grund = lesegrundVon(Grund::ordnungszahlVertippt, erstes);
+      grund.zahl = nah->wert;
+      return grund;
+    }
+  }
+  const auto zahl = grammar::teile::tageszahl(erstes);
+  if (zahl && *zahl >= 1 && w.size() >= 3 && imOderIn(w[2]) && grammar::wochentagAusName(w[1]).ok()) {
+    if (*zahl > hoechsteNte) {
+      return lesegrundVon(Grund::ordnungszahlZuGross, erstes);
+    }
+    Lesegrund grund = lesegrundVon(Grund::ordnungszahlAlsZahl, erstes);
+    grund.zahl = *zahl;
+    return grund;
+  }
+  for (std::string_view wort : w) {
+    if (wort.ends_with(',')) {
+      wort.remove_suffix(1);
+    }
+    if (auto irdisch = grammar::irdischerWochentag(wort)) {
+      return lesegrundVon(*std::move(irdisch));
+    }
+  }
+  return std::nullopt;
 }
 
 // A WANN without its limits.
@@ -225,10 +272,10 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
     return alleNTage(w);
   }
   if (gleichOhneGross(w.front(), "jeden")) {
-    return jedenMonat(w, umgebung);
+    return jedenMonat(w);
   }
   if (const auto nte = ordnungszahl(w.front()); nte && w.size() > 1) {
-    return wochentagImMonat(*nte, w, umgebung);
+    return wochentagImMonat(*nte, w);
   }
   // A name is a weekday or a phase; a number begins a day. A name that fits neither costs
   // the grammar its search for a near name, so each is asked only where it may fit.
@@ -257,29 +304,36 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
   }
   // No year ("28. Rahja") or no date at all ("28.Rahja" is one word): a day of every year?
   const grammar::Fehlerart art = tag.fehler().art;
-  if (art == grammar::Fehlerart::jahrFehlt || art == grammar::Fehlerart::keinDatum) {
-    const grammar::Gelesen<grammar::TagImJahr> imJahr = grammar::tagImJahrLesen(w, wann);
-    if (imJahr.ok()) {
-      return Regel{.art = Art::jaehrlich, .tag = klein(imJahr->tag), .mon = klein(imJahr->mon)};
+  const bool ohneJahr = art == grammar::Fehlerart::jahrFehlt || art == grammar::Fehlerart::keinDatum;
+  std::optional<grammar::Gelesen<grammar::TagImJahr>> imJahr;
+  if (ohneJahr) {
+    imJahr = grammar::tagImJahrLesen(w, wann);
+    if (imJahr->ok()) {
+      return Regel{.art = Art::jaehrlich, .tag = klein((*imJahr)->tag), .mon = klein((*imJahr)->mon)};
     }
-    const grammar::Fehlerart monat = imJahr.fehler().art;
+  }
+  if (auto grund = beinahe(w)) {
+    return *std::move(grund);
+  }
+  if (ohneJahr) {
+    const grammar::Fehlerart monat = imJahr->fehler().art;
     if (art == grammar::Fehlerart::jahrFehlt || monat == grammar::Fehlerart::monatUnbekannt ||
-        monat == grammar::Fehlerart::monatMehrdeutig) {
-      return imJahr.fehler().art == grammar::Fehlerart::keinDatum ? keineArt(wann) : text(imJahr.fehler(), umgebung);
+        monat == grammar::Fehlerart::monatMehrdeutig || monat == grammar::Fehlerart::namenlosUnbekannt) {
+      return monat == grammar::Fehlerart::keinDatum ? keineArt(wann) : lesegrundVon(imJahr->fehler());
     }
   }
   // A single word near a weekday's or a phase's name is told which one was meant.
   if (wtag && grammar::gemeint(wtag->fehler())) {
-    return text(wtag->fehler(), umgebung);
+    return wtag->fehler();
   }
   if (einWort && phase && grammar::gemeint(phase->fehler())) {
-    return text(phase->fehler(), umgebung);
+    return phase->fehler();
   }
   // A word that looks like a date is told the forms of a date; anything else the kinds.
   if (art == grammar::Fehlerart::keinDatum && !(einWort && grammar::teile::istZahlartig(wann))) {
     return keineArt(wann);
   }
-  return text(tag.fehler(), umgebung);
+  return tag.fehler();
 }
 
 // A WANN: its kind, then its limits.
@@ -302,12 +356,10 @@ Teil<Regel> wannLesen(std::string_view wann, const grammar::Umgebung& umgebung) 
   }
   Regel& r = *regel.wert;
   if (r.art == Art::einmal && (grenzen.wert->ab || grenzen.wert->bis)) {
-    return fmt::format("'{}' ist ein einzelner Tag; 'ab' und 'bis' begrenzen nur, was sich wiederholt.",
-                       zitat(wortText(std::span(w).first(grenzeAb))));
+    return lesegrundVon(Grund::einzelnerTag, wortText(std::span(w).first(grenzeAb)));
   }
   if (r.art == Art::alleNTage && !grenzen.wert->ab) {
-    const std::string regelText = zitat(wortText(std::span(w).first(grenzeAb)));
-    return fmt::format("'{}' braucht den ersten Tag: etwa {} ab 1. Praios 1040.", regelText, regelText);
+    return lesegrundVon(Grund::ersterTagFehlt, wortText(std::span(w).first(grenzeAb)));
   }
   r.ab = grenzen.wert->ab.value_or(calendar::ersterTag);
   r.bis = grenzen.wert->bis.value_or(calendar::letzterTag);
@@ -325,7 +377,7 @@ std::optional<Zeilenteile> zeilenteile(std::string_view inhalt) {
                      platform::ohneRaender(inhalt.substr(doppelpunkt + 1))};
 }
 
-bool istKampagnentag(std::string_view wann) { return gleichOhneGross(wann, "Kampagnentag"); }
+bool istKampagnentag(std::string_view wann) { return gleichOhneGross(wann, kampagnentagWort); }
 
 bool istKalenderdatei(std::string_view wann) { return gleichOhneGross(wann, "Kalenderdatei"); }
 
@@ -334,7 +386,7 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   // the German day.month.year of the file's language (ISO reads under every format).
   const grammar::Umgebung deutsch{platform::deutschesFormat, umgebung.diesesJahr, umgebung.heute};
   if (!gueltigesUtf8(inhalt)) {
-    return Unlesbar{"Die Zeile ist kein gültiges UTF-8; die Datei wird als UTF-8 gelesen."};
+    return Unlesbar{lesegrundVon(Grund::keinUtf8)};
   }
   const std::string_view kern = platform::ohneRaender(inhalt);
   if (kern.empty() || kern.starts_with('#')) {
@@ -342,17 +394,14 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   }
   const auto teile = zeilenteile(kern);
   if (!teile) {
-    return Unlesbar{
-        fmt::format("In '{}' fehlt der Doppelpunkt: erwartet wird WANN: TEXT, etwa 28. Rahja: Alriks "
-                    "Tsatag.",
-                    zitat(kern))};
+    return Unlesbar{lesegrundVon(Grund::ohneDoppelpunkt, kern)};
   }
   if (teile->wann.empty()) {
-    return Unlesbar{"Vor dem Doppelpunkt fehlt, wann: etwa 28. Rahja: Alriks Tsatag."};
+    return Unlesbar{lesegrundVon(Grund::wannFehlt)};
   }
   if (istKampagnentag(teile->wann)) {
     if (teile->text.empty()) {
-      return Unlesbar{"Nach 'Kampagnentag:' fehlt der Tag, etwa Kampagnentag: 3. Rondra 1040 BF."};
+      return Unlesbar{lesegrundVon(Grund::kampagnentagOhneTag)};
     }
     const Teil<calendar::Tagesnummer> tag = festerTag(grammar::worte::woerter(teile->text), deutsch);
     if (!tag.ok()) {
@@ -362,16 +411,21 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   }
   if (istKalenderdatei(teile->wann)) {
     if (teile->text.empty()) {
-      return Unlesbar{"Nach 'Kalenderdatei:' fehlt der Pfad, etwa Kalenderdatei: spieler.ics."};
+      return Unlesbar{lesegrundVon(Grund::kalenderdateiOhnePfad)};
     }
     return Kalenderzeile{teile->text};
   }
+  // A line that reads as no entry but was meant to set the campaign's day is told so.
+  const auto unlesbar = [&teile](Lesegrund grund) {
+    return Unlesbar{fastKampagnentag(teile->wann) ? lesegrundVon(Grund::kampagnentagVertippt, teile->wann)
+                                                  : std::move(grund)};
+  };
   if (teile->text.empty()) {
-    return Unlesbar{"Nach dem Doppelpunkt fehlt der Text des Eintrags."};
+    return unlesbar(lesegrundVon(Grund::textFehlt));
   }
   Teil<Regel> regel = wannLesen(teile->wann, deutsch);
   if (!regel.ok()) {
-    return Unlesbar{regel.grund};
+    return unlesbar(std::move(regel.grund));
   }
   return Eintragszeile{*regel.wert, teile->text};
 }

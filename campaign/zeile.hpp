@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "calendar/kalender.hpp"
+#include "campaign/lesegrund.hpp"
 #include "campaign/regel.hpp"
 #include "grammar/umgebung.hpp"
 
@@ -41,9 +42,9 @@ struct Eintragszeile {
   std::string_view text;  // in the line read, without surrounding blanks, never empty
   friend bool operator==(const Eintragszeile&, const Eintragszeile&) = default;
 };
-// A line that cannot be read, and why, in German for a person.
+// A line that cannot be read, and why.
 struct Unlesbar {
-  std::string grund;
+  Lesegrund grund;
   friend bool operator==(const Unlesbar&, const Unlesbar&) = default;
 };
 using Zeilenwert = std::variant<Kommentar, Tagzeile, Kalenderzeile, Eintragszeile, Unlesbar>;

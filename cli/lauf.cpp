@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "campaign/lesegrund.hpp"
 #include "cli/ausgabe.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
@@ -81,7 +82,8 @@ void Lauf::kampagneLesen(const campaign::Ergebnis<campaign::Kampagnenwahl>& wahl
   };
   constexpr std::size_t block = 1U << 16U;
   for (const int zeile : kampagne_.unlesbar()) {
-    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", datei, zeile, kampagne_.grund(zeile));
+    fmt::format_to(std::back_inserter(hinweise), "{}:{}: {}\n", datei, zeile,
+                   campaign::meldung(kampagne_.grund(zeile).value()));
     if (hinweise.size() >= block) {
       ausgeben();
     }

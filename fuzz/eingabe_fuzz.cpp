@@ -88,11 +88,9 @@ constexpr std::array<std::string_view, 6> satzAnfaenge{
     "Der verschobene Tag liegt nicht in den ",
 };
 // What follows the quoted text of a message that quotes one.
-constexpr std::array<std::string_view, 4> nachDemZitat{
-    "' ist kein gültiges Datum",
-    "' ist kein gültiger Integerwert. ",
-    "' ist kein Aventurischer Wochentag",
-    "' ist überzählig: ",
+constexpr std::array<std::string_view, 6> nachDemZitat{
+    "' ist kein gültiges Datum",          "' ist kein gültiger Integerwert. ", "' ist keine Jahreszahl: ",
+    "' ist kein Aventurischer Wochentag", "' ist ein irdischer Wochentag; ",   "' ist überzählig: ",
 };
 
 // The quoted text of a message of that kind, or none when it is no such message.

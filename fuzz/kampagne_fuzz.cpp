@@ -7,12 +7,14 @@
 
 #include <libical/ical.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calendar/kalender.hpp"
 #include "campaign/kampagne.hpp"
+#include "campaign/lesegrund.hpp"
 #include "campaign/text.hpp"
 #include "fuzz/pruefen.hpp"
 #include "grammar/umgebung.hpp"
@@ -61,8 +63,10 @@ void pruefeLesen(std::string_view bytes) {
   for (int zeile = 1; zeile <= k.zeilenzahl(); ++zeile) {
     const campaign::Zeilenart art = k.art(zeile);
     eintraege += art == campaign::Zeilenart::eintrag ? 1 : 0;
-    fuzz::verlange((art == campaign::Zeilenart::unlesbar) == !k.grund(zeile).empty(),
+    const std::optional<campaign::Lesegrund> grund = k.grund(zeile);
+    fuzz::verlange((art == campaign::Zeilenart::unlesbar) == grund.has_value(),
                    "a line it cannot read, and only such a line, has a reason", bytes);
+    fuzz::verlange(!grund || !campaign::meldung(*grund).empty(), "every reason has its words", bytes);
   }
   fuzz::verlange(eintraege == k.eintraege().size(), "each entry line is an entry", bytes);
   for (const campaign::Eintrag& e : k.eintraege()) {

@@ -23,13 +23,15 @@ enum class Form : std::uint8_t { tag, monat, jahr };
 enum class Fehlerart : std::uint8_t {
   keinDatum,             // text: the input, which is no day avdatum reads
   jahrFehlt,             // an Aventurian day without its year
-  keinJahr,              // text: the year's word, no whole number
+  keinJahr,              // text: the year's word, no whole number (empty: none written)
   jahrAusserhalb,        // the year number lies outside 1..9999
   zaehlungAusserhalb,    // text: the year in another count; namen: the count's name; outside the calendar
   tagAusserhalb,         // monat: the month the day number does not fit (-1: none read yet)
   monatUnbekannt,        // text; unter, or namen: the month meant (see gemeint)
   monatMehrdeutig,       // text; namen: the months it begins
+  namenlosUnbekannt,     // text: a month's words that mean the Nameless Days but are none of their names
   wochentagUnbekannt,    // text; unter, or namen: the weekday meant (see gemeint)
+  irdischerWochentag,    // text: an earthly weekday's name; namen: the Aventurian one in its place in the week
   wochentagFalsch,       // richtig: the day, whose weekday is another
   verschobenAusserhalb,  // kalender: the calendar whose years the shifted day leaves
   ueberzaehlig,          // text: the words left over; form: what the words before them are

@@ -10,6 +10,7 @@
 #include "grammar/fehler.hpp"
 #include "grammar/namen.hpp"
 #include "grammar/suche.hpp"
+#include "grammar/tag_teile.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
 
@@ -65,6 +66,29 @@ std::string monatUnbekannt(const Fehler& f) {
   }
   return fmt::format("{} '{}' ist kein Monat. Die Monate sind {}.", calendar::monatFalsch, zitat(f.text),
                      fmt::join(calendar::monatsliste, ", "));
+}
+
+// A year's word that holds no number is not told it is no integer: only what a year is.
+std::string keinJahr(const Fehler& f) {
+  if (teile::istZahlartig(f.text)) {
+    return fmt::format("{}. Das Aventurische Jahr ist eine Zahl von {} bis {}.",
+                       platform::EConvertError::keinInteger(zitat(f.text)).meldung(), platform::kleinstesJahr,
+                       platform::groesstesJahr);
+  }
+  if (f.text.empty()) {
+    return fmt::format("Das Aventurische Jahr fehlt: es ist eine Zahl von {} bis {}.", platform::kleinstesJahr,
+                       platform::groesstesJahr);
+  }
+  return fmt::format("'{}' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von {} bis {}.", zitat(f.text),
+                     platform::kleinstesJahr, platform::groesstesJahr);
+}
+
+// The names the grammar reads for the Nameless Days, the singular first, as a day is written.
+std::string namenlosUnbekannt(const Fehler& f) {
+  const std::string_view tag = calendar::monate.at(calendar::namenloserMonat);
+  return fmt::format("{} '{}' ist kein Monat; die Tage des Namenlosen heißen {}, {} oder {}, etwa 1. {}.",
+                     calendar::monatFalsch, zitat(f.text), tag, calendar::monatsliste.at(calendar::namenloserMonat),
+                     namenloseTageName, tag);
 }
 
 std::string wochentagUnbekannt(const Fehler& f) {
@@ -134,9 +158,7 @@ std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& forma
     case Fehlerart::jahrFehlt:
       return "Das Aventurische Jahr fehlt: etwa 28. Rahja 1033 BF.";
     case Fehlerart::keinJahr:
-      return fmt::format("{}. Das Aventurische Jahr ist eine Zahl von {} bis {}.",
-                         platform::EConvertError::keinInteger(zitat(fehler.text)).meldung(), platform::kleinstesJahr,
-                         platform::groesstesJahr);
+      return keinJahr(fehler);
     case Fehlerart::jahrAusserhalb:
       return fmt::format("{} Das Jahr liegt zwischen {} und {}.", calendar::jahrFalsch, platform::kleinstesJahr,
                          platform::groesstesJahr);
@@ -149,8 +171,13 @@ std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& forma
     case Fehlerart::monatMehrdeutig:
       return fmt::format("{} '{}' passt auf {}.", calendar::monatFalsch, zitat(fehler.text),
                          worte::aufzaehlung(fehler.namen));
+    case Fehlerart::namenlosUnbekannt:
+      return namenlosUnbekannt(fehler);
     case Fehlerart::wochentagUnbekannt:
       return wochentagUnbekannt(fehler);
+    case Fehlerart::irdischerWochentag:
+      return fmt::format("'{}' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist {}.",
+                         zitat(fehler.text), fehler.namen.front());
     case Fehlerart::wochentagFalsch:
       return fmt::format("Der Aventurische Wochentag ist nicht korrekt! Richtig ist: {}.",
                          calendar::Datumszeile{fehler.richtig.value()});

@@ -26,7 +26,7 @@ const worte::Namenstafel<Monatswahl>& monatsnamen() {
         n.push_back({calendar::monate.at(mon), wahl});
       }
     }
-    n.push_back({"Namenlose Tage", {Kalender::aventurisch, calendar::namenloserMonat}});
+    n.push_back({namenloseTageName, {Kalender::aventurisch, calendar::namenloserMonat}});
     for (const Name<int>& m : worte::irdischeMonate) {
       n.push_back({m.text, {Kalender::irdisch, m.wert}});
     }
@@ -90,6 +90,13 @@ const worte::Namenstafel<int>& wochentagsnamen() {
   return namen;
 }
 
+// True when a word of the name begins with "Namenlos": the Nameless Days are meant, however
+// the rest is written ("Namenloser Tag").
+bool meintNamenlose(std::string_view name) {
+  const std::vector<std::string_view> woerter = worte::woerter(name);
+  return std::ranges::any_of(woerter, [](std::string_view wort) { return worte::beginntOhneGross(wort, "Namenlos"); });
+}
+
 constexpr std::size_t laengsteAeraform = 3;
 
 // One way to write an era or another count of years, as words.
@@ -149,8 +156,12 @@ inline bool beginntMit(std::span<const std::string_view> woerter, std::size_t ab
 }  // namespace
 
 Gelesen<Monatswahl> monatAusName(std::string_view name) {
-  return ausNamen<Monatswahl>(ohnePunkt(name), monatsnamen(), Fehlerart::monatUnbekannt, Fehlerart::monatMehrdeutig,
-                              Namensliste::monate);
+  Gelesen<Monatswahl> wahl = ausNamen<Monatswahl>(ohnePunkt(name), monatsnamen(), Fehlerart::monatUnbekannt,
+                                                  Fehlerart::monatMehrdeutig, Namensliste::monate);
+  if (!wahl.ok() && wahl.fehler().art == Fehlerart::monatUnbekannt && meintNamenlose(name)) {
+    return fehlerVon(Fehlerart::namenlosUnbekannt, name);
+  }
+  return wahl;
 }
 
 Gelesen<int> aventurischerMonat(std::string_view name) { return aventurischerMonat(monatAusName(name), name); }
@@ -166,8 +177,25 @@ Gelesen<int> aventurischerMonat(const Gelesen<Monatswahl>& wahl, std::string_vie
 }
 
 Gelesen<int> wochentagAusName(std::string_view name) {
-  return ausNamen<int>(name, wochentagsnamen(), Fehlerart::wochentagUnbekannt, Fehlerart::suchwortMehrdeutig,
-                       Namensliste::wochentage);
+  Gelesen<int> wtag = ausNamen<int>(name, wochentagsnamen(), Fehlerart::wochentagUnbekannt,
+                                    Fehlerart::suchwortMehrdeutig, Namensliste::wochentage);
+  if (!wtag.ok() && wtag.fehler().art == Fehlerart::wochentagUnbekannt) {
+    if (auto irdisch = irdischerWochentag(name)) {
+      return *std::move(irdisch);
+    }
+  }
+  return wtag;
+}
+
+std::optional<Fehler> irdischerWochentag(std::string_view wort) {
+  for (const Name<int>& irdisch : worte::irdischeWochentage) {
+    if (gleichOhneGross(wort, irdisch.text)) {
+      Fehler fehler = fehlerVon(Fehlerart::irdischerWochentag, wort);
+      fehler.namen = {calendar::wochentage.at(static_cast<std::size_t>(irdisch.wert))};
+      return fehler;
+    }
+  }
+  return std::nullopt;
 }
 
 Gelesen<int> phaseAusName(std::string_view name) {

@@ -21,9 +21,13 @@ struct Monatswahl {
   friend bool operator==(const Monatswahl&, const Monatswahl&) = default;
 };
 
+// The Nameless Days' name beside the month list's and the singular of calendar::monate.
+inline constexpr std::string_view namenloseTageName = "Namenlose Tage";
+
 // A month of either calendar: a name of the month list, the singular "Tag des Namenlosen",
 // "Namenlose Tage", a German earthly month name, or a beginning of three letters or more
-// that fits one month alone; a closing "." is allowed ("Dez.").
+// that fits one month alone; a closing "." is allowed ("Dez."). An unknown name with a word
+// that begins with "Namenlos" is told the Nameless Days' names (namenlosUnbekannt).
 Gelesen<Monatswahl> monatAusName(std::string_view name);
 
 // An Aventurian month, its index 0..12; an earthly month name is refused as unknown.
@@ -32,8 +36,13 @@ Gelesen<int> aventurischerMonat(std::string_view name);
 // The same, of what monatAusName(name) found: for a reader that has looked the name up.
 Gelesen<int> aventurischerMonat(const Gelesen<Monatswahl>& wahl, std::string_view name);
 
-// A weekday, its index 0..6: a full name or a unique beginning.
+// A weekday, its index 0..6: a full name or a unique beginning. An earthly weekday's name
+// is told the Aventurian one in its place (irdischerWochentag).
 Gelesen<int> wochentagAusName(std::string_view name);
+
+// The fault of a word that is an earthly weekday's name, which names the Aventurian weekday
+// in its place; none for any other word.
+std::optional<Fehler> irdischerWochentag(std::string_view wort);
 
 // The begin of a moon phase a word names, its index 0..3: the phase's name or a unique
 // beginning, "vollmond" (Rad) or "neumond" (Tote Mada).

@@ -69,7 +69,7 @@ Gelesen<Tag> aventurischLesen(Woerter w, const Gelesen<Monatswahl>& zweites) {
   if (!t.jahr) {
     return fehlerVon(Fehlerart::jahrFehlt);
   }
-  const Gelesen<teile::Jahreszahl> jahr = teile::jahrLesen(*t.jahr, t.aera, t.zaehlung);
+  const Gelesen<teile::Jahreszahl> jahr = teile::jahrLesen(t);
   if (!jahr.ok()) {
     return jahr.fehler();
   }
@@ -93,7 +93,7 @@ Gelesen<Tag> aventurischLesen(Woerter w, const Gelesen<Monatswahl>& zweites) {
 // ---- Weekday and shift around a day ------------------------------------------------------
 
 // A weekday in front ("Windstag," or "Windstag"): its index, dropped from the words. A
-// first word with a comma that is no weekday is refused.
+// first word with a comma that is no weekday is refused, and so is an earthly weekday.
 struct WochentagVorn {
   std::optional<int> wtag;
   std::optional<Fehler> fehler;
@@ -106,6 +106,11 @@ WochentagVorn wochentagVorn(Woerter& w) {
     if (gleichOhneGross(ohneKomma, calendar::wochentage.at(i))) {
       w = w.subspan(1);
       return {static_cast<int>(i), std::nullopt};
+    }
+  }
+  if (w.size() > 1) {
+    if (auto irdisch = irdischerWochentag(ohneKomma)) {
+      return {std::nullopt, *std::move(irdisch)};
     }
   }
   if (wort.ends_with(',') && w.size() > 1) {

@@ -158,4 +158,15 @@ Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera, std::o
   return Jahreszahl{jahr, aera};
 }
 
+Gelesen<Jahreszahl> jahrLesen(const AventurischeTeile& teile) {
+  if (!istZahlartig(*teile.jahr) && !teile.monat.empty()) {
+    std::string platz;
+    const Gelesen<int> mon = aventurischerMonat(fmt::format("{} {}", verbunden(teile.monat, platz), *teile.jahr));
+    if (!mon.ok() && mon.fehler().art == Fehlerart::namenlosUnbekannt) {
+      return mon.fehler();
+    }
+  }
+  return jahrLesen(*teile.jahr, teile.aera, teile.zaehlung);
+}
+
 }  // namespace grammar::teile

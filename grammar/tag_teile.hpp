@@ -65,6 +65,11 @@ struct Jahreszahl {
 Gelesen<Jahreszahl> jahrLesen(std::string_view wort, calendar::Aera aera,
                               std::optional<calendar::Zaehlung> zaehlung = std::nullopt);
 
+// The year of the parts, as jahrLesen of its word; but where that word is no number and
+// the month's words with it mean the Nameless Days by a name they do not have ("1.
+// Namenloser Tag"), that fault: the words were all the month's, and no year was written.
+Gelesen<Jahreszahl> jahrLesen(const AventurischeTeile& teile);
+
 // A day of two or more words, without a weekday in front or a shift after it: an earthly
 // day with a German month name as its second word, otherwise an Aventurian day.
 Gelesen<Tag> tagAusWorten(std::span<const std::string_view> woerter, const Umgebung& umgebung);

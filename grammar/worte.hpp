@@ -202,6 +202,20 @@ inline constexpr std::array<Name<int>, 15> irdischeMonate{{
     {"Mrz", 3},
 }};
 
+// The German names of the earthly weekdays, each standing for its place in the week from
+// Montag on: what a player means by one is the Aventurian weekday in the same place of the
+// calendar's week, which begins with Erdtag.
+inline constexpr std::array<Name<int>, 8> irdischeWochentage{{
+    {"Montag", 0},
+    {"Dienstag", 1},
+    {"Mittwoch", 2},
+    {"Donnerstag", 3},
+    {"Freitag", 4},
+    {"Samstag", 5},
+    {"Sonnabend", 5},
+    {"Sonntag", 6},
+}};
+
 // "heute", "gestern", "morgen": today and the days beside it.
 inline constexpr std::array<Name<int>, 3> relativeTage{{{"heute", 0}, {"gestern", -1}, {"morgen", 1}}};
 

@@ -41,7 +41,7 @@ Gelesen<calendar::Tagesnummer> aventurischerMonatMitJahr(std::span<const std::st
   if (!t.jahr) {
     return fehlerVon(Fehlerart::jahrFehlt);
   }
-  const Gelesen<Jahreszahl> jahr = teile::jahrLesen(*t.jahr, t.aera, t.zaehlung);
+  const Gelesen<Jahreszahl> jahr = teile::jahrLesen(t);
   if (!jahr.ok()) {
     return jahr.fehler();
   }

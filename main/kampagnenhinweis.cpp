@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "campaign/kampagne.hpp"
+#include "campaign/lesegrund.hpp"
 #include "platform/ui/qtext.hpp"
 
 using platform::ui::alsQString;
@@ -26,7 +27,8 @@ QString kampagnenhinweis(const QString& lesefehler, const campaign::Kampagne& ka
   for (std::size_t i = 0; i < std::min(genannt, unlesbar.size()); ++i) {
     // All three at once: a "%1" in the path or the reason is no place for another value.
     zeilen << QStringLiteral("%1:%2: %3")
-                  .arg(datei, QString::number(unlesbar[i]), alsQString(kampagne.grund(unlesbar[i])));
+                  .arg(datei, QString::number(unlesbar[i]),
+                       alsQString(campaign::meldung(kampagne.grund(unlesbar[i]).value())));
   }
   if (unlesbar.size() > genannt) {
     zeilen << QStringLiteral("… und %1 weitere").arg(unlesbar.size() - genannt);

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "campaign/lesegrund.hpp"
 #include "campaign/zeile.hpp"
 #include "hilfen.hpp"
 
@@ -55,7 +56,7 @@ TEST(Wann, JedeArtGeschriebenUndZurueckgelesen) {
     EXPECT_EQ(zeile, f.zeile);
     const campaign::Zeilenwert wert = campaign::zeileLesen(zeile, umgebung);
     const auto* eintrag = std::get_if<campaign::Eintragszeile>(&wert);
-    ASSERT_NE(eintrag, nullptr) << zeile << ": " << std::get<campaign::Unlesbar>(wert).grund;
+    ASSERT_NE(eintrag, nullptr) << zeile << ": " << campaign::meldung(std::get<campaign::Unlesbar>(wert).grund);
     EXPECT_EQ(eintrag->regel, f.regel) << zeile;
     EXPECT_EQ(eintrag->text, "Alrik") << zeile;
   }

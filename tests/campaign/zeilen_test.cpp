@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "campaign/kampagne.hpp"
+#include "campaign/lesegrund.hpp"
 #include "campaign/zeile.hpp"
+#include "grammar/fehler.hpp"
 #include "hilfen.hpp"
 
 namespace {
@@ -63,7 +66,7 @@ TEST(Zeile, JedeArtVonWann) {
   for (const Fall& f : faelle) {
     const campaign::Zeilenwert wert = lesen(f.zeile);
     const auto* eintrag = std::get_if<campaign::Eintragszeile>(&wert);
-    ASSERT_NE(eintrag, nullptr) << f.zeile << ": " << std::get<campaign::Unlesbar>(wert).grund;
+    ASSERT_NE(eintrag, nullptr) << f.zeile << ": " << campaign::meldung(std::get<campaign::Unlesbar>(wert).grund);
     EXPECT_EQ(eintrag->regel, f.regel) << f.zeile;
     EXPECT_EQ(eintrag->text, "Alrik") << f.zeile;
   }
@@ -164,7 +167,76 @@ TEST(Zeile, UnlesbarMitGrund) {
   for (const Fall& f : faelle) {
     const campaign::Zeilenwert wert = lesen(f.zeile);
     ASSERT_TRUE(std::holds_alternative<campaign::Unlesbar>(wert)) << f.zeile;
-    EXPECT_EQ(std::get<campaign::Unlesbar>(wert).grund, f.grund) << f.zeile;
+    EXPECT_EQ(campaign::meldung(std::get<campaign::Unlesbar>(wert).grund), f.grund) << f.zeile;
+  }
+}
+
+// A line mistyped as players do is told the part that is wrong and what would be right, as
+// its kind: an ordinal past the fifth, misspelt or written as a number, the Nameless Days by
+// a name they do not have, an earthly weekday, a misspelt Kampagnentag. None is told that a
+// word is no integer where no number was written.
+TEST(Zeile, VertippteZeileNenntDenFalschenTeil) {
+  using Grund = campaign::Lesegrund::Art;
+  using grammar::Fehlerart;
+  struct Fall {
+    std::string_view zeile;
+    Grund art;
+    std::vector<std::string_view> worte;                // each in the message
+    std::optional<Fehlerart> fehlerart = std::nullopt;  // the grammar's, where it found the fault
+  };
+  const std::vector<Fall> faelle{
+      {"sechster Erdtag im Rondra: A",
+       Grund::ordnungszahlZuGross,
+       {"'sechster'", "höchstens fünfmal", "erster, zweiter, dritter, vierter, fünfter oder letzter"}},
+      {"Zehnter Windstag im Rahja: A", Grund::ordnungszahlZuGross, {"'Zehnter'", "höchstens fünfmal"}},
+      {"6. Erdtag im Rondra: A", Grund::ordnungszahlZuGross, {"'6.'", "höchstens fünfmal"}},
+      {"fuenfter Erdtag im Rondra: A", Grund::ordnungszahlVertippt, {"'fuenfter'", "gemeint ist wohl fünfter."}},
+      {"ersetr Erdtag im Rondra: A", Grund::ordnungszahlVertippt, {"'ersetr'", "gemeint ist wohl erster."}},
+      {"Letzte Windstag im Rahja: A", Grund::ordnungszahlVertippt, {"gemeint ist wohl letzter."}},
+      {"1. Windstag im Rondra: A", Grund::ordnungszahlAlsZahl, {"'1.'", "als Wort", "hier erster."}},
+      {"4. Markttag in den Tagen des Namenlosen: A", Grund::ordnungszahlAlsZahl, {"'4.'", "hier vierter."}},
+      {"1. Namenloser Tag: A",
+       Grund::grammatik,
+       {"'Namenloser Tag' ist kein Monat", "Tag des Namenlosen, Tage des Namenlosen oder Namenlose Tage"},
+       Fehlerart::namenlosUnbekannt},
+      {"1. Namenloser Tag 1040 BF: A",
+       Grund::grammatik,
+       {"'Namenloser Tag' ist kein Monat"},
+       Fehlerart::namenlosUnbekannt},
+      {"Windstag bis 3. Namenlosen 1040: A",
+       Grund::grammatik,
+       {"'Namenlosen' ist kein Monat"},
+       Fehlerart::namenlosUnbekannt},
+      {"erster Feuertag im Namenloser: A",
+       Grund::namenloseNachIm,
+       {"'Namenloser' ist kein Monat", "im Namenlosen oder in den Tagen des Namenlosen"}},
+      {"Blutmond am Dienstag: A",
+       Grund::grammatik,
+       {"'Dienstag' ist ein irdischer Wochentag", "ist Markttag."},
+       Fehlerart::irdischerWochentag},
+      {"Dienstag: A", Grund::grammatik, {"'Dienstag'", "ist Markttag."}, Fehlerart::irdischerWochentag},
+      {"erster Sonntag im Rondra: A", Grund::grammatik, {"'Sonntag'", "ist Windstag."}, Fehlerart::irdischerWochentag},
+      {"Montag, 1. Praios 1040: A", Grund::grammatik, {"'Montag'", "ist Erdtag."}, Fehlerart::irdischerWochentag},
+      {"Kampagntag: 4. Rondra 1040",
+       Grund::kampagnentagVertippt,
+       {"'Kampagntag' sieht aus wie Kampagnentag", "Kampagnentag: TAG"}},
+      {"kampagnetag:", Grund::kampagnentagVertippt, {"'kampagnetag'"}},
+      // the year's word without a number: no integer was meant
+      {"28. Rahja abc: A", Grund::grammatik, {"'abc' ist keine Jahreszahl"}, Fehlerart::keinJahr},
+  };
+  for (const Fall& f : faelle) {
+    const campaign::Zeilenwert wert = lesen(f.zeile);
+    ASSERT_TRUE(std::holds_alternative<campaign::Unlesbar>(wert)) << f.zeile;
+    const campaign::Lesegrund& grund = std::get<campaign::Unlesbar>(wert).grund;
+    const std::string text = campaign::meldung(grund);
+    EXPECT_EQ(grund.art, f.art) << f.zeile << ": " << text;
+    if (f.fehlerart) {
+      EXPECT_EQ(grund.fehler.art, *f.fehlerart) << f.zeile << ": " << text;
+    }
+    for (const std::string_view wort : f.worte) {
+      EXPECT_NE(text.find(wort), std::string::npos) << f.zeile << ": " << text << " lacks " << wort;
+    }
+    EXPECT_EQ(text.find("Integerwert"), std::string::npos) << f.zeile << ": " << text;
   }
 }
 
@@ -190,12 +262,14 @@ TEST(Kampagne, ZeilenDerDatei) {
   EXPECT_EQ(k.eintraege()[0].text, "Alriks Tsatag");
   EXPECT_EQ(k.eintraege()[1].zeile, 7);
   EXPECT_EQ(k.unlesbar(), (std::vector<int>{4, 6}));
-  EXPECT_EQ(k.grund(6), "Der Kampagnentag ist schon in Zeile 2 gesetzt.");
-  EXPECT_EQ(k.grund(5), "");
+  ASSERT_TRUE(k.grund(6));
+  EXPECT_EQ(k.grund(6)->art, campaign::Lesegrund::Art::kampagnentagDoppelt);
+  EXPECT_EQ(campaign::meldung(*k.grund(6)), "Der Kampagnentag ist schon in Zeile 2 gesetzt.");
+  EXPECT_EQ(k.grund(5), std::nullopt);
   const std::vector<campaign::UnlesbareZeile> unlesbar = k.unlesbareZeilen();
   ASSERT_EQ(unlesbar.size(), 2U);
   EXPECT_EQ(unlesbar[0].grund, k.grund(4));
-  EXPECT_NE(unlesbar[0].grund, "");
+  EXPECT_EQ(unlesbar[0].grund.art, campaign::Lesegrund::Art::keinUtf8);
   const std::vector<campaign::Zeilenart> arten{campaign::Zeilenart::kommentar, campaign::Zeilenart::kampagnentag,
                                                campaign::Zeilenart::eintrag,   campaign::Zeilenart::unlesbar,
                                                campaign::Zeilenart::kommentar, campaign::Zeilenart::unlesbar,

@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"--json", "1 Praios abc"},
              "",
              1,
-             R"j({"eingabe":"1 Praios abc","fehler":"'abc' ist kein gültiger Integerwert. )j"
-             R"j(Das Aventurische Jahr ist eine Zahl von 1 bis 9999."})j"
+             R"j({"eingabe":"1 Praios abc","fehler":"'abc' ist keine Jahreszahl: )j"
+             R"j(das Aventurische Jahr ist eine Zahl von 1 bis 9999."})j"
              "\n",
-             "avdatum: 'abc' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.\n"},
+             "avdatum: 'abc' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von 1 bis 9999.\n"},
         Fall{"KeinDatum",
              "de_DE.UTF-8",
              {"31.02.2010"},

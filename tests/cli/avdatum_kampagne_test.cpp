@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/starten.hpp"
@@ -683,6 +684,54 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
     EXPECT_NE(json.aus.find(escape), std::string::npos) << escape << " in " << json.aus;
   }
   EXPECT_EQ(nlohmann::json::parse(json.aus).at("ereignisse"), nlohmann::json{std::string(steuerText)});
+}
+
+// Lines mistyped as players do are reported with their place and the part that is wrong,
+// never as a word that is no integer; the same mistakes in a day on the command line too.
+TEST(Kampagne, VertippteZeilenNennenDenFalschenTeil) {
+  struct Zeile {
+    std::string_view text;
+    std::vector<std::string_view> worte;  // each in the line's report
+  };
+  const std::vector<Zeile> zeilen{
+      {"Kampagntag: 3. Rondra 1040 BF", {"'Kampagntag' sieht aus wie Kampagnentag"}},
+      {"sechster Erdtag im Rondra: Turnier", {"'sechster'", "höchstens fünfmal", "fünfter oder letzter"}},
+      {"fuenfter Erdtag im Rondra: Turnier", {"'fuenfter'", "gemeint ist wohl fünfter"}},
+      {"1. Windstag im Rondra: Markt", {"'1.'", "hier erster"}},
+      {"1. Namenloser Tag: Fasten", {"'Namenloser Tag' ist kein Monat", "Tag des Namenlosen"}},
+      {"Blutmond am Dienstag: Werwolf", {"'Dienstag' ist ein irdischer Wochentag", "Markttag"}},
+  };
+  std::string inhalt;
+  for (const Zeile& z : zeilen) {
+    inhalt += std::string(z.text) + "\n";
+  }
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt", inhalt);
+  const starten::Ergebnis ergebnis = mitKampagne(pfad, {"1. Praios 1040"});
+  EXPECT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+  std::vector<std::string> berichte;
+  for (std::size_t anfang = 0; anfang < ergebnis.fehler.size();) {
+    const std::size_t ende = ergebnis.fehler.find('\n', anfang);
+    berichte.push_back(ergebnis.fehler.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+  }
+  ASSERT_EQ(berichte.size(), zeilen.size()) << ergebnis.fehler;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string& bericht = berichte[i];
+    EXPECT_TRUE(bericht.starts_with(fmt::format("{}:{}: ", pfad, i + 1))) << bericht;
+    for (const std::string_view wort : zeilen[i].worte) {
+      EXPECT_NE(bericht.find(wort), std::string::npos) << bericht << " lacks " << wort;
+    }
+    EXPECT_EQ(bericht.find("Integerwert"), std::string::npos) << bericht;
+  }
+
+  for (const auto& [tag, wort] : std::vector<std::pair<std::string, std::string_view>>{
+           {"1. Namenloser Tag 1040", "'Namenloser Tag' ist kein Monat"},
+           {"Dienstag, 28. Rahja 1040", "'Dienstag' ist ein irdischer Wochentag"}}) {
+    const starten::Ergebnis befehl = starte("C", {tag});
+    EXPECT_EQ(befehl.status, 1) << tag;
+    EXPECT_NE(befehl.fehler.find(wort), std::string::npos) << befehl.fehler;
+  }
 }
 
 // A change that cannot be written says why, exits 1 and claims no success; the file is

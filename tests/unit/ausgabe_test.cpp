@@ -342,8 +342,7 @@ TEST(Json, FehlerVorDerRechnungNurEingabeUndFehler) {
   const auto objekt = alsJson("1 Praios abc");
   EXPECT_EQ(schluessel(objekt), (std::vector<std::string>{"eingabe", "fehler"}));
   EXPECT_EQ(objekt["eingabe"], "1 Praios abc");
-  EXPECT_EQ(objekt["fehler"],
-            "'abc' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
+  EXPECT_EQ(objekt["fehler"], "'abc' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
 }
 
 TEST(Json, UeberDasJahr9999HinausTagOhneIrdischesDatumUndOhneFehler) {

@@ -3,6 +3,7 @@
 
 #include "grammar/namen.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,13 @@ TEST(Suche, WasUndAb) {
   EXPECT_TRUE(meldung(grammar::sucheLesen(falscherTag, deutsch)).starts_with("'32.12.2010' ist kein gültiges Datum."));
 }
 
+std::string namenlos(std::string_view name) {
+  return fmt::format(
+      "Der Aventurische Monat ist nicht korrekt! '{}' ist kein Monat; die Tage des Namenlosen heißen Tag des "
+      "Namenlosen, Tage des Namenlosen oder Namenlose Tage, etwa 1. Tag des Namenlosen.",
+      name);
+}
+
 struct Blattfall {
   std::string_view eingabe;
   std::optional<platform::Datum> ersterTagDesMonats;  // the earthly date of the month's first day
@@ -129,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         Blattfall{"Rahja 1033 foo", std::nullopt,
                   "'foo' ist überzählig: erwartet wird MONAT JAHR [ÄRA] wie Rahja 1033 BF, oder ein Tag."},
         Blattfall{"Rahja", std::nullopt, "Das Aventurische Jahr fehlt: etwa 28. Rahja 1033 BF."},
+        // the Nameless Days by a name they do not have, with a year and without
+        Blattfall{"Namenloser Tag 1040", std::nullopt, namenlos("Namenloser Tag")},
+        Blattfall{"Namenloser Tag", std::nullopt, namenlos("Namenloser Tag")},
         Blattfall{"31 Rahja 1033", std::nullopt,
                   "Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."}));
 
@@ -139,7 +150,9 @@ TEST(Jahr, JahrAeraUndUeberzaehligesWort) {
   EXPECT_EQ(meldung(grammar::jahrLesen("1033 BF foo bar")),
             "'foo bar' ist überzählig: erwartet wird JAHR [ÄRA] wie 1033 BF.");
   EXPECT_EQ(meldung(grammar::jahrLesen("Rahja")),
-            "'Rahja' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
+            "'Rahja' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
+  EXPECT_EQ(meldung(grammar::jahrLesen("10x33")),
+            "'10x33' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999.");
   EXPECT_EQ(meldung(grammar::jahrLesen("0")),
             "Das Aventurische Jahr ist nicht korrekt! Das Jahr liegt zwischen 1 und 9999.");
 }

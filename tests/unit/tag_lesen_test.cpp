@@ -173,8 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"28 Rahja 0", std::nullopt, std::nullopt, jahrBereich},
                     Fall{"28 Rahja 10000", std::nullopt, std::nullopt, jahrBereich},
                     Fall{"28 Rahja -5 vor", std::nullopt, std::nullopt, jahrBereich},
+                    // a year's word without a number is not told it is no integer
                     Fall{"28 Rahja abc", std::nullopt, std::nullopt,
-                         "'abc' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999."},
+                         "'abc' ist keine Jahreszahl: das Aventurische Jahr ist eine Zahl von 1 bis 9999."},
+                    Fall{"28 Rahja 10x33", std::nullopt, std::nullopt,
+                         "'10x33' ist kein gültiger Integerwert. Das Aventurische Jahr ist eine Zahl von 1 bis 9999."},
                     // the year checked first, then the day, then the month
                     Fall{"31 Rahjo 0", std::nullopt, std::nullopt, jahrBereich},
                     Fall{"31 Rahjo 1033", std::nullopt, std::nullopt, tagBereich}));
@@ -226,8 +229,27 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Windtag, 28. Rahja 1033", std::nullopt, std::nullopt,
              "'Windtag' ist kein Aventurischer Wochentag; gemeint ist wohl Windstag."},
         Fall{"Freitag, 24. Dezember 2010", std::nullopt, std::nullopt,
-             "'Freitag' ist kein Aventurischer Wochentag. Die Wochentage sind Erdtag, Markttag, Praiostag, "
-             "Rohalstag, Feuertag, Wassertag, Windstag."}));
+             "'Freitag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist Feuertag."}));
+
+// Mistakes players make: the Nameless Days by a name they do not have (the words were the
+// month, though the last of them stood where a year may), an earthly weekday in front.
+const std::string namenloserTag =
+    "Der Aventurische Monat ist nicht korrekt! 'Namenloser Tag' ist kein Monat; die Tage des Namenlosen heißen Tag "
+    "des Namenlosen, Tage des Namenlosen oder Namenlose Tage, etwa 1. Tag des Namenlosen.";
+INSTANTIATE_TEST_SUITE_P(
+    Vertippt, Auswerten,
+    testing::Values(Fall{"1. Namenloser Tag", std::nullopt, std::nullopt, namenloserTag},
+                    Fall{"1. Namenloser Tag 1040 BF", std::nullopt, std::nullopt, namenloserTag},
+                    Fall{"3. namenlosen 1040", std::nullopt, std::nullopt,
+                         "Der Aventurische Monat ist nicht korrekt! 'namenlosen' ist kein Monat; die Tage des "
+                         "Namenlosen heißen Tag des Namenlosen, Tage des Namenlosen oder Namenlose Tage, etwa 1. Tag "
+                         "des Namenlosen."},
+                    Fall{"Dienstag, 28. Rahja 1040", std::nullopt, std::nullopt,
+                         "'Dienstag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist "
+                         "Markttag."},
+                    Fall{"sonntag 28. Rahja 1040", std::nullopt, std::nullopt,
+                         "'sonntag' ist ein irdischer Wochentag; der Aventurische an seiner Stelle in der Woche ist "
+                         "Windstag."}));
 
 // Earthly dates with a German month name: read as the short date of their numbers.
 INSTANTIATE_TEST_SUITE_P(
