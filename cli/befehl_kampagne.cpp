@@ -10,6 +10,7 @@
 #include "calendar/beschreibung.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
+#include "cli/blatt.hpp"
 #include "grammar/tag.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/zahl.hpp"
@@ -24,10 +25,13 @@ const Befehlstext kampagneText{.name = "kampagne",
                                    "setzt; mit TAG setzt es ihn in die Zeile Kampagnentag: der Datei (oder legt sie\n"
                                    "nach den Kommentaren am Anfang an) und beschreibt ihn. Der Kampagnentag ist der\n"
                                    "Tag, den avdatum, monat, jahr, nächste, ereignisse und ics nehmen, wo kein Tag\n"
-                                   "angegeben ist; heute bleibt der irdische heutige Tag.\n"
+                                   "angegeben ist, und von dem +N und -N allein zählen; heute bleibt der irdische\n"
+                                   "heutige Tag. kampagne +N und kampagne -N rücken ihn N Tage weiter oder zurück,\n"
+                                   "wie weiter es tut.\n"
                                    "\n"
                                    "Beispiele:\n"
                                    "  avdatum kampagne 3. Rondra 1040 BF\n"
+                                   "  avdatum kampagne +5\n"
                                    "  avdatum kampagne --json\n",
                                .schreibtTage = true};
 
@@ -45,6 +49,25 @@ const Befehlstext weiterText{.name = "weiter",
                                  "  avdatum weiter -3\n",
                              .schreibtTage = false};
 
+namespace {
+
+// The campaign's day so many days on from where the file has it, answered with the day it is.
+void verschieben(Lauf& lauf, std::string_view text, int tage) {
+  if (!lauf.vorAenderung()) {
+    return;
+  }
+  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
+  if (!wechsel.ok()) {
+    lauf.scheitere(wechsel.fehler());
+    return;
+  }
+  lauf.geaendert(wechsel.wert().aenderung);
+  lauf.kampagneNachAenderung();  // the day's events, for the answer
+  lauf.antworte(text, grammar::aventurischerTag(calendar::tagAusNummer(wechsel.wert().nach)));
+}
+
+}  // namespace
+
 void kampagne(Lauf& lauf, const Worte& worte) {
   if (worte.empty()) {
     if (!lauf.kampagne().tag()) {
@@ -60,6 +83,13 @@ void kampagne(Lauf& lauf, const Worte& worte) {
     lauf.scheitere(text, tag.fehler());
     return;
   }
+  // A day counted from the campaign's day moves it from where the file has it under the
+  // lock, as weiter does: a change made meanwhile is not undone.
+  const std::optional<calendar::Tagesnummer> basis = lauf.umgebung().kampagnentag;
+  if (basis && grammar::vomKampagnentag(text, lauf.umgebung())) {
+    verschieben(lauf, text, tag->nummer() - *basis);
+    return;
+  }
   if (!lauf.vorAenderung()) {
     return;
   }
@@ -69,6 +99,7 @@ void kampagne(Lauf& lauf, const Worte& worte) {
     return;
   }
   lauf.geaendert(gesetzt.wert());
+  lauf.kampagneNachAenderung();
   lauf.antworte(text, tag);
 }
 
@@ -101,8 +132,9 @@ void weiter(Lauf& lauf, const Worte& worte) {
     antworteMitTag(lauf, nach);
   } else {
     const int schritte = std::abs(tage);
-    fmt::format_to(fmt::appender(lauf.puffer()), "Kampagnentag: {} ({} {} {})\n",
-                   calendar::Datumszeile{calendar::tagAusNummer(nach)}, schritte, schritte == 1 ? "Tag" : "Tage",
+    const calendar::TAdat neu = calendar::tagAusNummer(nach);
+    fmt::format_to(fmt::appender(lauf.puffer()), "Kampagnentag: {}{} ({} {} {})\n", calendar::Datumszeile{neu},
+                   Zaehlungszusatz{neu.jahr, neu.vor, lauf.zaehlung()}, schritte, schritte == 1 ? "Tag" : "Tage",
                    tage < 0 ? "zurück" : "weiter");
     lauf.beantwortet();
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/blatt.hpp"
+#include "calendar/zaehlung.hpp"
 #include "platform/kurzdatum.hpp"
 
 // avdatum's month and year sheets: text for a terminal, JSON for scripts, HTML for print.
@@ -18,6 +19,7 @@ struct Blattumgebung {
   std::optional<calendar::Tagesnummer> heute;         // shown in reverse video, when set
   std::optional<calendar::Tagesnummer> kampagnentag;  // marked, where the campaign sets one
   int breite = 80;                                    // columns of the terminal
+  std::optional<calendar::Zaehlung> zaehlung{};       // the year in another count, in the title
 };
 
 // The columns a month takes in a text sheet.
@@ -40,6 +42,15 @@ void jahrAlsJson(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr);
 // marked where the sheet holds them.
 void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung);
 
+// " = 47 Hal": the year in another count, as the sheets' titles, the agenda and the
+// calendar file write it after a year or a day; nothing without a count, or before the
+// count's first year.
+struct Zaehlungszusatz {
+  int jahr;
+  calendar::Aera aera;
+  std::optional<calendar::Zaehlung> zaehlung;
+};
+
 // "24.11.2010 – 23.12.2010": a month's earthly span.
 struct Irdischespanne {
   const calendar::IrdischeTage& tage;
@@ -54,5 +65,15 @@ struct fmt::formatter<avdatum::Irdischespanne> : fmt::formatter<std::string_view
   auto format(const avdatum::Irdischespanne& s, Kontext& kontext) const {
     return fmt::format_to(kontext.out(), "{} – {}", platform::Kurzdatum{s.tage.erster, s.format},
                           platform::Kurzdatum{s.tage.letzter, s.format});
+  }
+};
+
+template <>
+struct fmt::formatter<avdatum::Zaehlungszusatz> : fmt::formatter<std::string_view> {
+  template <typename Kontext>
+  auto format(const avdatum::Zaehlungszusatz& z, Kontext& kontext) const {
+    const auto jahr = z.zaehlung ? calendar::jahrInZaehlung(z.jahr, z.aera, *z.zaehlung) : std::nullopt;
+    return jahr ? fmt::format_to(kontext.out(), " = {} {}", *jahr, calendar::zaehlweise(*z.zaehlung).name)
+                : kontext.out();
   }
 };

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
 #include "campaign/zeile.hpp"
+#include "cli/blatt.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
@@ -122,8 +124,11 @@ std::string titel(std::string_view text) {
 // Writes the calendar: its head, then one VEVENT after the other, then its end.
 class Kalenderdatei {
  public:
-  explicit Kalenderdatei(fmt::memory_buffer& ziel)
-      : ziel_(ziel), stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
+  // zaehlung: the year in another count, written after each date line.
+  Kalenderdatei(fmt::memory_buffer& ziel, std::optional<calendar::Zaehlung> zaehlung)
+      : ziel_(ziel),
+        stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())),
+        zaehlung_(zaehlung) {}
 
   // VERSION, PRODID and the calendar's name, from libical's own calendar; its end waits.
   void anfang() {
@@ -157,8 +162,9 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
     icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
     icalcomponent_add_property(t, icalproperty_new_summary(titel(zusammenfassung).c_str()));
-    icalcomponent_add_property(t,
-                               icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
+    const std::string beschreibung =
+        fmt::format("{}{}", calendar::Datumszeile{tag.tag}, Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, zaehlung_});
+    icalcomponent_add_property(t, icalproperty_new_description(beschreibung.c_str()));
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
     icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     anhaengen(ziel_, t);
@@ -168,6 +174,7 @@ class Kalenderdatei {
   static constexpr std::string_view ende = "END:VCALENDAR\r\n";
   fmt::memory_buffer& ziel_;
   icaltimetype stempel_;
+  std::optional<calendar::Zaehlung> zaehlung_;
 };
 
 // What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
@@ -216,7 +223,7 @@ bool imKalender(const calendar::Kalendertag& tag) {
 void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampagne, calendar::Tagesnummer von,
                        calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter) {
   static const campaign::Kampagne ohneEreignisse;
-  Kalenderdatei datei(ziel);
+  Kalenderdatei datei(ziel, inhalt.zaehlung);
   datei.anfang();
   campaign::tageweise(
       inhalt.ereignisse ? kampagne : ohneEreignisse, von, bis,

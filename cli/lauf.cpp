@@ -79,6 +79,7 @@ void Lauf::kampagneLesen(std::filesystem::path pfad) {
   ausgeben();
   if (kampagne_.tag()) {
     wahl_.blatt.kampagnentag = kampagne_.tag()->nummer;
+    umgebung_.kampagnentag = kampagne_.tag()->nummer;
   }
 }
 

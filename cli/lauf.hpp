@@ -47,15 +47,20 @@ class Lauf {
   [[nodiscard]] const grammar::Umgebung& umgebung() const { return umgebung_; }
   [[nodiscard]] bool json() const { return wahl_.json; }
   [[nodiscard]] const Blattumgebung& blatt() const { return wahl_.blatt; }
+  [[nodiscard]] std::optional<calendar::Zaehlung> zaehlung() const { return wahl_.zaehlung; }
 
   // The campaign of the file, read once, after waehlen: each line it cannot read on
   // standard error as DATEI:ZEILE: Grund; a file that cannot be read at all is reported as
-  // a fault of the run, and the answers come without it. The sheets mark its day.
+  // a fault of the run, and the answers come without it. The sheets mark its day, and the
+  // days read from then on count from it (umgebung).
   void kampagneLesen(std::filesystem::path pfad);
   [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
-  // The file, for the commands that change it.
+  // The file, for the commands that change it. Its lines are read without the campaign's
+  // day: what a line means must not move with it.
   [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
-    return campaign::Kampagnendatei(kampagnenpfad_, umgebung_);
+    grammar::Umgebung umgebung = umgebung_;
+    umgebung.kampagnentag.reset();
+    return campaign::Kampagnendatei(kampagnenpfad_, umgebung);
   }
   [[nodiscard]] const std::filesystem::path& kampagnenpfad() const { return kampagnenpfad_; }
 
