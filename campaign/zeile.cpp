@@ -41,6 +41,13 @@ struct Teil {
 };
 
 std::string text(const grammar::Fehler& fehler, const grammar::Umgebung& umgebung) {
+  // A line is read without the campaign's day, which it would move with.
+  if (fehler.art == grammar::Fehlerart::ohneKampagnentag) {
+    return fmt::format(
+        "'{}' hängt vom Kampagnentag ab; in der Kampagne steht ein Tag mit seinem Jahr, etwa 28. Rahja 1033 BF oder "
+        "24.12.2010.",
+        zitat(fehler.text));
+  }
   return grammar::meldung(fehler, umgebung.format);
 }
 
