@@ -46,9 +46,9 @@ void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
 // calendar file write it after a year or a day; nothing without a count, or before the
 // count's first year.
 struct Zaehlungszusatz {
-  int jahr;
-  calendar::Aera aera;
-  std::optional<calendar::Zaehlung> zaehlung;
+  int jahr = 1;
+  calendar::Aera aera = calendar::Aera::nach;
+  std::optional<calendar::Zaehlung> zaehlung{};
 };
 
 // "24.11.2010 – 23.12.2010": a month's earthly span.
