@@ -11,18 +11,38 @@ namespace {
 inline constexpr int monateJeJahr = static_cast<int>(monate.size());
 
 // Every entry a legend may have, in its order, with the words it explains its mark with.
-inline constexpr std::array<Legendeneintrag, 4> legendeneintraege{{
+inline constexpr std::array<Legendeneintrag, 5> legendeneintraege{{
     {Marke::feiertag, "Feiertag"},
     {Marke::ereignis, "Ereignis"},
     {Marke::feiertagUndEreignis, "Feiertag und Ereignis"},
     {Marke::kampagnentag, "Kampagnentag"},
+    {Marke::kampagnentagMitZeichen, "Kampagnentag mit Feiertag oder Ereignis"},
 }};
 
-Legende legendeMit(bool ereignisse, bool kampagnentag) {
+// Where the campaign's day lies in a sheet, and whether it has a holiday or events there.
+struct Kampagnentagsort {
+  bool imBlatt = false;
+  bool mitZeichen = false;
+};
+
+Legende legendeMit(bool ereignisse, Kampagnentagsort kampagnentag) {
   Legende legende;
   for (const Legendeneintrag& eintrag : legendeneintraege) {
-    const bool gezeigt =
-        eintrag.marke == Marke::feiertag || (eintrag.marke == Marke::kampagnentag ? kampagnentag : ereignisse);
+    bool gezeigt = ereignisse;
+    switch (eintrag.marke) {
+      case Marke::feiertag:
+        gezeigt = true;
+        break;
+      case Marke::kampagnentag:
+        gezeigt = kampagnentag.imBlatt;
+        break;
+      case Marke::kampagnentagMitZeichen:
+        gezeigt = kampagnentag.mitZeichen;
+        break;
+      case Marke::ereignis:
+      case Marke::feiertagUndEreignis:
+        break;
+    }
     if (gezeigt) {
       legende.eintraege.push_back(eintrag);
     }
@@ -34,7 +54,11 @@ bool hatEreignisse(const Monatsblatt& monat) {
   return std::ranges::any_of(monat.tage, [](const Kalendertag& tag) { return !tag.ereignisse.empty(); });
 }
 
-bool hatTag(const Monatsblatt& monat, std::optional<Tagesnummer> tag) { return tag && monat.tagMit(*tag) != nullptr; }
+Kampagnentagsort ortIn(const Monatsblatt& monat, std::optional<Tagesnummer> tag) {
+  const Kalendertag* gefunden = tag ? monat.tagMit(*tag) : nullptr;
+  return {.imBlatt = gefunden != nullptr,
+          .mitZeichen = gefunden != nullptr && (!gefunden->feiertage.empty() || !gefunden->ereignisse.empty())};
+}
 
 // Each day under its weekday; a new week where the weekdays start over.
 std::vector<Woche> wochenVon(const std::vector<Kalendertag>& tage) {
@@ -154,13 +178,17 @@ bool Legende::hat(Marke marke) const {
 }
 
 Legende legende(const Monatsblatt& monat, std::optional<Tagesnummer> kampagnentag) {
-  return legendeMit(hatEreignisse(monat), hatTag(monat, kampagnentag));
+  return legendeMit(hatEreignisse(monat), ortIn(monat, kampagnentag));
 }
 
 Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag) {
-  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse),
-                    std::ranges::any_of(
-                        jahr.monate, [kampagnentag](const Monatsblatt& monat) { return hatTag(monat, kampagnentag); }));
+  Kampagnentagsort ort;
+  for (const Monatsblatt& monat : jahr.monate) {
+    if (const Kampagnentagsort hier = ortIn(monat, kampagnentag); hier.imBlatt) {
+      ort = hier;
+    }
+  }
+  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse), ort);
 }
 
 }  // namespace calendar

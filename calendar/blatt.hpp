@@ -108,8 +108,10 @@ struct Zellzeile {
 // The lines of a day's cell: each of its holidays, then each of the campaign's events on it.
 std::vector<Zellzeile> zellzeilen(const Kalendertag& tag);
 
-// The marks of a sheet's days that its legend explains beside the moon phases' signs.
-enum class Marke : std::uint8_t { feiertag, ereignis, feiertagUndEreignis, kampagnentag };
+// The marks of a sheet's days that its legend explains beside the moon phases' signs:
+// kampagnentagMitZeichen is the campaign's day where it has a holiday or events, whose marks
+// it keeps beside its own.
+enum class Marke : std::uint8_t { feiertag, ereignis, feiertagUndEreignis, kampagnentag, kampagnentagMitZeichen };
 
 struct Legendeneintrag {
   Marke marke;
@@ -119,8 +121,9 @@ struct Legendeneintrag {
 
 // A sheet's legend beyond the phases' signs, in the order it lists them: the holidays' mark
 // on every sheet, the marks of a day's events and of a holiday with events where a day of
-// the sheet has events, the campaign's day where it lies in the sheet. Each view chooses its
-// glyph for a mark and leaves out the marks it does not draw.
+// the sheet has events, the campaign's day where it lies in the sheet, and after it that
+// day's marks beside its own where it has a holiday or events. Each view chooses its glyph
+// for a mark and leaves out the marks it does not draw.
 struct Legende {
   std::vector<Legendeneintrag> eintraege;
   [[nodiscard]] bool hat(Marke marke) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -49,4 +51,23 @@ constexpr AeraUndJahr ausZaehlung(int gezaehlt, Zaehlung art) {
   return aeraUndJahr(gezaehlt - zaehlweise(art).versatz + jahrVorNullNach);
 }
 
+// " = 47 Hal": the year in another count, as the sheets' titles, the agenda and the
+// calendar file write it after a year or a day, as a {fmt} argument; nothing without a
+// count, or before the count's first year.
+struct Zaehlungszusatz {
+  int jahr = 1;
+  Aera aera = Aera::nach;
+  std::optional<Zaehlung> zaehlung{};
+};
+
 }  // namespace calendar
+
+template <>
+struct fmt::formatter<calendar::Zaehlungszusatz> : fmt::formatter<std::string_view> {
+  template <typename Kontext>
+  auto format(const calendar::Zaehlungszusatz& z, Kontext& kontext) const {
+    const auto jahr = z.zaehlung ? calendar::jahrInZaehlung(z.jahr, z.aera, *z.zaehlung) : std::nullopt;
+    return jahr ? fmt::format_to(kontext.out(), " = {} {}", *jahr, calendar::zaehlweise(*z.zaehlung).name)
+                : kontext.out();
+  }
+};

@@ -74,6 +74,13 @@ std::string meldung(const Lesegrund& g) {
   using Art = Lesegrund::Art;
   switch (g.art) {
     case Art::grammatik:
+      // A line is read without the campaign's day, which it would move with.
+      if (g.fehler.art == grammar::Fehlerart::ohneKampagnentag) {
+        return fmt::format(
+            "'{}' hängt vom Kampagnentag ab; in der Kampagne steht ein Tag mit seinem Jahr, etwa 28. Rahja 1033 BF "
+            "oder 24.12.2010.",
+            zitat(g.fehler.text));
+      }
       // The file is read with the German short date, whatever the user's.
       return grammar::meldung(g.fehler, platform::deutschesFormat);
     case Art::keinUtf8:

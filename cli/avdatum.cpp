@@ -83,6 +83,7 @@ class Befehlszeile {
   [[nodiscard]] const CLI::App* gewaehlt() const;
   [[nodiscard]] const CLI::Option* findeOption(const std::string& name) const;
   [[nodiscard]] std::optional<Fehler> fremdesWort() const;
+  [[nodiscard]] std::optional<Fehler> zaehlungFehlt(bool format) const;
   [[nodiscard]] std::vector<befehle::Befehlsname> befehlsnamen() const;
   [[nodiscard]] std::array<const Wertoption*, 9> wertoptionen() const {
     return {&format_, &zaehlung_, &farbe_, &kampagne_, &anzahl_, &agendatage_, &war_, &datei_, &kalenderdatei_};
@@ -209,7 +210,8 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
                              ? std::optional(calendar::tagesnummer(lauf.umgebung().heute))
                              : std::nullopt,
                 .kampagnentag = std::nullopt,
-                .breite = terminal.breite};
+                .breite = terminal.breite,
+                .zaehlung = zaehlungWahl_};
   lauf.waehlen(std::move(wahl));
   // A file chosen is remembered first, so that this run takes it as every later one will.
   std::optional<std::filesystem::path> gemerkt;
@@ -245,7 +247,9 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   } else if (ics_->parsed() && (kalenderdatei_.gegeben() || keineKalenderdatei_)) {
     befehle::kalenderdatei(lauf, keineKalenderdatei_ ? std::nullopt : std::optional(kalenderdatei_.wert));
   } else if (ics_->parsed()) {
-    befehle::ics(lauf, worte_, {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_});
+    befehle::ics(
+        lauf, worte_,
+        {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_, .zaehlung = zaehlungWahl_});
   } else {
     befehle::tag(lauf, worte_, befehlsnamen());
   }
@@ -355,7 +359,28 @@ std::optional<Fehler> Befehlszeile::auswerten() {
   if (html_ && befehle::istStapel(worte_)) {
     return Fehler(Fehlerart::htmlNurEinJahr);
   }
+  if (zaehlungWahl_) {
+    return zaehlungFehlt(format);
+  }
   return std::nullopt;
+}
+
+// --zählung where no year it could write is shown: --format writes its own (%H, %O, %J),
+// spanne writes a number of days, ereignis the lines of the file as they stand.
+std::optional<Fehler> Befehlszeile::zaehlungFehlt(bool format) const {
+  std::string_view wofuer;
+  if (format) {
+    wofuer = "--format, in dem %H, %O und %J das Jahr in den anderen Zählungen schreiben";
+  } else if (spanne_->parsed()) {
+    wofuer = "spanne, das Tage zählt und kein Jahr schreibt";
+  } else if (ereignis_->parsed()) {
+    wofuer = "ereignis, das die Zeilen der Kampagnendatei schreibt, wie sie dort stehen";
+  } else {
+    return std::nullopt;
+  }
+  Fehler fehler(Fehlerart::nichtFuer, zaehlung_.option->get_name());
+  fehler.befehl = wofuer;
+  return fehler;
 }
 
 const CLI::App* Befehlszeile::gewaehlt() const {

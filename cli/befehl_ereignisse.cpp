@@ -11,6 +11,7 @@
 #include "campaign/kurztag.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
+#include "cli/blatt.hpp"
 #include "grammar/tag.hpp"
 #include "platform/steuerzeichen.hpp"
 
@@ -34,12 +35,13 @@ const Befehlstext ereignisseText{.name = "ereignisse",
 namespace {
 
 // A day's lines: its events in file order, its holidays, the moon phase that begins on it,
-// each after the day and a tab. Written out block by block: a day of a large campaign has
-// hundreds of thousands.
+// each after the day (with its year in the chosen count) and a tab. Written out block by block: a day of a large
+// campaign has hundreds of thousands.
 void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const campaign::Vorkommen> vorkommen) {
   fmt::memory_buffer& ziel = lauf.puffer();
   fmt::memory_buffer datum;  // written once, copied to each line
-  fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}\t"), campaign::Kurztag{tag.nummer});
+  fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}{}\t"), campaign::Kurztag{tag.nummer},
+                 calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, lauf.zaehlung()});
   const std::string_view davor(datum.data(), datum.size());
   for (const campaign::Vorkommen& v : vorkommen) {
     fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, platform::Sichtbar{v.text});

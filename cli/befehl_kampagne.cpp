@@ -11,6 +11,7 @@
 #include "campaign/ort.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
+#include "cli/blatt.hpp"
 #include "grammar/tag.hpp"
 #include "platform/konvertierung.hpp"
 #include "platform/steuerzeichen.hpp"
@@ -26,8 +27,9 @@ const Befehlstext kampagneText{.name = "kampagne",
                                    "den Kampagnentag, den sie setzt; mit TAG setzt es ihn in die Zeile\n"
                                    "Kampagnentag: der Datei (oder legt sie nach den Kommentaren am Anfang an) und\n"
                                    "beschreibt ihn. Der Kampagnentag ist der Tag, den avdatum, monat, jahr,\n"
-                                   "nächste, ereignisse und ics nehmen, wo kein Tag angegeben ist; heute bleibt der\n"
-                                   "irdische heutige Tag.\n"
+                                   "nächste, ereignisse und ics nehmen, wo kein Tag angegeben ist, und von dem +N\n"
+                                   "und -N allein zählen; heute bleibt der irdische heutige Tag. kampagne +N und\n"
+                                   "kampagne -N rücken ihn N Tage weiter oder zurück, wie weiter es tut.\n"
                                    "\n"
                                    "Die Kampagnendatei ist --kampagne DATEI, sonst $ZORVEK_KAMPAGNE, sonst die\n"
                                    "zuletzt gewählte, sonst ~/.local/share/zorvek/kampagne.txt. --datei DATEI wählt\n"
@@ -39,6 +41,7 @@ const Befehlstext kampagneText{.name = "kampagne",
                                    "  avdatum kampagne\n"
                                    "  avdatum kampagne --datei ~/Kampagnen/thorwal.txt\n"
                                    "  avdatum kampagne 3. Rondra 1040 BF\n"
+                                   "  avdatum kampagne +5\n"
                                    "  avdatum kampagne --json\n",
                                .schreibtTage = true};
 
@@ -81,6 +84,21 @@ void dateiNennen(Lauf& lauf) {
   lauf.beantwortet();
 }
 
+// The campaign's day so many days on from where the file has it, answered with the day it is.
+void verschieben(Lauf& lauf, std::string_view text, int tage) {
+  if (!lauf.vorAenderung()) {
+    return;
+  }
+  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
+  if (!wechsel.ok()) {
+    lauf.scheitere(wechsel.fehler());
+    return;
+  }
+  lauf.geaendert(wechsel.wert().aenderung);
+  lauf.kampagneNachAenderung();  // the day's events, for the answer
+  lauf.antworte(text, grammar::aventurischerTag(calendar::tagAusNummer(wechsel.wert().nach)));
+}
+
 }  // namespace
 
 void kampagne(Lauf& lauf, const Worte& worte) {
@@ -104,6 +122,13 @@ void kampagne(Lauf& lauf, const Worte& worte) {
     lauf.scheitere(text, tag.fehler());
     return;
   }
+  // A day counted from the campaign's day moves it from where the file has it under the
+  // lock, as weiter does: a change made meanwhile is not undone.
+  const std::optional<calendar::Tagesnummer> basis = lauf.umgebung().kampagnentag;
+  if (basis && grammar::vomKampagnentag(text, lauf.umgebung())) {
+    verschieben(lauf, text, tag->nummer() - *basis);
+    return;
+  }
   if (!lauf.vorAenderung()) {
     return;
   }
@@ -113,6 +138,7 @@ void kampagne(Lauf& lauf, const Worte& worte) {
     return;
   }
   lauf.geaendert(gesetzt.wert());
+  lauf.kampagneNachAenderung();
   lauf.antworte(text, tag);
 }
 
@@ -145,8 +171,9 @@ void weiter(Lauf& lauf, const Worte& worte) {
     antworteMitTag(lauf, nach);
   } else {
     const int schritte = std::abs(tage);
-    fmt::format_to(fmt::appender(lauf.puffer()), "Kampagnentag: {} ({} {} {})\n",
-                   calendar::Datumszeile{calendar::tagAusNummer(nach)}, schritte, schritte == 1 ? "Tag" : "Tage",
+    const calendar::TAdat neu = calendar::tagAusNummer(nach);
+    fmt::format_to(fmt::appender(lauf.puffer()), "Kampagnentag: {}{} ({} {} {})\n", calendar::Datumszeile{neu},
+                   calendar::Zaehlungszusatz{neu.jahr, neu.vor, lauf.zaehlung()}, schritte, schritte == 1 ? "Tag" : "Tage",
                    tage < 0 ? "zurück" : "weiter");
     lauf.beantwortet();
   }

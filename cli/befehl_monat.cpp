@@ -12,8 +12,9 @@ const Befehlstext monatText{.name = "monat",
                             .lang =
                                 "Das Blatt eines Aventurischen Monats: seine Wochen, das Zeichen der Madaphase,\n"
                                 "die an einem Tag beginnt, die Feiertage, die Ereignisse der Kampagne und die\n"
-                                "irdischen Daten. Ohne Angabe ist es der Monat des Kampagnentages (◂), ohne\n"
-                                "ihn der heutige; heute ist am Terminal hervorgehoben (--color).\n"
+                                "irdischen Daten. Ohne Angabe ist es der Monat des Kampagnentages (◂, hinter dem\n"
+                                "Zeichen seines Feiertags oder seiner Ereignisse: #◂), ohne ihn der heutige;\n"
+                                "heute ist am Terminal hervorgehoben (--color).\n"
                                 "\n"
                                 "  MONAT JAHR [ÄRA]  ein Monat wie Rahja 1033 BF, Tage des Namenlosen 1031\n"
                                 "                    (auch Namenlose Tage) oder ein irdischer wie Dezember\n"

@@ -37,14 +37,16 @@ const Befehlstext tagText{.name = "avdatum",
                               "                                2525 Horas, 2660 nJL (nach Jurgas Landung)\n"
                               "  Windstag, 28. Rahja 1033 nach Bosparans Fall\n"
                               "                                die Datumszeile, wie avdatum sie schreibt\n"
-                              "  TAG +N, TAG -N, +N, -N        N Tage nach oder vor dem TAG (ohne TAG:\n"
-                              "                                heute), in dessen Kalender\n",
+                              "  kampagnentag, KT              der Kampagnentag der Kampagnendatei\n"
+                              "  TAG +N, TAG -N, +N, -N        N Tage nach oder vor dem TAG (ohne TAG: dem\n"
+                              "                                Kampagnentag, ohne ihn heute), in dessen\n"
+                              "                                Kalender\n",
                           .schreibtTage = true};
 
 namespace {
 
 // A first word no day begins with: letters alone, and neither a weekday nor heute,
-// gestern or morgen. Such a word was meant as a command.
+// gestern, morgen or the campaign's day. Such a word was meant as a command.
 bool istBefehlswort(std::string_view wort) {
   const bool buchstaben = std::ranges::all_of(wort, [](char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -53,7 +55,8 @@ bool istBefehlswort(std::string_view wort) {
   const bool relativ = std::ranges::any_of(grammar::worte::relativeTage, [wort](const auto& name) {
     return grammar::worte::gleichOhneGross(wort, name.text);
   });
-  return !wort.empty() && buchstaben && !relativ && !grammar::wochentagAusName(wort).ok();
+  return !wort.empty() && buchstaben && !relativ && !grammar::istKampagnentag(wort) &&
+         !grammar::wochentagAusName(wort).ok();
 }
 
 // The fault of words that begin with a word no day begins with: a command misspelt, a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,20 +66,29 @@ Zeile wochenkopf() {
   return zeileAus(std::string(text.substr(0, static_cast<std::size_t>(monatsbreite))));
 }
 
-// The mark after a day's phase: the campaign's day, else its holidays, its events, or both
-// (the sheet lists them below).
+bool istKampagnentag(const calendar::Kalendertag& tag, const Blattumgebung& umgebung) {
+  return umgebung.kampagnentag == tag.nummer;
+}
+
+// The mark after a day's phase: its holidays, its events, or both (the sheet lists them
+// below); the campaign's day where it has none of them.
 std::string_view tageszeichen(const calendar::Kalendertag& tag, const Blattumgebung& umgebung) {
-  if (umgebung.kampagnentag == tag.nummer) {
-    return kampagnentagszeichen;
-  }
   if (tag.ereignisse.empty()) {
-    return tag.feiertage.empty() ? " " : feiertagszeichen;
+    return tag.feiertage.empty() ? (istKampagnentag(tag, umgebung) ? kampagnentagszeichen : " ") : feiertagszeichen;
   }
   return tag.feiertage.empty() ? ereigniszeichen : beidesZeichen;
 }
 
+// After the mark, the blank between two cells; on the campaign's day with a mark of its
+// own, the campaign's mark in that blank's place, so that the day keeps both.
+std::string_view nachDemZeichen(const calendar::Kalendertag& tag, const Blattumgebung& umgebung) {
+  return istKampagnentag(tag, umgebung) && tageszeichen(tag, umgebung) != kampagnentagszeichen ? kampagnentagszeichen
+                                                                                               : " ";
+}
+
 // The weeks of a month, a cell for each weekday: the day's number, the sign of a moon phase
-// that begins on it, the day's mark; today in reverse video.
+// that begins on it, the day's mark and a blank; today in reverse video. A week whose last
+// day is the campaign's with a mark of its own is a column wider.
 std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
   std::vector<Zeile> zeilen;
   for (const calendar::Woche& woche : monat.wochen) {
@@ -90,12 +100,15 @@ std::vector<Zeile> raster(const calendar::Monatsblatt& monat, const Blattumgebun
       }
       const calendar::Kalendertag& tag = monat.tage[*platz];
       const bool heute = umgebung.heute == tag.nummer;
-      fmt::format_to(std::back_inserter(text), "{}{:>2}{}{}{} ", heute ? umkehren : "", tag.tag.tag,
+      fmt::format_to(std::back_inserter(text), "{}{:>2}{}{}{}{}", heute ? umkehren : "", tag.tag.tag,
                      heute ? zuruecksetzen : "", tag.phasenbeginn ? calendar::madaphasenZeichen.at(tag.tag.phase) : " ",
-                     tageszeichen(tag, umgebung));
+                     tageszeichen(tag, umgebung), nachDemZeichen(tag, umgebung));
     }
-    text.pop_back();  // no blank after the last weekday
-    zeilen.push_back({std::move(text), monatsbreite});
+    const bool breiter = !text.ends_with(' ');
+    if (!breiter) {
+      text.pop_back();  // no blank after the last weekday
+    }
+    zeilen.push_back({std::move(text), monatsbreite + (breiter ? 1 : 0)});
   }
   return zeilen;
 }
@@ -110,18 +123,41 @@ std::string_view zeichenFuer(calendar::Marke marke) {
     case calendar::Marke::feiertagUndEreignis:
       return beidesZeichen;
     case calendar::Marke::kampagnentag:
+    case calendar::Marke::kampagnentagMitZeichen:
       return kampagnentagszeichen;
   }
   return " ";
 }
 
+// The campaign's day in the months, where it lies in one of them.
+const calendar::Kalendertag* kampagnentagIn(std::span<const calendar::Monatsblatt> monate,
+                                            const Blattumgebung& umgebung) {
+  for (const calendar::Monatsblatt& monat : monate) {
+    if (const calendar::Kalendertag* tag = umgebung.kampagnentag ? monat.tagMit(*umgebung.kampagnentag) : nullptr) {
+      return tag;
+    }
+  }
+  return nullptr;
+}
+
 // The signs of the phases and the holiday mark; below them those of the campaign, where the
-// sheet shows them.
-void legende(fmt::memory_buffer& ziel, const calendar::Legende& legende) {
+// sheet shows them: the campaign's day that keeps a mark of its own with that mark, and then
+// not alone, as the sheet shows it nowhere alone.
+void legende(fmt::memory_buffer& ziel, const calendar::Legende& legende, std::span<const calendar::Monatsblatt> monate,
+             const Blattumgebung& umgebung) {
   fmt::format_to(fmt::appender(ziel), "{}", calendar::Phasenlegendentext{"  "});
   std::string_view trenner = "  ";
+  const bool mitZeichen = legende.hat(calendar::Marke::kampagnentagMitZeichen);
   for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
-    fmt::format_to(fmt::appender(ziel), "{}{} {}", trenner, zeichenFuer(eintrag.marke), eintrag.bedeutung);
+    if (eintrag.marke == calendar::Marke::kampagnentag && mitZeichen) {
+      continue;
+    }
+    std::string zeichen(zeichenFuer(eintrag.marke));
+    if (eintrag.marke == calendar::Marke::kampagnentagMitZeichen) {
+      const calendar::Kalendertag* tag = kampagnentagIn(monate, umgebung);
+      zeichen = fmt::format("{}{}", tag != nullptr ? tageszeichen(*tag, umgebung) : "", kampagnentagszeichen);
+    }
+    fmt::format_to(fmt::appender(ziel), "{}{} {}", trenner, zeichen, eintrag.bedeutung);
     trenner = eintrag.marke == calendar::Marke::feiertag ? "\n" : "  ";
   }
   ziel.push_back('\n');
@@ -196,13 +232,13 @@ void monatsobjekt(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) 
 }  // namespace
 
 void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
-  fmt::format_to(fmt::appender(ziel), "{}\n({})\n\n", calendar::Monatstitel{monat},
-                 irdischeSpanne(monat, umgebung.format));
+  fmt::format_to(fmt::appender(ziel), "{}{}\n({})\n\n", calendar::Monatstitel{monat},
+                 calendar::Zaehlungszusatz{monat.jahr, monat.aera, umgebung.zaehlung}, irdischeSpanne(monat, umgebung.format));
   schreiben(ziel, {wochenkopf()});
   schreiben(ziel, raster(monat, umgebung));
   ziel.push_back('\n');
   const calendar::Legende zeichen = calendar::legende(monat, umgebung.kampagnentag);
-  legende(ziel, zeichen);
+  legende(ziel, zeichen, std::span(&monat, 1), umgebung);
   if (!monat.feiertage.empty()) {
     fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
     for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {
@@ -218,7 +254,8 @@ void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, 
 }
 
 void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
-  fmt::format_to(fmt::appender(ziel), "{}", calendar::Jahrestitel{jahr.jahr, jahr.aera});
+  fmt::format_to(fmt::appender(ziel), "{}{}", calendar::Jahrestitel{jahr.jahr, jahr.aera},
+                 calendar::Zaehlungszusatz{jahr.jahr, jahr.aera, umgebung.zaehlung});
   if (jahr.irdischesJahr) {
     fmt::format_to(fmt::appender(ziel), " (irdisches Jahr {})", *jahr.irdischesJahr);
   }
@@ -234,7 +271,7 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
   }
   ziel.push_back('\n');
   const calendar::Legende zeichen = calendar::legende(jahr, umgebung.kampagnentag);
-  legende(ziel, zeichen);
+  legende(ziel, zeichen, jahr.monate, umgebung);
   fmt::format_to(fmt::appender(ziel), "\nFeiertage:\n");
   for (const calendar::Monatsblatt& monat : jahr.monate) {
     for (const calendar::Feiertagsspanne& spanne : monat.feiertage) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/blatt.hpp"
+#include "calendar/zaehlung.hpp"
 #include "platform/kurzdatum.hpp"
 
 // avdatum's month and year sheets: text for a terminal, JSON for scripts, HTML for print.
@@ -18,6 +19,7 @@ struct Blattumgebung {
   std::optional<calendar::Tagesnummer> heute;         // shown in reverse video, when set
   std::optional<calendar::Tagesnummer> kampagnentag;  // marked, where the campaign sets one
   int breite = 80;                                    // columns of the terminal
+  std::optional<calendar::Zaehlung> zaehlung{};       // the year in another count, in the title
 };
 
 // The columns a month takes in a text sheet.
@@ -56,3 +58,4 @@ struct fmt::formatter<avdatum::Irdischespanne> : fmt::formatter<std::string_view
                           platform::Kurzdatum{s.tage.letzter, s.format});
   }
 };
+

@@ -98,7 +98,8 @@ li.ereignis { font-style: italic; }
 
 using Ausgang = fmt::appender;
 
-// A mark as the page shows it; a holiday with events shows both marks and needs no entry.
+// A mark as the page shows it; a holiday with events, and the campaign's day with either,
+// show both marks and need no entry.
 std::string_view zeichenFuer(calendar::Marke marke) {
   switch (marke) {
     case calendar::Marke::feiertag:
@@ -108,6 +109,7 @@ std::string_view zeichenFuer(calendar::Marke marke) {
     case calendar::Marke::kampagnentag:
       return R"(<span class="kampagnentag">umrandet</span>)";
     case calendar::Marke::feiertagUndEreignis:
+    case calendar::Marke::kampagnentagMitZeichen:
       break;
   }
   return {};
@@ -182,7 +184,8 @@ void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const Blattumg
 void jahrAlsHtml(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, const Blattumgebung& umgebung) {
   const Ausgang aus(ziel);
   const calendar::Legende zeichen = calendar::legende(jahr, umgebung.kampagnentag);
-  std::string titel = fmt::format("{}", calendar::Jahrestitel{jahr.jahr, jahr.aera});
+  std::string titel = fmt::format("{}{}", calendar::Jahrestitel{jahr.jahr, jahr.aera},
+                                  calendar::Zaehlungszusatz{jahr.jahr, jahr.aera, umgebung.zaehlung});
   if (jahr.irdischesJahr) {
     fmt::format_to(std::back_inserter(titel), " (irdisches Jahr {})", *jahr.irdischesJahr);
   }

@@ -91,6 +91,7 @@ void Lauf::kampagneLesen(const campaign::Ergebnis<campaign::Kampagnenwahl>& wahl
   ausgeben();
   if (kampagne_.tag()) {
     wahl_.blatt.kampagnentag = kampagne_.tag()->nummer;
+    umgebung_.kampagnentag = kampagne_.tag()->nummer;
   }
 }
 

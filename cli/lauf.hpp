@@ -49,17 +49,22 @@ class Lauf {
   [[nodiscard]] const grammar::Umgebung& umgebung() const { return umgebung_; }
   [[nodiscard]] bool json() const { return wahl_.json; }
   [[nodiscard]] const Blattumgebung& blatt() const { return wahl_.blatt; }
+  [[nodiscard]] std::optional<calendar::Zaehlung> zaehlung() const { return wahl_.zaehlung; }
 
   // The campaign of the file, read once, after waehlen: each line it cannot read on
   // standard error as DATEI:ZEILE: Grund; a file that cannot be read at all is reported as
-  // a fault of the run, and the answers come without it. The sheets mark its day.
+  // a fault of the run, and the answers come without it. The sheets mark its day, and the
+  // days read from then on count from it (umgebung).
   // A choice that could not be made (its memory unreadable) is such a fault too.
   void kampagneLesen(const campaign::Ergebnis<campaign::Kampagnenwahl>& wahl);
   [[nodiscard]] const campaign::Kampagne& kampagne() const { return kampagne_; }
   // The file, for the commands that change it: each change rewrites the players' calendar
-  // file the campaign names.
+  // file the campaign names. Its lines are read without the campaign's day: what a line
+  // means must not move with it.
   [[nodiscard]] campaign::Kampagnendatei kampagnendatei() const {
-    campaign::Kampagnendatei datei(kampagnenwahl_.pfad, umgebung_);
+    grammar::Umgebung umgebung = umgebung_;
+    umgebung.kampagnentag.reset();
+    campaign::Kampagnendatei datei(kampagnenwahl_.pfad, umgebung);
     datei.kalenderSchreiben(ical::spielerkalender);
     return datei;
   }

@@ -37,6 +37,7 @@ enum class Fehlerart : std::uint8_t {
   ueberzaehlig,          // text: the words left over; form: what the words before them are
   suchwortUnbekannt,     // text; unter, or namen: the name meant (see gemeint)
   suchwortMehrdeutig,    // text; namen: the names it begins
+  ohneKampagnentag,      // text: the word naming the campaign's day, where there is none
 };
 
 // The names a word of an unknown name was looked up among.

@@ -189,6 +189,11 @@ std::string meldung(const Fehler& fehler, const platform::KurzDatumFormat& forma
       return suchwortUnbekannt(fehler);
     case Fehlerart::suchwortMehrdeutig:
       return fmt::format("'{}' passt auf {}.", zitat(fehler.text), worte::aufzaehlung(fehler.namen));
+    case Fehlerart::ohneKampagnentag:
+      return fmt::format(
+          "'{}' ist der Kampagnentag, aber die Kampagne setzt keinen. Ihn setzt eine Zeile wie Kampagnentag: 3. "
+          "Rondra 1040 BF in der Kampagnendatei.",
+          zitat(fehler.text));
   }
   return {};
 }

@@ -60,6 +60,33 @@ Gelesen<Tag> irdischMitMonatsnamen(Woerter w, int monat, const Umgebung& umgebun
   return irdischerTag(*datum);
 }
 
+// ---- The campaign's day -------------------------------------------------------------------
+
+bool nenntKampagnentag(std::string_view wort) {
+  const std::string_view kern = platform::ohneRaender(wort);
+  return std::ranges::any_of(worte::kampagnentagswoerter,
+                             [kern](std::string_view name) { return gleichOhneGross(kern, name); });
+}
+
+// "kampagnentag", "KT": the campaign's day, or that there is none.
+Gelesen<Tag> kampagnentagLesen(std::string_view wort, const Umgebung& umgebung) {
+  if (!umgebung.kampagnentag) {
+    return fehlerVon(Fehlerart::ohneKampagnentag, platform::ohneRaender(wort));
+  }
+  return aventurischerTag(calendar::tagAusNummer(*umgebung.kampagnentag));
+}
+
+// One word: the campaign's day, or an earthly day.
+Gelesen<Tag> einWortLesen(std::string_view text, const Umgebung& umgebung) {
+  return nenntKampagnentag(text) ? kampagnentagLesen(text, umgebung) : irdischLesen(text, umgebung);
+}
+
+// What a shift alone counts from: the campaign's day, where there is one, else today.
+Tag basistag(const Umgebung& umgebung) {
+  return umgebung.kampagnentag ? aventurischerTag(calendar::tagAusNummer(*umgebung.kampagnentag))
+                               : irdischerTag(umgebung.heute);
+}
+
 // ---- Aventurian days ---------------------------------------------------------------------
 
 // Checked in the window's order: the year, the day, the month, the day within its month;
@@ -177,8 +204,8 @@ Gelesen<Tag> mitWorten(Woerter w, const Umgebung& umgebung) {
   if (w.empty() && !verschiebung) {
     return fehlerVon(Fehlerart::keinDatum);
   }
-  Gelesen<Tag> basis = w.empty()       ? Gelesen<Tag>(irdischerTag(umgebung.heute))
-                       : w.size() == 1 ? irdischLesen(w.front(), umgebung)
+  Gelesen<Tag> basis = w.empty()       ? Gelesen<Tag>(basistag(umgebung))
+                       : w.size() == 1 ? einWortLesen(w.front(), umgebung)
                                        : teile::tagAusWorten(w, umgebung);
   if (!basis.ok()) {
     return basis;
@@ -235,19 +262,31 @@ int tageZwischen(const Tag& a, const Tag& b) {
   return calendar::tageZwischen(a.nummer(), b.nummer());
 }
 
+bool istKampagnentag(std::string_view wort) { return nenntKampagnentag(wort); }
+
+bool vomKampagnentag(std::string_view text, const Umgebung& umgebung) {
+  const teile::Worte woerter = worte::woerter(text);
+  std::span<const std::string_view> w(woerter);
+  if (!w.empty() && w.size() <= 2 && teile::istVerschiebung(w.back())) {
+    w = w.first(w.size() - 1);
+  }
+  return w.empty() ? umgebung.kampagnentag.has_value() && !woerter.empty()
+                   : w.size() == 1 && nenntKampagnentag(w.front());
+}
+
 Gelesen<Tag> tagLesen(std::string_view text, const Umgebung& umgebung) {
   const std::string_view kern = platform::ohneRaender(text);
-  // One word is an earthly date, quoted as typed when it is none; but a shift alone
-  // counts from today.
+  // One word is the campaign's day or an earthly date, quoted as typed when it is none; but
+  // a shift alone counts from the campaign's day or today.
   if (!platform::hatLeerzeichen(kern) && !teile::istVerschiebung(kern)) {
-    return irdischLesen(text, umgebung);
+    return einWortLesen(text, umgebung);
   }
   return tagLesen(worte::woerter(kern), umgebung);
 }
 
 Gelesen<Tag> tagLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung) {
   if (woerter.size() <= 1 && (woerter.empty() || !teile::istVerschiebung(woerter.front()))) {
-    return irdischLesen(teile::wortText(woerter), umgebung);
+    return einWortLesen(teile::wortText(woerter), umgebung);
   }
   return mitWorten(woerter, umgebung);
 }

@@ -34,9 +34,19 @@ struct Tag {
 //                                 "nach Bosparans Fall", ...; "nach" when none is written
 //   Windstag, 28. Rahja 1033 nach Bosparans Fall
 //                                 the program's own date line; a weekday in front must be right
-// and after any of them, or alone (from today), a shift "+N" or "-N": the day N days later or
-// earlier in the calendar the day was written in.
+//   kampagnentag, KT              the campaign's day (umgebung.kampagnentag), an Aventurian day;
+//                                 a fault where the environment has none
+// and after any of them, or alone (from the campaign's day where the environment has one, else
+// from today), a shift "+N" or "-N": the day N days later or earlier in the calendar the day
+// was written in.
 Gelesen<Tag> tagLesen(std::string_view text, const Umgebung& umgebung);
+
+// True where the word names the campaign's day: "kampagnentag" or "KT", in any case.
+bool istKampagnentag(std::string_view wort);
+
+// True where tagLesen counts the text's day from the campaign's day: its word, with a shift
+// or without, or a shift alone where the environment has a campaign day.
+bool vomKampagnentag(std::string_view text, const Umgebung& umgebung);
 
 // The same, of the words of a text (worte::woerter) a caller has split already: as
 // tagLesen(teile::wortText(woerter)).

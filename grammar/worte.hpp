@@ -219,4 +219,7 @@ inline constexpr std::array<Name<int>, 8> irdischeWochentage{{
 // "heute", "gestern", "morgen": today and the days beside it.
 inline constexpr std::array<Name<int>, 3> relativeTage{{{"heute", 0}, {"gestern", -1}, {"morgen", 1}}};
 
+// The words that name the campaign's day, in any case: "kampagnentag", "KT".
+inline constexpr std::array<std::string_view, 2> kampagnentagswoerter{"kampagnentag", "KT"};
+
 }  // namespace grammar::worte

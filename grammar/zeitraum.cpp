@@ -63,6 +63,9 @@ Gelesen<calendar::Tagesnummer> monatLesen(std::string_view text, const Umgebung&
   if (alsTag.ok()) {
     return alsTag->nummer();
   }
+  if (alsTag.fehler().art == Fehlerart::ohneKampagnentag) {
+    return alsTag.fehler();
+  }
   const teile::Worte woerter = worte::woerter(text);
   if (woerter.empty()) {
     return alsTag.fehler();

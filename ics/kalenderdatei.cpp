@@ -13,6 +13,7 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
 #include "campaign/zeile.hpp"
+#include "calendar/zaehlung.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
@@ -122,10 +124,12 @@ std::string titel(std::string_view text) {
 // Writes the calendar: its head, then one VEVENT after the other, then its end.
 class Kalenderdatei {
  public:
-  Kalenderdatei(fmt::memory_buffer& ziel, long& termine)
+  // termine: counts the events written; zaehlung: the year in another count, written after each date line.
+  Kalenderdatei(fmt::memory_buffer& ziel, long& termine, std::optional<calendar::Zaehlung> zaehlung)
       : ziel_(ziel),
         termine_(termine),
-        stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())) {}
+        stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())),
+        zaehlung_(zaehlung) {}
 
   // VERSION, PRODID and the calendar's name, from libical's own calendar; its end waits.
   void anfang() {
@@ -159,8 +163,9 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
     icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
     icalcomponent_add_property(t, icalproperty_new_summary(titel(zusammenfassung).c_str()));
-    icalcomponent_add_property(t,
-                               icalproperty_new_description(fmt::format("{}", calendar::Datumszeile{tag.tag}).c_str()));
+    const std::string beschreibung =
+        fmt::format("{}{}", calendar::Datumszeile{tag.tag}, calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, zaehlung_});
+    icalcomponent_add_property(t, icalproperty_new_description(beschreibung.c_str()));
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
     icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     anhaengen(ziel_, t);
@@ -172,6 +177,7 @@ class Kalenderdatei {
   fmt::memory_buffer& ziel_;
   long& termine_;  // written so far
   icaltimetype stempel_;
+  std::optional<calendar::Zaehlung> zaehlung_;
 };
 
 // What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
@@ -223,7 +229,7 @@ Geschrieben kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne
                               calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter) {
   static const campaign::Kampagne ohneEreignisse;
   Geschrieben geschrieben;
-  Kalenderdatei datei(ziel, geschrieben.termine);
+  Kalenderdatei datei(ziel, geschrieben.termine, inhalt.zaehlung);
   datei.anfang();
   campaign::tageweise(
       inhalt.ereignisse ? kampagne : ohneEreignisse, von, bis,

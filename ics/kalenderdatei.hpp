@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calendar/kalender.hpp"
+#include "calendar/zaehlung.hpp"
 #include "campaign/kampagne.hpp"
 
 // iCalendar (RFC 5545) of the campaign's days, for the players' own calendar programs:
@@ -19,6 +21,7 @@ struct Icsinhalt {
   bool ereignisse = true;
   bool feiertage = true;
   bool mada = true;
+  std::optional<calendar::Zaehlung> zaehlung{};  // the year in another count, after the date line
 };
 
 // The calendar of the days von..bis: each occurrence of an entry, each holiday and each

@@ -152,6 +152,13 @@ TEST(Zeile, UnlesbarMitGrund) {
       {"Vollmnd: Alrik", "'Vollmnd' ist keine Madaphase, kein Feiertag und kein Wochentag; gemeint ist wohl vollmond."},
       {"heute: Alrik", "'heute'" + heute},
       {"+5: Alrik", "'+5'" + heute},
+      // the campaign's day moves: a line is never read from it
+      {"KT +2: Alrik",
+       "'KT' hängt vom Kampagnentag ab; in der Kampagne steht ein Tag mit seinem Jahr, etwa 28. Rahja "
+       "1033 BF oder 24.12.2010."},
+      {"Windstag ab kampagnentag: Alrik",
+       "'kampagnentag' hängt vom Kampagnentag ab; in der Kampagne steht ein Tag "
+       "mit seinem Jahr, etwa 28. Rahja 1033 BF oder 24.12.2010."},
       {"24. Dezember: Alrik", "'24. Dezember'" + heute},
       {"24.12.: Alrik", "'24.12.'" + heute},
       {"24.12.10: Alrik", "'24.12.10'" + heute},

@@ -171,6 +171,34 @@ TEST(Datei, UnlesbarerKampagnentagBleibt) {
   }
 }
 
+// Writers side by side each move the campaign's day by a shift alone: each moves it from
+// the day the file has under the lock, so that none is lost, as with weiter.
+TEST(Datei, KampagnentagNebeneinanderVerschoben) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("k.txt", "# Gareth\nKampagnentag: 1. Rondra 1040 BF\nRad: Werwolfnacht\n");
+  constexpr int schreiber = 8;
+  std::vector<pid_t> kinder;
+  for (int i = 0; i < schreiber; ++i) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      const int leer = ::open("/dev/null", O_RDWR);
+      if (leer < 0 || ::dup2(leer, 0) < 0 || ::dup2(leer, 1) < 0 || ::dup2(leer, 2) < 0) {
+        ::_exit(127);
+      }
+      const std::vector<std::string> worte =
+          i % 2 == 0 ? std::vector<std::string>{"kampagne", "+1"} : std::vector<std::string>{"kampagne", "KT", "+1"};
+      alsAvdatum(mit(pfad, worte), starten::ohneKampagne());
+    }
+    kinder.push_back(kind);
+  }
+  for (const pid_t kind : kinder) {
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_EQ(starten::exitStatus(status), 0);
+  }
+  EXPECT_EQ(starten::dateiInhalt(pfad), "# Gareth\nKampagnentag: 9. Rondra 1040 BF\nRad: Werwolfnacht\n");
+}
+
 // Between the list and the removal another writer took a line out: the line number now
 // names another entry. --war refuses it; the text names the entry wherever it moved.
 TEST(Datei, AndererSchreiberZwischenListeUndWeg) {

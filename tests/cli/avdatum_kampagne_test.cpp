@@ -145,6 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              std::nullopt},
         Fall{"AgendaEinTagOhneAlles", {"ereignisse", "3. Rondra 1040", "-n", "1"}, 0, "", "", std::nullopt},
+        // a day written as a shift alone counts from the campaign's day, as does its word
+        Fall{"AgendaVomKampagnentagZurueck",
+             {"ereignisse", "-7", "-n", "4"},
+             0,
+             "29. Praios 1040 BF\tMarkt in Gareth\n",
+             "",
+             std::nullopt},
+        Fall{"AgendaDerWocheVorDemKampagnentag",
+             {"ereignisse", "kampagnentag", "-7", "-n", "7"},
+             0,
+             "29. Praios 1040 BF\tMarkt in Gareth\n1. Rondra 1040 BF\t○ Tote Mada (Neumond)\n",
+             "",
+             std::nullopt},
+        Fall{"VerschiebungAllein",
+             {"+2", "--format", "%d. %B %Y: %V"},
+             0,
+             "5. Rondra 1040: <script>alert(1)</script>\n",
+             "",
+             std::nullopt},
+        Fall{"KampagnentagAlsWort", {"KT", "--format", "%d. %B %Y"}, 0, "3. Rondra 1040\n", "", std::nullopt},
+        Fall{"SpanneVomKampagnentag", {"spanne", "Kampagnentag", "+5"}, 0, "5\n", "", std::nullopt},
         Fall{"NaechstesEreignis",
              {"nächste", "ereignis", "-n", "2", "--format", "%d. %B %Y: %V"},
              0,
@@ -420,6 +441,29 @@ INSTANTIATE_TEST_SUITE_P(
              "Irdisch:      01.01.2018\n",
              "",
              heldenMit(2, "Kampagnentag: 1. Praios 1041 BF")},
+        // a shift moves the campaign's day from where it is, as weiter does
+        Fall{"KampagneVerschoben",
+             {"kampagne", "+5"},
+             0,
+             "Aventurisch:  Markttag, 8. Rondra 1040 nach Bosparans Fall\n"
+             "Feiertag:     Nationalfeiertag\n"
+             "Zyklen:       (Horas, Simia, Aves, Kelch)\n"
+             "Irdisch:      07.02.2017\n",
+             "",
+             heldenMit(2, "Kampagnentag: 8. Rondra 1040 BF")},
+        Fall{"KampagneVomKampagnentagZurueck",
+             {"kampagne", "kampagnentag", "-3", "--format", "%d. %B %Y"},
+             0,
+             "30. Praios 1040\n",
+             "",
+             heldenMit(2, "Kampagnentag: 30. Praios 1040 BF")},
+        // the new day is answered with its events
+        Fall{"KampagneNenntDieEreignisse",
+             {"kampagne", "+3", "--format", "%d. %B: %V"},
+             0,
+             "6. Rondra: Markt in Gareth, Alrik, \"der Große\"; Sohn\\von Hane\n",
+             "",
+             heldenMit(2, "Kampagnentag: 6. Rondra 1040 BF")},
         Fall{
             "KampagnentagFalsch",
             {"kampagne", "32.13.2010"},
@@ -604,6 +648,139 @@ TEST(Kampagne, MonatsblattMarkiertUndListet) {
   EXPECT_TRUE(jahr.aus.starts_with("1040 nach Bosparans Fall (irdisches Jahr 2017)\n")) << jahr.aus.substr(0, 80);
   EXPECT_NE(jahr.aus.find("\nEreignisse:\n  1. Praios: Markt in Gareth\n"), std::string::npos);
   EXPECT_NE(jahr.aus.find("  28. Rahja: Alriks Tsatag\n  28. Rahja: Markt in Gareth\n"), std::string::npos);
+}
+
+// Every command that reads a day counts a shift alone and the word kampagnentag from the
+// campaign's day; heute stays the earthly today, from which a shift alone counts where the
+// file sets no campaign day.
+TEST(Kampagne, TageVomKampagnentag) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt", helden);
+  const std::string ohneTag = ordner.datei("ohne_tag.txt", "Windstag: Markt\n");
+  const auto aus = [](const starten::Ergebnis& e) { return e.aus; };
+  EXPECT_TRUE(mitKampagne(pfad, {"monat", "+30"}).aus.starts_with("Efferd 1040 nach Bosparans Fall\n"));
+  for (const std::vector<std::string>& nach :
+       std::vector<std::vector<std::string>>{{"nächste", "vollmond", "+12"}, {"nächste", "vollmond", "KT", "+12"}}) {
+    std::vector<std::string> argumente = nach;
+    argumente.insert(argumente.end(), {"--format", "%d. %B %Y"});
+    EXPECT_EQ(mitKampagne(pfad, argumente).aus, "13. Efferd 1040\n") << nach.back();
+  }
+  const std::vector<std::string> heutePlus{"heute", "+1", "--format", "%I"};
+  const std::string morgen = aus(starte("C", heutePlus));
+  EXPECT_EQ(morgen, aus(starte("C", {"morgen", "--format", "%I"})));
+  EXPECT_EQ(aus(mitKampagne(pfad, heutePlus)), morgen);
+  EXPECT_EQ(aus(mitKampagne(ohneTag, {"+1", "--format", "%I"})), morgen);
+  EXPECT_EQ(aus(mitKampagne(pfad, {"+1", "--format", "%I"})), "2017-02-03\n");
+}
+
+// Without a campaign day its word is a fault that says so, whatever command reads it, and
+// nothing is changed.
+TEST(Kampagne, OhneKampagnentagKeinWortFuerIhn) {
+  const Ordner ordner;
+  const std::string ohneTag = ordner.datei("ohne_tag.txt", "Windstag: Markt\n");
+  const auto fehlt = [](std::string_view wort) {
+    return meldung(
+        fmt::format("'{}' ist der Kampagnentag, aber die Kampagne setzt keinen. Ihn setzt eine Zeile wie "
+                    "Kampagnentag: 3. Rondra 1040 BF in der Kampagnendatei.",
+                    wort));
+  };
+  struct Aufruf {
+    std::vector<std::string> argumente;
+    std::string wort;
+  };
+  for (const Aufruf& a : std::vector<Aufruf>{{{"kampagnentag"}, "kampagnentag"},
+                                             {{"ereignisse", "kampagnentag", "-7", "-n", "7"}, "kampagnentag"},
+                                             {{"monat", "KT"}, "KT"},
+                                             {{"spanne", "Kt", "heute"}, "Kt"},
+                                             {{"kampagne", "KT", "+1"}, "KT"}}) {
+    const starten::Ergebnis ergebnis = mitKampagne(ohneTag, a.argumente);
+    EXPECT_EQ(ergebnis.status, 1) << a.argumente.front();
+    EXPECT_EQ(ergebnis.aus, "") << a.argumente.front();
+    EXPECT_EQ(ergebnis.fehler, fehlt(a.wort)) << a.argumente.front();
+  }
+  EXPECT_EQ(starten::dateiInhalt(ohneTag), "Windstag: Markt\n");
+}
+
+// --zählung writes the year in its count wherever a year or a day is shown, and is refused
+// where none is; JSON keeps its form, which holds every count already.
+TEST(Kampagne, ZaehlungInJederAnsicht) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt", helden);
+  struct Ansicht {
+    std::vector<std::string> argumente;
+    std::string teil;  // of standard output
+  };
+  for (const Ansicht& a : std::vector<Ansicht>{
+           {{"--zählung", "hal", "monat"}, "Rondra 1040 nach Bosparans Fall = 47 Hal\n(31.01.2017 – 01.03.2017)\n"},
+           {{"--zählung", "horas", "jahr"}, "1040 nach Bosparans Fall = 2532 Horas (irdisches Jahr 2017)\n"},
+           {{"--zaehlung", "jl", "jahr", "--html"},
+            "<title>1040 nach Bosparans Fall = 2667 nJL (irdisches Jahr 2017)</title>"},
+           {{"--zählung", "hal", "ereignisse", "-n", "3"},
+            "5. Rondra 1040 BF = 47 Hal\t<script>alert(1)</script>\n5. Rondra 1040 BF = 47 Hal\t* Tag des Schwurs\n"},
+           {{"--zählung", "hal", "ics", "5. Rondra 1040", "bis", "5. Rondra 1040"},
+            "DESCRIPTION:Wassertag\\, 5. Rondra 1040 nach Bosparans Fall = 47 Hal\r\n"},
+           {{"--zählung", "hal", "kampagne"}, "Zählung:      47 Hal\n"},
+           // a count before its first year is not written
+           {{"--zählung", "hal", "monat", "Rahja", "990"}, "Rahja 990 nach Bosparans Fall\n("}}) {
+    const starten::Ergebnis ergebnis = mitKampagne(pfad, a.argumente);
+    EXPECT_EQ(ergebnis.status, 0) << a.argumente.at(2);
+    EXPECT_NE(ergebnis.aus.find(a.teil), std::string::npos) << ergebnis.aus.substr(0, 300);
+  }
+  const starten::Ergebnis json = mitKampagne(pfad, {"--zählung", "hal", "--json", "monat"});
+  EXPECT_EQ(json.aus, mitKampagne(pfad, {"--json", "monat"}).aus);
+  const std::string tag = "5. Rondra 1040";
+  for (const auto& [argumente, wofuer] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"spanne", tag, "bis", tag}, "spanne, das Tage zählt und kein Jahr schreibt"},
+           {{"ereignis", "liste"}, "ereignis, das die Zeilen der Kampagnendatei schreibt, wie sie dort stehen"},
+           {{"--format", "%Y", tag}, "--format, in dem %H, %O und %J das Jahr in den anderen Zählungen schreiben"}}) {
+    std::vector<std::string> mit = argumente;
+    mit.insert(mit.begin(), {"--zählung", "hal"});
+    const starten::Ergebnis ergebnis = mitKampagne(pfad, mit);
+    EXPECT_EQ(ergebnis.status, 2) << argumente.front();
+    EXPECT_EQ(ergebnis.aus, "") << argumente.front();
+    EXPECT_EQ(ergebnis.fehler, aufrufMeldung("--zählung gilt nicht für " + wofuer + ".")) << argumente.front();
+  }
+  // weiter, last: it moves the campaign's day
+  EXPECT_EQ(mitKampagne(pfad, {"--zählung", "hal", "weiter", "2"}).aus,
+            "Kampagnentag: Wassertag, 5. Rondra 1040 nach Bosparans Fall = 47 Hal (2 Tage weiter)\n"
+            "5. Rondra 1040 BF = 47 Hal\t<script>alert(1)</script>\n"
+            "5. Rondra 1040 BF = 47 Hal\t* Tag des Schwurs\n");
+}
+
+// The campaign's day with a holiday or events keeps their mark and has its own after it,
+// in the blank between the cells: the weeks stay in their columns, the legend says so.
+TEST(Kampagne, KampagnentagBehaeltSeineZeichen) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt", heldenMit(2, "Kampagnentag: 1. Praios 1040 BF"));
+  const std::string legende =
+      "○ Tote Mada (Neumond)  ◑ Kelch  ● Rad (Vollmond)  ◐ Helm  * Feiertag\n"
+      "+ Ereignis  # Feiertag und Ereignis  #◂ Kampagnentag mit Feiertag oder Ereignis\n";
+  const starten::Ergebnis monat = mitKampagne(pfad, {"monat"});
+  EXPECT_TRUE(
+      monat.aus.starts_with("Praios 1040 nach Bosparans Fall\n"
+                            "(01.01.2017 – 30.01.2017)\n"
+                            "\n"
+                            "Er   Ma   Pr   Ro   Fe   Wa   Wi\n"
+                            "                               1 #◂\n"
+                            " 2 *  3○*  4    5    6    7    8 +\n"))
+      << monat.aus;
+  EXPECT_NE(monat.aus.find("\n\n" + legende + "\n"), std::string::npos) << monat.aus;
+  const starten::Ergebnis jahr = mitKampagne(pfad, {"jahr"});
+  EXPECT_TRUE(
+      jahr.aus.starts_with("1040 nach Bosparans Fall (irdisches Jahr 2017)\n"
+                           "\n"
+                           "              Praios                              Rondra\n"
+                           "     01.01.2017 – 30.01.2017             31.01.2017 – 01.03.2017\n"
+                           "Er   Ma   Pr   Ro   Fe   Wa   Wi    Er   Ma   Pr   Ro   Fe   Wa   Wi\n"
+                           "                               1 #◂       1○   2    3    4    5 #  6 #\n"
+                           " 2 *  3○*  4    5    6    7    8 +   7 #  8◑*  9 * 10   11   12   13 +\n"))
+      << jahr.aus;
+  EXPECT_NE(jahr.aus.find("\n\n" + legende + "\n"), std::string::npos);
+  // The page marks the day with all its classes, and its legend has no sign it does not draw.
+  const starten::Ergebnis html = mitKampagne(pfad, {"jahr", "--html"});
+  EXPECT_NE(html.aus.find(R"(<td class="fest ereignis kampagnentag"><span class="phase"></span>1</td>)"),
+            std::string::npos);
+  EXPECT_EQ(html.aus.find("Kampagnentag mit"), std::string::npos);
 }
 
 // A text shared with players may hold what a terminal acts on: the escape that sets its

@@ -70,7 +70,16 @@ Namen vereint(std::initializer_list<Namen> teile) {
   return namen;
 }
 
-const Namen tage{"heute", "gestern", "morgen"};
+// The days named by a word: today and the days beside it, the campaign's day by its long word.
+Namen tageswoerter() {
+  Namen namen{std::string(grammar::worte::kampagnentagswoerter.front())};
+  for (const grammar::worte::Name<int>& tag : grammar::worte::relativeTage) {
+    namen.emplace(tag.text);
+  }
+  return namen;
+}
+
+const Namen tage = tageswoerter();
 const Namen aeren{"vor", "nach", "BF", "Hal", "Horas", "nJL"};
 const Namen befehle{"monat",      "jahr",     "nächste",  "naechste", "spanne",
                     "ereignisse", "ereignis", "kampagne", "weiter",   "ics"};
@@ -124,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Fall{"Anfang", {"avdatum", ""}, vereint({befehle, tage})},
         Fall{"AnfangMo", {"avdatum", "mo"}, {"monat", "morgen"}}, Fall{"Optionen", {"avdatum", "-"}, optionen},
+        Fall{"AnfangKampagne", {"avdatum", "Kampagne"}, {"kampagne", "kampagnentag"}},
+        Fall{"KampagneKampagnentag", {"avdatum", "kampagne", "ka"}, {"kampagnentag"}},
         Fall{"TagMonate", {"avdatum", "28.", ""}, monate()},
         Fall{"TagAera", {"avdatum", "28.", "Rahja", "1033", ""}, aeren},
         Fall{"TagNamenlos", {"avdatum", "5.", "Tag", "des", ""}, {"Namenlosen"}},

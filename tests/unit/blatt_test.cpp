@@ -172,12 +172,18 @@ TEST(Blatt, ZellzeilenErstFeiertageDannEreignisse) {
 }
 
 // The legend has the holidays' mark always, the events' two where a day has events, the
-// campaign's day where it lies in the sheet: in a month, and in a year through any month.
+// campaign's day where it lies in the sheet, and its keeping a holiday's or an event's mark
+// where it has one: in a month, and in a year through any month.
 TEST(Blatt, LegendeNachDemGezeigten) {
   using calendar::Marke;
   calendar::Jahresblatt jahr = calendar::jahresblatt(1031, Aera::nach);
   jahr.monate.at(4).tage.at(9).ereignisse = {"Turnier"};
   const calendar::Tagesnummer namenlos = jahr.monate.at(12).letzter();
+  const calendar::Tagesnummer turnier = jahr.monate.at(4).tage.at(9).nummer;
+  const calendar::Tagesnummer heimkehr = jahr.monate.at(3).erster();  // Tag der Heimkehr, no events
+  const calendar::Tagesnummer ruhig = std::ranges::find_if(jahr.monate.at(3).tage, [](const calendar::Kalendertag& t) {
+                                        return t.feiertage.empty();
+                                      })->nummer;
   const auto marken = [](const calendar::Legende& legende) {
     std::vector<Marke> m;
     for (const calendar::Legendeneintrag& e : legende.eintraege) {
@@ -196,15 +202,27 @@ TEST(Blatt, LegendeNachDemGezeigten) {
       {"Ereignisse",
        calendar::legende(jahr.monate.at(4), std::nullopt),
        {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis}},
-      {"Kampagnentag", calendar::legende(jahr.monate.at(12), namenlos), {Marke::feiertag, Marke::kampagnentag}},
+      {"Kampagnentag", calendar::legende(jahr.monate.at(3), ruhig), {Marke::feiertag, Marke::kampagnentag}},
       {"Jahr",
-       calendar::legende(jahr, namenlos),
+       calendar::legende(jahr, ruhig),
        {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag}},
       {"anderes Jahr", calendar::legende(calendar::jahresblatt(1032, Aera::nach), namenlos), {Marke::feiertag}},
+      {"Kampagnentag mit Ereignis",
+       calendar::legende(jahr.monate.at(4), turnier),
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag,
+        Marke::kampagnentagMitZeichen}},
+      {"Kampagnentag am Feiertag",
+       calendar::legende(jahr.monate.at(3), heimkehr),
+       {Marke::feiertag, Marke::kampagnentag, Marke::kampagnentagMitZeichen}},
+      {"Jahr, Kampagnentag mit Ereignis",
+       calendar::legende(jahr, turnier),
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag,
+        Marke::kampagnentagMitZeichen}},
   };
   for (const Fall& fall : faelle) {
     EXPECT_EQ(marken(fall.legende), fall.erwartet) << fall.name;
-    for (const Marke marke : {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag}) {
+    for (const Marke marke : {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag,
+                              Marke::kampagnentagMitZeichen}) {
       EXPECT_EQ(fall.legende.hat(marke), std::ranges::find(fall.erwartet, marke) != fall.erwartet.end()) << fall.name;
     }
   }

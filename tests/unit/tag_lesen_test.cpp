@@ -25,6 +25,9 @@ using hilfen::datum;
 const grammar::Umgebung deutsch{platform::deutschesFormat, 2026, datum(2026, 3, 15)};
 const grammar::Umgebung us{{platform::Reihenfolge::MonatTagJahr, '/'}, 2026, datum(2026, 3, 15)};
 const grammar::Umgebung iso{platform::isoFormat, 2026, datum(2026, 3, 15)};
+// The same German reader with a campaign day, 3 Rondra 1040.
+const grammar::Umgebung kampagne{platform::deutschesFormat, 2026, datum(2026, 3, 15),
+                                 calendar::tagesnummer(TAdat{.tag = 3, .mon = 1, .jahr = 1040, .vor = Aera::nach})};
 
 constexpr TAdat heiligabend2010{
     .tag = 28, .mon = 11, .jahr = 1033, .wtag = 6, .sechs = 3, .gruppe = 4, .phase = 1, .vor = Aera::nach};
@@ -56,7 +59,9 @@ struct Fall {
   const grammar::Umgebung* umgebung = &deutsch;
 };
 
-std::string_view formatName(const grammar::Umgebung* u) { return u == &us ? " US" : (u == &iso ? " ISO" : ""); }
+std::string_view formatName(const grammar::Umgebung* u) {
+  return u == &us ? " US" : (u == &iso ? " ISO" : (u == &kampagne ? " Kampagne" : ""));
+}
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << '"' << f.eingabe << '"' << formatName(f.umgebung); }
 
@@ -279,7 +284,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"1 Praios 1 vor +2147483647", std::nullopt, std::nullopt,
                          "Der verschobene Tag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall."},
                     // a day that cannot be read is reported as such, not shifted
-                    Fall{"31 Rahja 1033 +1", std::nullopt, std::nullopt, tagBereich}));
+                    Fall{"31 Rahja 1033 +1", std::nullopt, std::nullopt, tagBereich},
+                    // from the campaign's day, in the Aventurian years
+                    Fall{"+3650000", std::nullopt, std::nullopt,
+                         "Der verschobene Tag liegt nicht in den Jahren 9999 vor bis 9999 nach Bosparans Fall.",
+                         &kampagne}));
+
+// The campaign's word where the reader has no campaign day, alone, shifted or after a weekday.
+std::string ohneKampagnentag(std::string_view wort) {
+  return fmt::format(
+      "'{}' ist der Kampagnentag, aber die Kampagne setzt keinen. Ihn setzt eine Zeile wie "
+      "Kampagnentag: 3. Rondra 1040 BF in der Kampagnendatei.",
+      wort);
+}
+INSTANTIATE_TEST_SUITE_P(
+    OhneKampagnentag, Auswerten,
+    testing::Values(Fall{" kampagnentag ", std::nullopt, std::nullopt, ohneKampagnentag("kampagnentag")},
+                    Fall{"KT -7", std::nullopt, std::nullopt, ohneKampagnentag("KT")},
+                    Fall{"Rohalstag, Kampagnentag", std::nullopt, std::nullopt, ohneKampagnentag("Kampagnentag")}));
 
 // ---- Inputs that must read as the same day as a plain form (same values, same earthly date)
 
@@ -389,6 +411,38 @@ INSTANTIATE_TEST_SUITE_P(Verschiebung, GleicherTag,
                                          Gleich{"1 Praios 1 vor +365", "1 Praios 1 nach"},
                                          Gleich{"5 Tage des Namenlosen 9999 vor +1", "1 Praios 9998 vor"}),
                          gleichName);
+
+// With a campaign day, a shift alone counts Aventurian days from it, and its word names it
+// in any case; heute and a shift after it stay earthly.
+INSTANTIATE_TEST_SUITE_P(
+    Kampagnentag, GleicherTag,
+    testing::Values(Gleich{"+5", "8 Rondra 1040", &kampagne}, Gleich{"-7", "26 Praios 1040", &kampagne},
+                    Gleich{"-33", "5 Tage des Namenlosen 1039", &kampagne},
+                    Gleich{"kampagnentag", "3 Rondra 1040", &kampagne},
+                    Gleich{" KAMPAGNENTAG ", "3 Rondra 1040", &kampagne}, Gleich{"Kt -7", "26 Praios 1040", &kampagne},
+                    Gleich{"Kampagnentag +30", "3 Efferd 1040", &kampagne},
+                    Gleich{"Rohalstag, kampagnentag", "3 Rondra 1040", &kampagne},
+                    Gleich{"heute", "15.03.2026", &kampagne}, Gleich{"heute +7", "22.03.2026", &kampagne},
+                    Gleich{"28. Rahja 1033 +1", "29 Rahja 1033", &kampagne}),
+    gleichName);
+
+// What kampagne moves the campaign's day by, rather than setting it: a shift alone where
+// there is a campaign day, the campaign's word with or without a shift.
+TEST(Kampagnentag, ZaehltVomKampagnentag) {
+  struct Fall {
+    std::string_view text;
+    const grammar::Umgebung* umgebung;
+    bool vomKampagnentag;
+  };
+  for (const Fall& f :
+       {Fall{"+5", &kampagne, true}, Fall{" -7 ", &kampagne, true}, Fall{"KT", &kampagne, true},
+        Fall{"kampagnentag +5", &kampagne, true}, Fall{"Kampagnentag", &deutsch, true}, Fall{"+5", &deutsch, false},
+        Fall{"heute +5", &kampagne, false}, Fall{"", &kampagne, false}, Fall{"3 Rondra 1040", &kampagne, false},
+        Fall{"KT +5 +5", &kampagne, false}, Fall{"Rondra +5", &kampagne, false}}) {
+    EXPECT_EQ(grammar::vomKampagnentag(f.text, *f.umgebung), f.vomKampagnentag)
+        << '"' << f.text << '"' << formatName(f.umgebung);
+  }
+}
 
 // ---- What avdatum writes for a day reads back as that day
 

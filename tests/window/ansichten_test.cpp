@@ -86,8 +86,6 @@ enum Art : unsigned {
   spanne = 1U << 10U,
   irdisch = 1U << 11U,
   ics = 1U << 12U,
-  // The terminal marks the campaign's day with its sign alone, not its holiday's or events'.
-  kampagnentagAllein = 1U << 13U,
 };
 
 std::string iso(platform::Datum d) { return platform::datumZuText(d, platform::isoFormat); }
@@ -126,12 +124,11 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
   for (const calendar::Kalendertag& t : monat.tage) {
     const int n = t.tag.tag;
     const bool istKampagnentag = kampagnentagDa == t.nummer;
-    const bool verdeckt = istKampagnentag && (arten & kampagnentagAllein) != 0;
     wenn(spalte, true, fmt::format("{} unter {}", n, kopfkuerzel(calendar::wochentage.at(t.tag.wtag))));
     wenn(zeichen, t.phasenbeginn, fmt::format("{} {}", n, calendar::madaphasenZeichen.at(t.tag.phase)));
     wenn(phase, true, fmt::format("{} Phase {}", n, calendar::madaphasen.at(t.tag.phase)));
-    wenn(feiertag, !t.feiertage.empty() && !verdeckt, fmt::format("{} Feiertag", n));
-    wenn(ereignis, !t.ereignisse.empty() && !verdeckt, fmt::format("{} Ereignis", n));
+    wenn(feiertag, !t.feiertage.empty(), fmt::format("{} Feiertag", n));
+    wenn(ereignis, !t.ereignisse.empty(), fmt::format("{} Ereignis", n));
     wenn(kampagnentag, istKampagnentag, fmt::format("{} Kampagnentag", n));
     for (const std::string& e : t.ereignisse) {
       wenn(ereignistext, true, fmt::format("{} Ereignis: {}", n, e));
@@ -215,10 +212,11 @@ std::vector<QStringList> absaetze(const std::string& text) {
 }
 
 // A month's grid in the terminal: the weekdays' heading line over week lines of cells "30●*",
-// the number under the heading it stands below, then the phase's sign and the day's mark.
+// the number under the heading it stands below, then the phase's sign and the day's mark,
+// and on the campaign's day with a mark of its own the campaign's after it ("8 *◂").
 void rasterLesen(const QString& kopf, const QStringList& wochen, Gesehen& g) {
   static const QRegularExpression wort(QStringLiteral("\\S+"));
-  static const QRegularExpression zelle(QStringLiteral("(\\d{1,2})([○◑●◐ ]?)([*+#◂ ]?)"));
+  static const QRegularExpression zelle(QStringLiteral("(\\d{1,2})([○◑●◐ ]?)([*+#◂ ]?)(◂?)"));
   const auto ueber = [&kopf](qsizetype spalte) {
     for (auto it = wort.globalMatch(kopf); it.hasNext();) {
       const auto w = it.next();
@@ -243,7 +241,7 @@ void rasterLesen(const QString& kopf, const QStringList& wochen, Gesehen& g) {
       if (marke == u"+" || marke == u"#") {
         g.insert(fmt::format("{} Ereignis", tag));
       }
-      if (marke == u"◂") {
+      if (marke == u"◂" || z.captured(4) == u"◂") {
         g.insert(fmt::format("{} Kampagnentag", tag));
       }
     }
@@ -894,16 +892,21 @@ class AnsichtenTest : public QObject {
                  : QStringLiteral("%1, %2:\n%3\n").arg(ansicht, alsQString(monat), unterschied(gesehen, erwartet));
     };
     QString fehler;
+    // The terminal draws the campaign's sign alone only where its day has no mark of its own.
+    const auto imTerminalGezeichnet = [](const calendar::Legende& legende) {
+      return std::set<Marke>{
+          Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis,
+          legende.hat(Marke::kampagnentagMitZeichen) ? Marke::kampagnentagMitZeichen : Marke::kampagnentag};
+    };
     fehler += vergleichen("Legende des Jahres im Terminal", "", terminallegende,
-                          legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis,
-                                                            Marke::feiertagUndEreignis, Marke::kampagnentag}));
+                          legendeDesModells(jahreslegende, imTerminalGezeichnet(jahreslegende)));
     fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
                           legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::kampagnentag}));
     fehler +=
         vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
 
     constexpr unsigned imTerminal =
-        spalte | zeichen | feiertag | ereignis | kampagnentag | kampagnentagAllein | ereignistext | spanne | irdisch;
+        spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch;
     for (const calendar::Monatsblatt& monat : modell.monate) {
       const std::string name(monat.name());
       fmt::memory_buffer text;
@@ -920,7 +923,7 @@ class AnsichtenTest : public QObject {
           {"Monat im Terminal", terminalmonat, modellFuer(imTerminal)},
           {"Legende des Monats im Terminal", monatslegende,
            legendeDesModells(calendar::legende(monat, kampagnentagDa),
-                             {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag})},
+                             imTerminalGezeichnet(calendar::legende(monat, kampagnentagDa)))},
           {"Jahr im Terminal", terminaljahr.at(name), modellFuer(imTerminal)},
           {"HTML", htmlMonate.at(name),
            modellFuer(spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch)},
