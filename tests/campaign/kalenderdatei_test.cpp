@@ -228,7 +228,7 @@ TEST_F(Kalender, DieZeile) {
   ASSERT_TRUE(k.kalenderdatei());
   EXPECT_EQ(k.kalenderdatei()->pfad, "a.ics");
   EXPECT_EQ(k.art(2), campaign::Zeilenart::unlesbar);
-  EXPECT_EQ(k.grund(2), "Die Kalenderdatei ist schon in Zeile 1 genannt.");
+  EXPECT_EQ(campaign::meldung(k.grund(2).value()), "Die Kalenderdatei ist schon in Zeile 1 genannt.");
   schreib(pfad(), vorlage);
   const auto eintrag = datei().hinzufuegen("Kalenderdatei: x.ics");
   ASSERT_FALSE(eintrag.ok());
