@@ -12,7 +12,6 @@
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
 #include "grammar/tag.hpp"
-#include "platform/steuerzeichen.hpp"
 
 namespace avdatum::befehle {
 
@@ -42,7 +41,7 @@ void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const c
   fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}\t"), campaign::Kurztag{tag.nummer});
   const std::string_view davor(datum.data(), datum.size());
   for (const campaign::Vorkommen& v : vorkommen) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, platform::Sichtbar{v.text});
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, Feldtext{v.text});
     lauf.beantwortet();
   }
   for (const std::string_view feiertag : tag.feiertage) {

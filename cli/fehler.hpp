@@ -58,8 +58,9 @@ enum class Fehlerart : std::uint8_t {
   ausgabeUnschreibbar,  // zahl: the errno of the write
   keineTageMehr,        // zahl: the days found before the calendar ended
   keinKampagnentag,     // wort: the campaign file, which sets no campaign day
-  ereignisMehrdeutig,   // wort: the beginning; namen: the events' texts it begins
-  keinEreignis,         // wort: the words after "ereignis", with which no event's text begins
+  sucheMehrdeutig,      // wort: the words of nächste; namen: what they meet, arten: the kind of each
+  nichtsGesucht,        // wort: the words of nächste, which meet nothing; namen: the name meant, if any
+  keinEreignis,         // wort: the words after "ereignis", which begin no word of an event's text
   eintragMehrdeutig,    // wort: the text ereignis weg was given; namen: the lines it names, as listed
   keinEintragZu,        // wort: the text ereignis weg was given, which names no entry
   abgelehnt,            // zahl: the line the user, asked, did not agree to change
@@ -68,6 +69,9 @@ enum class Fehlerart : std::uint8_t {
   // A change was made, its answer lost; exit status 4.
   antwortVerloren,  // zahl: the errno of the write
 };
+
+// The kinds of what nächste looks for, as a message names them.
+enum class Suchart : std::uint8_t { madaphase, feiertage, feiertag, wochentag, ereignis };
 
 struct Fehler {
   explicit Fehler(Fehlerart a, std::string w = {}, std::string z = {})
@@ -85,6 +89,7 @@ struct Fehler {
   std::string befehl;
   std::string_view erwartet;
   std::vector<std::string> namen;
+  std::vector<Suchart> arten;  // beside namen, where a search's candidates are named
   long zahl = 0;
   std::optional<campaign::Fehlschlag> ursache;
 };

@@ -8,7 +8,7 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
 #include "calendar/zaehlung.hpp"
-#include "platform/steuerzeichen.hpp"
+#include "cli/ausgabe.hpp"
 
 namespace avdatum {
 
@@ -103,7 +103,7 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, c
         break;
       case 'V':
         for (std::size_t i = 0; i < ereignisse.size(); ++i) {
-          fmt::format_to(aus, FMT_COMPILE("{}{}"), i == 0 ? "" : ", ", platform::Sichtbar{ereignisse[i]});
+          fmt::format_to(aus, FMT_COMPILE("{}{}"), i == 0 ? "" : feldtrenner, Feldtext{ereignisse[i]});
         }
         break;
       case '1':

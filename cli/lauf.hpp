@@ -46,6 +46,8 @@ class Lauf {
 
   [[nodiscard]] const grammar::Umgebung& umgebung() const { return umgebung_; }
   [[nodiscard]] bool json() const { return wahl_.json; }
+  // True where --format writes each day as one line.
+  [[nodiscard]] bool formatiert() const { return wahl_.format.has_value(); }
   [[nodiscard]] const Blattumgebung& blatt() const { return wahl_.blatt; }
 
   // The campaign of the file, read once, after waehlen: each line it cannot read on

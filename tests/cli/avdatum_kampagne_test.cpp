@@ -2,6 +2,7 @@
 // changes, the events in every view; the built program run on a file in a temporary folder.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
              "5. Rondra 1040 BF\t<script>alert(1)</script>\n"
              "5. Rondra 1040 BF\t* Tag des Schwurs\n"
              "6. Rondra 1040 BF\tMarkt in Gareth\n"
-             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\von Hane\n"
+             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\\\von Hane\n"
              "6. Rondra 1040 BF\t* Nationalfeiertag\n"
              "7. Rondra 1040 BF\tMarkt und Turnier\n"
              "7. Rondra 1040 BF\t* Nationalfeiertag\n"
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"nächste", "ereignis", "-n", "2", "--format", "%d. %B %Y: %V"},
              0,
              "5. Rondra 1040: <script>alert(1)</script>\n"
-             "6. Rondra 1040: Markt in Gareth, Alrik, \"der Große\"; Sohn\\von Hane\n",
+             "6. Rondra 1040: Markt in Gareth\tAlrik, \"der Große\"; Sohn\\\\von Hane\n",
              "",
              std::nullopt},
         Fall{"NaechsterText",
@@ -164,25 +165,33 @@ INSTANTIATE_TEST_SUITE_P(
              {"nächste", "ereignis", "markt"},
              1,
              "",
-             meldung("'markt' passt auf die Ereignisse Markt in Gareth und Markt und Turnier."),
+             meldung("'markt' passt auf Markt in Gareth (Ereignis) und Markt und Turnier (Ereignis)."),
              std::nullopt},
-        // the words of a beginning, not its letters: "Alrik," is another word than "Alrik"
-        Fall{"NaechsterTextVorbei",
+        // any beginning of any word: "Alrik" begins "Alriks" and "Alrik," too
+        Fall{"NaechsterTextJedesWort",
              {"nächste", "ereignis", "Alrik"},
              1,
              "",
+             meldung("'Alrik' passt auf Alrik wird geboren (Ereignis), Alriks Tsatag (Ereignis) und Alrik, \"der "
+                     "Große\"; Sohn\\von Hane (Ereignis)."),
+             std::nullopt},
+        Fall{"NaechsterTextVorbei",
+             {"nächste", "ereignis", "geboren"},
+             1,
+             "Gesucht:      Alrik wird geboren (Ereignis)\n",
              meldung("Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es keinen solchen Tag mehr."),
              std::nullopt},
         Fall{"NaechsterTextUnbekannt",
              {"nächste", "ereignis", "Drachen"},
              1,
              "",
-             meldung("Kein Ereignis der Kampagne beginnt mit 'Drachen', und es ist auch kein Tag."),
+             meldung("Kein Wort im Text eines Ereignisses der Kampagne beginnt mit 'Drachen', und es ist auch kein "
+                     "Tag."),
              std::nullopt},
         Fall{"FormatSchreibtEreignisse",
              {"--format", "%V|", "6. Rondra 1040"},
              0,
-             "Markt in Gareth, Alrik, \"der Große\"; Sohn\\von Hane|\n",
+             "Markt in Gareth\tAlrik, \"der Große\"; Sohn\\\\von Hane|\n",
              "",
              std::nullopt},
         Fall{"TextNenntEreignisse",
@@ -438,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
              "5. Rondra 1040 BF\t<script>alert(1)</script>\n"
              "5. Rondra 1040 BF\t* Tag des Schwurs\n"
              "6. Rondra 1040 BF\tMarkt in Gareth\n"
-             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\von Hane\n"
+             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\\\von Hane\n"
              "6. Rondra 1040 BF\t* Nationalfeiertag\n",
              "",
              heldenMit(2, "Kampagnentag: 6. Rondra 1040 BF")},
@@ -598,11 +607,13 @@ TEST(Kampagne, MonatsblattMarkiertUndListet) {
 // A text shared with players may hold what a terminal acts on: the escape that sets its
 // title (ESC ] … BEL), a NUL, DEL, CSI as a C1 character. Each is a "?" wherever a text
 // reaches a terminal, gone from the HTML, escaped in JSON; the tab, umlauts and the emoji
-// stay, and nothing after the NUL is lost.
+// stay, and nothing after the NUL is lost. Where the text is a field of a line (the agenda,
+// %V), its tab is written \t and cannot break the line's fields.
 constexpr std::string_view steuerText =
     "Markt \x1B]0;Titel\x07 am\0 Tor\x7F \xC2\x9B"
     "2J\tGrüße 🐉"sv;
 constexpr std::string_view steuerSichtbar = "Markt ?]0;Titel? am? Tor? ?2J\tGrüße 🐉";
+constexpr std::string_view steuerFeld = "Markt ?]0;Titel? am? Tor? ?2J\\tGrüße 🐉";
 constexpr std::string_view steuerOhne = "Markt ]0;Titel am Tor 2J\tGrüße 🐉";
 
 // The control characters in a text but line breaks and tabs, as C-escapes; empty for none.
@@ -625,6 +636,7 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
       ordner.datei("kampagne.txt", "Kampagnentag: 3. Rondra 1040 BF\n5. Rondra 1040 BF: " + std::string(steuerText) +
                                        "\n6. Rondra 1040 BF: Markt am Brunnen\n");
   const std::string sichtbar(steuerSichtbar);
+  const std::string feld(steuerFeld);
   struct Ansicht {
     std::vector<std::string> argumente;
     std::string eingabe;
@@ -636,26 +648,26 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
       {{"ereignisse", "-n", "3"},
        "",
        0,
-       "5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
+       "5. Rondra 1040 BF\t" + feld + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
        ""},
       {{"monat"}, "", 0, "\nEreignisse:\n  5.      " + sichtbar + "\n  6.      Markt am Brunnen\n", ""},
       {{"jahr"}, "", 0, "\nEreignisse:\n  5. Rondra: " + sichtbar + "\n  6. Rondra: Markt am Brunnen\n", ""},
       {{"5. Rondra 1040"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},
       {{"nächste", "ereignis"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},
       {{"-"}, "5. Rondra 1040\n", 0, "Ereignis:     " + sichtbar + "\n", ""},
-      {{"--format", "%V|", "-"}, "5. Rondra 1040\n6. Rondra 1040\n", 0, sichtbar + "|\nMarkt am Brunnen|\n", ""},
+      {{"--format", "%V|", "-"}, "5. Rondra 1040\n6. Rondra 1040\n", 0, feld + "|\nMarkt am Brunnen|\n", ""},
       {{"nächste", "ereignis", "Markt"},
        "",
        1,
        "",
-       meldung("'Markt' passt auf die Ereignisse " + sichtbar + " und Markt am Brunnen.")},
+       meldung("'Markt' passt auf " + sichtbar + " (Ereignis) und Markt am Brunnen (Ereignis).")},
       {{"jahr", "--html"},
        "",
        0,
        R"(<li class="ereignis"><span class="tage">5.</span> )" + std::string(steuerOhne) + "</li>",
        ""},
       // last: it moves the campaign's day
-      {{"weiter", "2"}, "", 0, ")\n5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
+      {{"weiter", "2"}, "", 0, ")\n5. Rondra 1040 BF\t" + feld + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
   };
   for (const Ansicht& a : ansichten) {
     SCOPED_TRACE(a.argumente.front() + (a.argumente.size() > 1 ? " " + a.argumente[1] : ""));
@@ -673,6 +685,78 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
     EXPECT_NE(json.aus.find(escape), std::string::npos) << escape << " in " << json.aus;
   }
   EXPECT_EQ(nlohmann::json::parse(json.aus).at("ereignisse"), nlohmann::json{std::string(steuerText)});
+}
+
+// nächste looks among the calendar's names and the entries alike: any beginning of any
+// word of either, folded; what meets more than one is named with its kind and asked about,
+// a whole name wins, "ereignis" looks among the entries alone; the first line of a text
+// answer says what was looked for.
+TEST(Kampagne, NaechsteUeberEintraegeUndNamen) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt",
+                                        "Kampagnentag: 3. Rondra 1040 BF\n"
+                                        "5. Efferd 1040 BF: Fischmarkt in Havena\n"
+                                        "Windstag: Markt in Gareth\n"
+                                        "12. Rondra 1040 BF: Zwergenbräu-Probe\n"
+                                        "1. Praios: Praiosfest-Wache\n");
+  struct Suche {
+    std::vector<std::string> argumente;
+    int status;
+    std::string aus;
+    std::string fehler;
+  };
+  const std::string nurEreignisse = " avdatum nächste ereignis {} sucht nur unter den Ereignissen.";
+  const std::vector<Suche> suchen{
+      {{"Fisch"},
+       1,
+       "",
+       meldung("'Fisch' passt auf Fischerfest und Prüfungsfest (Feiertag) und Fischmarkt in Havena (Ereignis)." +
+               fmt::format(fmt::runtime(nurEreignisse), "Fisch"))},
+      {{"Markt", "-n", "2"},
+       1,
+       "",
+       meldung("'Markt' passt auf Markttag (Wochentag) und Markt in Gareth (Ereignis)." +
+               fmt::format(fmt::runtime(nurEreignisse), "Markt"))},
+      {{"markt", "IN", "gareth", "-n", "2", "--format", "%d. %B %Y: %V"},
+       0,
+       "6. Rondra 1040: Markt in Gareth\n13. Rondra 1040: Markt in Gareth\n",
+       ""},
+      {{"ereignis", "Zwergenbräu", "--format", "%d. %B: %V"}, 0, "12. Rondra: Zwergenbräu-Probe\n", ""},
+      {{"zwergenbraeu", "--format", "%d. %B"}, 0, "12. Rondra\n", ""},
+      {{"Probe", "--format", "%d. %B"}, 0, "12. Rondra\n", ""},
+      {{"Fischm", "--format", "%d. %B"}, 0, "5. Efferd\n", ""},
+      {{"Havena"}, 0, "Gesucht:      Fischmarkt in Havena (Ereignis)\n\nAventurisch:  Erdtag, 5. Efferd 1040", ""},
+      // the holiday's whole name before the entry it begins
+      {{"praiosfest"}, 0, "Gesucht:      Praiosfest (Feiertag)\n\nAventurisch:  ", ""},
+      {{"vollmond", "-n", "2"}, 0, "Gesucht:      vollmond (Beginn der Madaphase)\n\nAventurisch:  ", ""},
+      {{"Markttag"}, 0, "Gesucht:      Markttag (Wochentag)\n\nAventurisch:  Markttag, 8. Rondra 1040", ""},
+      {{"ereignis"}, 0, "Gesucht:      irgendein Ereignis\n\nAventurisch:  Windstag, 6. Rondra 1040", ""},
+      {{"Praios"},
+       1,
+       "",
+       meldung("'Praios' passt auf Praiosfest (Feiertag), Praiostag (Wochentag) und Praiosfest-Wache (Ereignis)." +
+               fmt::format(fmt::runtime(nurEreignisse), "Praios"))},
+      {{"Hexe"},
+       1,
+       "",
+       meldung("'Hexe' ist keine Madaphase, kein Feiertag und kein Wochentag, und kein Ereignis der Kampagne hat ein "
+               "Wort, das so beginnt. Gesucht werden können: Tote Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, "
+               "ein Feiertag wie Praiosfest, ein Wochentag wie Windstag, ereignis (irgendein Ereignis) oder ein "
+               "Ereignis mit dem Anfang eines Wortes seines Textes.")},
+      {{"ereignis", "Markttag"},
+       1,
+       "",
+       meldung("Kein Wort im Text eines Ereignisses der Kampagne beginnt mit 'Markttag', und es ist auch kein Tag.")},
+  };
+  for (const Suche& s : suchen) {
+    std::vector<std::string> argumente{"nächste"};
+    argumente.insert(argumente.end(), s.argumente.begin(), s.argumente.end());
+    SCOPED_TRACE(fmt::format("{}", fmt::join(argumente, " ")));
+    const starten::Ergebnis ergebnis = mitKampagne(pfad, argumente);
+    EXPECT_EQ(ergebnis.status, s.status);
+    EXPECT_TRUE(ergebnis.aus.starts_with(s.aus)) << ergebnis.aus;
+    EXPECT_EQ(ergebnis.fehler, s.fehler);
+  }
 }
 
 // A change that cannot be written says why, exits 1 and claims no success; the file is
