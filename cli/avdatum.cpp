@@ -103,6 +103,7 @@ class Befehlszeile {
   Wertoption agendatage_;
   Wertoption war_;
   bool html_ = false;
+  bool alleTage_ = false;
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
   bool ohneMada_ = false;
@@ -172,6 +173,7 @@ Befehlszeile::Befehlszeile() {
               "ZEILE", "die Zeile, wie avdatum ereignis liste sie zeigte");
   kampagnenbefehl_ = befehl(befehle::kampagneText);
   weiter_ = befehl(befehle::weiterText);
+  weiter_->add_flag("--alle", alleTage_, "jeden Tag aufführen, auch über mehr als\n28 Tage");
   ics_ = befehl(befehle::icsText);
   ics_->add_flag("--ohne-ereignisse", ohneEreignisse_, "ohne die Ereignisse der Kampagne");
   ics_->add_flag("--ohne-feiertage", ohneFeiertage_, "ohne die Feiertage");
@@ -216,7 +218,7 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   } else if (kampagnenbefehl_->parsed()) {
     befehle::kampagne(lauf, worte_);
   } else if (weiter_->parsed()) {
-    befehle::weiter(lauf, worte_);
+    befehle::weiter(lauf, worte_, alleTage_);
   } else if (ics_->parsed()) {
     befehle::ics(lauf, worte_, {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_});
   } else {

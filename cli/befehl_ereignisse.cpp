@@ -54,6 +54,12 @@ void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const c
 
 }  // namespace
 
+void ereigniszeile(Lauf& lauf, const campaign::Vorkommen& vorkommen) {
+  fmt::format_to(fmt::appender(lauf.puffer()), FMT_COMPILE("{}\t{}\n"), campaign::Kurztag{vorkommen.tag},
+                 Feldtext{vorkommen.text});
+  lauf.beantwortet();
+}
+
 void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
   tageweise(lauf, von, bis, true, [&lauf](calendar::Kalendertag tag, std::span<const campaign::Vorkommen> amTag) {
     if (amTag.empty() && tag.feiertage.empty() && !tag.phasenbeginn) {

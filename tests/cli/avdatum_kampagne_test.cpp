@@ -743,6 +743,10 @@ TEST(Kampagne, NaechsteUeberEintraegeUndNamen) {
                "Wort, das so beginnt. Gesucht werden können: Tote Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, "
                "ein Feiertag wie Praiosfest, ein Wochentag wie Windstag, ereignis (irgendein Ereignis) oder ein "
                "Ereignis mit dem Anfang eines Wortes seines Textes.")},
+      {{"Havena", "-n", "2", "--format", "%d. %B"},
+       1,
+       "5. Efferd\n",
+       meldung("Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es nur 1 solchen Tag.")},
       {{"ereignis", "Markttag"},
        1,
        "",
@@ -757,6 +761,58 @@ TEST(Kampagne, NaechsteUeberEintraegeUndNamen) {
     EXPECT_TRUE(ergebnis.aus.starts_with(s.aus)) << ergebnis.aus;
     EXPECT_EQ(ergebnis.fehler, s.fehler);
   }
+}
+
+// weiter over more than 28 days sums up: the one-off entries (by their rule, whatever their
+// text) once each, in the agenda's form, then each repeating text with how often it fell,
+// as often as the whole agenda of those days (--alle) lists it. 28 days are listed whole;
+// JSON always lists every day.
+TEST(Kampagne, WeiterFasstZusammen) {
+  const Ordner ordner;
+  const std::string inhalt =
+      "Kampagnentag: 3. Rondra 1040 BF\n"
+      "Windstag: Markt in Gareth\n"
+      "5. Efferd 1040 BF: Fischmarkt in Havena\n"
+      "12. Rondra 1040 BF: Zwergenbräu-Probe\n"
+      "28. Rahja: Alriks Tsatag\n"
+      "20. Rondra 1040 BF: Markt in Gareth\n"
+      "Rad: Werwolfnacht\n";
+  const auto weiter = [&](const std::string& name, std::vector<std::string> argumente) {
+    return mitKampagne(ordner.datei(name, inhalt), std::move(argumente));
+  };
+  const starten::Ergebnis summe = weiter("summe.txt", {"weiter", "400"});
+  ASSERT_EQ(summe.status, 0) << summe.fehler;
+  EXPECT_EQ(summe.aus,
+            "Kampagnentag: Feuertag, 8. Efferd 1041 nach Bosparans Fall (400 Tage weiter)\n"
+            "12. Rondra 1040 BF\tZwergenbräu-Probe\n"
+            "20. Rondra 1040 BF\tMarkt in Gareth\n"
+            "5. Efferd 1040 BF\tFischmarkt in Havena\n"
+            "Markt in Gareth: 57 ×\n"
+            "Werwolfnacht: 14 ×\n"
+            "Alriks Tsatag: 1 ×\n");
+  const starten::Ergebnis alle = weiter("alle.txt", {"weiter", "400", "--alle"});
+  const auto zeilenMit = [&alle](std::string_view text) {
+    long zahl = 0;
+    for (std::size_t i = alle.aus.find(text); i != std::string::npos; i = alle.aus.find(text, i + 1)) {
+      ++zahl;
+    }
+    return zahl;
+  };
+  EXPECT_EQ(zeilenMit("\tWerwolfnacht\n"), 14);
+  EXPECT_EQ(zeilenMit("\tMarkt in Gareth\n"), 57 + 1);
+  EXPECT_EQ(zeilenMit("\tAlriks Tsatag\n"), 1);
+  EXPECT_NE(alle.aus.find("\t* "), std::string::npos);  // the holidays, which the summary leaves out
+  EXPECT_EQ(weiter("json_summe.txt", {"--json", "weiter", "400"}).aus,
+            weiter("json_alle.txt", {"--json", "weiter", "400", "--alle"}).aus);
+  // 28 days are the agenda, 29 the summary
+  EXPECT_NE(weiter("28.txt", {"weiter", "28"}).aus.find("\t* "), std::string::npos);
+  const starten::Ergebnis neunundzwanzig = weiter("29.txt", {"weiter", "29"});
+  EXPECT_EQ(neunundzwanzig.aus.find("\t* "), std::string::npos);
+  EXPECT_NE(neunundzwanzig.aus.find("Markt in Gareth: 4 ×\n"), std::string::npos) << neunundzwanzig.aus;
+  // back as forth
+  EXPECT_EQ(weiter("zurueck.txt", {"weiter", "-400"}).aus,
+            "Kampagnentag: Praiostag, 3. Tag des Namenlosen 1038 nach Bosparans Fall (400 Tage zurück)\n"
+            "Markt in Gareth: 57 ×\nWerwolfnacht: 14 ×\nAlriks Tsatag: 1 ×\n");
 }
 
 // A change that cannot be written says why, exits 1 and claims no success; the file is
