@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "calendar/beschreibung.hpp"
+#include "campaign/regel.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
-#include "campaign/regel.hpp"
 #include "grammar/tag.hpp"
 #include "grammar/worte.hpp"
 #include "platform/konvertierung.hpp"
@@ -104,22 +104,23 @@ void zusammenfassung(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnumme
   std::unordered_set<int> schonGenannt;  // lines of one-off entries
   std::vector<std::pair<std::string_view, long>> wiederkehrend;
   std::unordered_map<std::string_view, std::size_t> stelle;  // of a text in wiederkehrend
-  tageweise(lauf, von, bis, true, [&](const calendar::Kalendertag& /*tag*/, std::span<const campaign::Vorkommen> amTag) {
-    for (const campaign::Vorkommen& v : amTag) {
-      const campaign::Eintrag* e = eintragIn(lauf.kampagne(), v.zeile);
-      if (e != nullptr && e->regel.art == campaign::Art::einmal) {
-        if (schonGenannt.insert(v.zeile).second) {
-          ereigniszeile(lauf, v);
-        }
-        continue;
-      }
-      const auto [ort, neu] = stelle.try_emplace(v.text, wiederkehrend.size());
-      if (neu) {
-        wiederkehrend.emplace_back(v.text, 0);
-      }
-      ++wiederkehrend[ort->second].second;
-    }
-  });
+  tageweise(lauf, von, bis, true,
+            [&](const calendar::Kalendertag& /*tag*/, std::span<const campaign::Vorkommen> amTag) {
+              for (const campaign::Vorkommen& v : amTag) {
+                const campaign::Eintrag* e = eintragIn(lauf.kampagne(), v.zeile);
+                if (e != nullptr && e->regel.art == campaign::Art::einmal) {
+                  if (schonGenannt.insert(v.zeile).second) {
+                    ereigniszeile(lauf, v);
+                  }
+                  continue;
+                }
+                const auto [ort, neu] = stelle.try_emplace(v.text, wiederkehrend.size());
+                if (neu) {
+                  wiederkehrend.emplace_back(v.text, 0);
+                }
+                ++wiederkehrend[ort->second].second;
+              }
+            });
   for (const auto& [text, mal] : wiederkehrend) {
     fmt::format_to(fmt::appender(lauf.puffer()), "{}: {} ×\n", Feldtext{text}, mal);
     lauf.beantwortet();

@@ -66,8 +66,7 @@ std::string sucheMehrdeutig(const Fehler& f) {
   // Events beside the calendar's names: "ereignis" before the words leaves the latter out.
   const auto ereignisse = std::ranges::count(f.arten, Suchart::ereignis);
   if (ereignisse > 0 && ereignisse < std::ssize(f.arten)) {
-    meldung += fmt::format(" avdatum nächste ereignis {} sucht nur unter den Ereignissen.",
-                           zitat(f.wort));
+    meldung += fmt::format(" avdatum nächste ereignis {} sucht nur unter den Ereignissen.", zitat(f.wort));
   }
   return meldung;
 }

@@ -63,9 +63,9 @@ std::string gefaltet(std::string_view text) {
     // Ä Ö Ü ä ö ü ß are 0xC3 followed by 0x84 0x96 0x9C 0xA4 0xB6 0xBC 0x9F.
     if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < text.size()) {
       const auto zweites = static_cast<unsigned char>(text[i + 1]) | 0x20U;
-      const std::string_view ersatz = zweites == 0xA4   ? "ae"
-                                      : zweites == 0xB6 ? "oe"
-                                      : zweites == 0xBC ? "ue"
+      const std::string_view ersatz = zweites == 0xA4         ? "ae"
+                                      : zweites == 0xB6       ? "oe"
+                                      : zweites == 0xBC       ? "ue"
                                       : text[i + 1] == '\x9F' ? "ss"
                                                               : std::string_view();
       if (!ersatz.empty()) {

@@ -645,11 +645,7 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
     std::string fehler;  // standard error
   };
   const std::vector<Ansicht> ansichten{
-      {{"ereignisse", "-n", "3"},
-       "",
-       0,
-       "5. Rondra 1040 BF\t" + feld + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
-       ""},
+      {{"ereignisse", "-n", "3"}, "", 0, "5. Rondra 1040 BF\t" + feld + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
       {{"monat"}, "", 0, "\nEreignisse:\n  5.      " + sichtbar + "\n  6.      Markt am Brunnen\n", ""},
       {{"jahr"}, "", 0, "\nEreignisse:\n  5. Rondra: " + sichtbar + "\n  6. Rondra: Markt am Brunnen\n", ""},
       {{"5. Rondra 1040"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},

@@ -64,16 +64,15 @@ TEST_P(Treffer, GanzAnfangOderKeiner) {
 using enum grammar::Treffer;
 INSTANTIATE_TEST_SUITE_P(
     Namen, Treffer,
-    testing::Values(Trefferfall{"markt in  GARETH", "Markt in Gareth", ganz}, Trefferfall{"Markt", "Markt in Gareth", anfang},
-                    Trefferfall{"gar", "Markt in Gareth", anfang}, Trefferfall{"in", "Markt in Gareth", anfang},
-                    Trefferfall{"i", "Markt in Gareth", keiner}, Trefferfall{"arkt", "Markt in Gareth", keiner},
-                    Trefferfall{"Fisch", "Fischmarkt in Havena", anfang},
-                    Trefferfall{"Zwergenbräu", "Zwergenbräu-Probe", anfang},
-                    Trefferfall{"probe", "Zwergenbräu-Probe", anfang},
-                    Trefferfall{"zwergenbraeu-probe", "Zwergenbräu-Probe", ganz},
-                    Trefferfall{"Gluecks", "Glückstag", anfang}, Trefferfall{"GROSSEN", "Tag des großen Schlafes", anfang},
-                    Trefferfall{"Hexe", "Hexennacht (Vollmond)", anfang}, Trefferfall{"voll", "Hexennacht (Vollmond)", anfang},
-                    Trefferfall{"Alriks 7", "Alriks 7. Tsatag", anfang}, Trefferfall{"", "Markt", keiner}));
+    testing::Values(
+        Trefferfall{"markt in  GARETH", "Markt in Gareth", ganz}, Trefferfall{"Markt", "Markt in Gareth", anfang},
+        Trefferfall{"gar", "Markt in Gareth", anfang}, Trefferfall{"in", "Markt in Gareth", anfang},
+        Trefferfall{"i", "Markt in Gareth", keiner}, Trefferfall{"arkt", "Markt in Gareth", keiner},
+        Trefferfall{"Fisch", "Fischmarkt in Havena", anfang}, Trefferfall{"Zwergenbräu", "Zwergenbräu-Probe", anfang},
+        Trefferfall{"probe", "Zwergenbräu-Probe", anfang}, Trefferfall{"zwergenbraeu-probe", "Zwergenbräu-Probe", ganz},
+        Trefferfall{"Gluecks", "Glückstag", anfang}, Trefferfall{"GROSSEN", "Tag des großen Schlafes", anfang},
+        Trefferfall{"Hexe", "Hexennacht (Vollmond)", anfang}, Trefferfall{"voll", "Hexennacht (Vollmond)", anfang},
+        Trefferfall{"Alriks 7", "Alriks 7. Tsatag", anfang}, Trefferfall{"", "Markt", keiner}));
 
 // The wishes the words meet, each once: a whole name beside beginnings is marked so, a
 // beginning may meet several kinds.
