@@ -216,7 +216,7 @@ std::optional<calendar::Tagesnummer> naechsterTag(const Lauf& lauf, const Kandid
     const std::vector<campaign::Vorkommen> naechste = campaign::naechste(lauf.kampagne(), ab, e->text);
     return naechste.empty() ? std::nullopt : std::optional(naechste.front().tag);
   }
-  const grammar::Wunsch& wunsch = std::get<grammar::Wunsch>(k.was);
+  const auto& wunsch = std::get<grammar::Wunsch>(k.was);
   const auto tag =
       calendar::naechsterTag(ab, [&wunsch](const calendar::Kalendertag& t) { return grammar::passt(wunsch, t); });
   return tag ? std::optional(tag->nummer) : std::nullopt;
