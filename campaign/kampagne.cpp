@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <variant>
 
 #include "calendar/rechnung.hpp"
@@ -287,12 +288,12 @@ std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer
   return alle;
 }
 
-std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view textanfang) {
-  const std::vector<std::string_view> anfang = grammar::worte::woerter(textanfang);
+std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view text) {
+  const std::string gesucht = grammar::worte::gefaltet(text);
   std::optional<calendar::Tagesnummer> erster;
   std::vector<Vorkommen> amErsten;
   for (const Eintrag& e : kampagne.eintraege()) {
-    if (!beginntMitWorten(e.text, anfang)) {
+    if (!gesucht.empty() && grammar::worte::gefaltet(e.text) != gesucht) {
       continue;
     }
     // Looking no further than the earliest day found so far keeps the walks short.
@@ -331,12 +332,14 @@ std::vector<const Eintrag*> eintraegeZu(const Kampagne& kampagne, std::string_vi
   return beginnend;
 }
 
-std::vector<std::string_view> texteMitAnfang(const Kampagne& kampagne, std::string_view textanfang) {
-  const std::vector<std::string_view> anfang = grammar::worte::woerter(textanfang);
-  std::vector<std::string_view> texte;
+std::vector<Texttreffer> texteZu(const Kampagne& kampagne, std::string_view woerter) {
+  const std::string gesucht = grammar::worte::gefaltet(woerter);
+  std::vector<Texttreffer> texte;
+  std::unordered_set<std::string> schon;
   for (const Eintrag& e : kampagne.eintraege()) {
-    if (beginntMitWorten(e.text, anfang) && std::ranges::find(texte, e.text) == texte.end()) {
-      texte.emplace_back(e.text);
+    const grammar::Treffer t = grammar::treffer(gesucht, e.text);
+    if (t != grammar::Treffer::keiner && schon.insert(grammar::worte::gefaltet(e.text)).second) {
+      texte.push_back({e.text, t});
     }
   }
   return texte;

@@ -14,6 +14,7 @@
 #include "campaign/lesegrund.hpp"
 #include "campaign/regel.hpp"
 #include "campaign/text.hpp"
+#include "grammar/suche.hpp"
 #include "grammar/umgebung.hpp"
 
 // A campaign: the file's lines as read, its entries in file order, the lines it cannot
@@ -107,13 +108,20 @@ void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Ta
                const Tagesempfaenger& mit);
 
 // The first day after `nach` on which an entry occurs, with every entry on it, in file
-// order; with a text's beginning, only entries whose text begins with those words (in any
-// case). Empty when no such day comes.
-std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view textanfang = {});
+// order; with a text, only the entries of that text (folded, as grammar::treffer compares:
+// "markt in GARETH" is "Markt in Gareth"). Empty when no such day comes.
+std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view text = {});
 
-// The distinct texts of the entries that begin with those words (in any case), in file
-// order: what a text's beginning may stand for.
-std::vector<std::string_view> texteMitAnfang(const Kampagne& kampagne, std::string_view textanfang);
+// A text of the campaign's entries a search's words meet, and how.
+struct Texttreffer {
+  std::string_view text;
+  grammar::Treffer treffer;
+  friend bool operator==(const Texttreffer&, const Texttreffer&) = default;
+};
+
+// The texts of the entries a search's words meet (grammar::treffer), each once (folded),
+// in file order: what the words may stand for among the entries.
+std::vector<Texttreffer> texteZu(const Kampagne& kampagne, std::string_view woerter);
 
 // The entries a text names, in file order: those whose line or text it is (in any case, with
 // any blanks around them); where none is, those whose text begins with its words.

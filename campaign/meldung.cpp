@@ -195,7 +195,8 @@ std::string meldung(const Fehlschlag& f) {
       return fmt::format("Die Kampagne nennt keine Kalenderdatei, die wegfallen könnte. {}", unveraendert);
     case Art::keineZeile:
       return f.zahl == 0 ? fmt::format("Zeile {} gibt es nicht: die Kampagne ist leer.", f.zeile)
-                         : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {} Zeilen.", f.zeile, f.zahl);
+                         : fmt::format("Zeile {} gibt es nicht: die Kampagne hat {}.", f.zeile,
+                                       grammar::worte::mitZahl(f.zahl, "Zeile", "Zeilen"));
     case Art::keinEintrag:
       return fmt::format("Zeile {} {}, kein Eintrag{}", f.zeile, zeilenart(f.zeilenart),
                          f.zeilenart == Zeilenart::unlesbar ? fmt::format(": {}", meldung(f.grund)) : std::string("."));

@@ -10,6 +10,7 @@
 #include "calendar/zaehlung.hpp"
 #include "grammar/tag.hpp"
 #include "platform/kurzdatum.hpp"
+#include "platform/steuerzeichen.hpp"
 
 namespace avdatum {
 
@@ -38,6 +39,16 @@ void jsonListe(fmt::memory_buffer& ziel, std::span<const std::string_view> texte
 // A text as a JSON string, escaped.
 void jsonText(fmt::memory_buffer& ziel, std::string_view text);
 
+// An event's text as one field of a line of fields (the agenda's, %V's), which a text must
+// never break: a tab as \t, a line break as \n or \r, a backslash as \\; the rest as
+// platform::Sichtbar writes it.
+struct Feldtext {
+  std::string_view text;
+};
+
+// The separator of the events of a day in %V: a tab, which no text holds as it is.
+inline constexpr std::string_view feldtrenner = "\t";
+
 // For a person at a terminal: labelled lines, the holiday line only when there is one, the
 // day's earthly dates ("30.12.2008 und 31.12.2008" for the fifth Nameless Day of a leap
 // year), or "keines" and why; with a count of years, the year in it ("Zählung: 40 Hal")
@@ -46,3 +57,23 @@ void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platfo
              std::optional<calendar::Zaehlung> zaehlung = std::nullopt, Ereignistexte ereignisse = {});
 
 }  // namespace avdatum
+
+template <>
+struct fmt::formatter<avdatum::Feldtext> {
+  // No width or fill: "{}" alone.
+  static constexpr auto parse(fmt::format_parse_context& kontext) { return kontext.begin(); }
+
+  template <typename Kontext>
+  auto format(const avdatum::Feldtext& f, Kontext& kontext) const {
+    typename Kontext::iterator aus = kontext.out();
+    constexpr std::string_view maskiert = "\\\t\n\r";  // what is written as \ and a letter
+    std::string_view rest = f.text;
+    for (std::size_t i = rest.find_first_of(maskiert); i != std::string_view::npos; i = rest.find_first_of(maskiert)) {
+      aus = fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest.substr(0, i)});
+      *aus++ = '\\';
+      *aus++ = rest[i] == '\t' ? 't' : rest[i] == '\n' ? 'n' : rest[i] == '\r' ? 'r' : '\\';
+      rest.remove_prefix(i + 1);
+    }
+    return fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest});
+  }
+};

@@ -108,6 +108,7 @@ class Befehlszeile {
   Wertoption kalenderdatei_;
   bool keineKalenderdatei_ = false;
   bool html_ = false;
+  bool alleTage_ = false;
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
   bool ohneMada_ = false;
@@ -181,6 +182,7 @@ Befehlszeile::Befehlszeile() {
               "DATEI zur Kampagne wählen und merken, für\navdatum wie für das Fenster", "DATEI",
               "der Pfad der Kampagnendatei");
   weiter_ = befehl(befehle::weiterText);
+  weiter_->add_flag("--alle", alleTage_, "jeden Tag aufführen, auch über mehr als\n28 Tage");
   ics_ = befehl(befehle::icsText);
   ics_->add_flag("--ohne-ereignisse", ohneEreignisse_, "ohne die Ereignisse der Kampagne");
   ics_->add_flag("--ohne-feiertage", ohneFeiertage_, "ohne die Feiertage");
@@ -243,7 +245,7 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   } else if (kampagnenbefehl_->parsed()) {
     befehle::kampagne(lauf, worte_);
   } else if (weiter_->parsed()) {
-    befehle::weiter(lauf, worte_);
+    befehle::weiter(lauf, worte_, alleTage_);
   } else if (ics_->parsed() && (kalenderdatei_.gegeben() || keineKalenderdatei_)) {
     befehle::kalenderdatei(lauf, keineKalenderdatei_ ? std::nullopt : std::optional(kalenderdatei_.wert));
   } else if (ics_->parsed()) {

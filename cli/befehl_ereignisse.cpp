@@ -13,7 +13,6 @@
 #include "cli/befehle.hpp"
 #include "cli/blatt.hpp"
 #include "grammar/tag.hpp"
-#include "platform/steuerzeichen.hpp"
 
 namespace avdatum::befehle {
 
@@ -24,8 +23,11 @@ const Befehlstext ereignisseText{.name = "ereignisse",
                                      "Tag für Tag ab AB (ohne Angabe: ab dem Kampagnentag, ohne ihn ab heute) für\n"
                                      "TAGE Tage (-n, ohne Angabe 7) die Ereignisse der Kampagne, die Feiertage (*)\n"
                                      "und den Beginn einer Madaphase, je eine Zeile mit dem Tag davor und einem\n"
-                                     "Tabulator, wie calendar(1) sie schreibt; Tage ohne sie fehlen. Mit --json je\n"
-                                     "aufgeführtem Tag ein Objekt. AB ist ein TAG, wie ihn avdatum --help beschreibt.\n"
+                                     "Tabulator, wie calendar(1) sie schreibt; Tage ohne sie fehlen. Im Text eines\n"
+                                     "Ereignisses steht ein Tabulator als \\t, ein Zeilenende als \\n oder \\r, ein\n"
+                                     "Backslash als \\\\ (so auch in %V von --format). Mit --json je aufgeführtem Tag\n"
+                                     "ein Objekt, der Text, wie er ist. AB ist ein TAG, wie ihn avdatum --help\n"
+                                     "beschreibt.\n"
                                      "\n"
                                      "Beispiele:\n"
                                      "  avdatum ereignisse\n"
@@ -44,7 +46,7 @@ void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const c
                  calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, lauf.zaehlung()});
   const std::string_view davor(datum.data(), datum.size());
   for (const campaign::Vorkommen& v : vorkommen) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, platform::Sichtbar{v.text});
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, Feldtext{v.text});
     lauf.beantwortet();
   }
   for (const std::string_view feiertag : tag.feiertage) {
@@ -56,6 +58,12 @@ void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const c
 }
 
 }  // namespace
+
+void ereigniszeile(Lauf& lauf, const campaign::Vorkommen& vorkommen) {
+  fmt::format_to(fmt::appender(lauf.puffer()), FMT_COMPILE("{}\t{}\n"), campaign::Kurztag{vorkommen.tag},
+                 Feldtext{vorkommen.text});
+  lauf.beantwortet();
+}
 
 void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
   tageweise(lauf, von, bis, true, [&lauf](calendar::Kalendertag tag, std::span<const campaign::Vorkommen> amTag) {

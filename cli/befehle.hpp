@@ -71,9 +71,10 @@ extern const Befehlstext kampagneText;
 void kampagne(Lauf& lauf, const Worte& worte);
 
 // The campaign's day moved on (or back) by the words' number of days, and what fell on the
-// days passed.
+// days passed: as the agenda lists them, or over more than a few weeks (unless alle) the
+// one-off entries and a count for each text of the repeating ones.
 extern const Befehlstext weiterText;
-void weiter(Lauf& lauf, const Worte& worte);
+void weiter(Lauf& lauf, const Worte& worte, bool alle);
 
 // A year (none: the campaign's, else this one) or the days from one day to another as
 // iCalendar, for the players' calendar programs.
@@ -104,6 +105,9 @@ void tageweise(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis,
 // holidays and the moon phase that begins on it, with --json a day object for each day
 // listed; days with none of them are left out.
 void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis);
+
+// An entry's line of the agenda: its day, a tab and its text (a Feldtext).
+void ereigniszeile(Lauf& lauf, const campaign::Vorkommen& vorkommen);
 
 // Two days, as spanne and ics take them: "A B", or "A bis B" where a day has several
 // words. The faults are reported to the run, naming the command; none then.

@@ -61,6 +61,9 @@ enum class Fehlerart : std::uint8_t {
   keinTermin,           // wort, zweites: the span's first and last day; zahl: its days a calendar takes
   ereignisMehrdeutig,   // wort: the beginning; namen: the events' texts it begins
   keinEreignis,         // wort: the words after "ereignis", with which no event's text begins
+  sucheMehrdeutig,      // wort: the words of nächste; namen: what they meet, arten: the kind of each
+  nichtsGesucht,        // wort: the words of nächste, which meet nothing; namen: the name meant, if any
+  keinEreignis,         // wort: the words after "ereignis", which begin no word of an event's text
   eintragMehrdeutig,    // wort: the text ereignis weg was given; namen: the lines it names, as listed
   keinEintragZu,        // wort: the text ereignis weg was given, which names no entry
   abgelehnt,            // zahl: the line the user, asked, did not agree to change
@@ -69,6 +72,9 @@ enum class Fehlerart : std::uint8_t {
   // A change was made, its answer lost; exit status 4.
   antwortVerloren,  // zahl: the errno of the write
 };
+
+// The kinds of what nächste looks for, as a message names them.
+enum class Suchart : std::uint8_t { madaphase, feiertage, feiertag, wochentag, ereignis };
 
 struct Fehler {
   explicit Fehler(Fehlerart a, std::string w = {}, std::string z = {})
@@ -86,6 +92,7 @@ struct Fehler {
   std::string befehl;
   std::string_view erwartet;
   std::vector<std::string> namen;
+  std::vector<Suchart> arten;  // beside namen, where a search's candidates are named
   long zahl = 0;
   std::optional<campaign::Fehlschlag> ursache;
 };

@@ -10,6 +10,7 @@
 #include "calendar/zaehlung.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
+#include "cli/ausgabe.hpp"
 
 namespace avdatum {
 
@@ -104,7 +105,7 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, c
         break;
       case 'V':
         for (std::size_t i = 0; i < ereignisse.size(); ++i) {
-          fmt::format_to(aus, FMT_COMPILE("{}{}"), i == 0 ? "" : ", ", platform::Sichtbar{ereignisse[i]});
+          fmt::format_to(aus, FMT_COMPILE("{}{}"), i == 0 ? "" : feldtrenner, Feldtext{ereignisse[i]});
         }
         break;
       case '1':

@@ -30,7 +30,7 @@ inline constexpr std::array<Platzhalter, 20> platzhalter{{
     {'O', "Jahr der Zählung Horas"},
     {'J', "Jahr nach Jurgas Landung"},
     {'F', "Feiertag"},
-    {'V', "Ereignisse der Kampagne"},
+    {'V', "Ereignisse, durch Tabulator getrennt"},
     {'M', "Madaphase"},
     {'1', "Name im Siebenerzyklus"},
     {'2', "Name im Sechserzyklus"},

@@ -48,6 +48,8 @@ class Lauf {
 
   [[nodiscard]] const grammar::Umgebung& umgebung() const { return umgebung_; }
   [[nodiscard]] bool json() const { return wahl_.json; }
+  // True where --format writes each day as one line.
+  [[nodiscard]] bool formatiert() const { return wahl_.format.has_value(); }
   [[nodiscard]] const Blattumgebung& blatt() const { return wahl_.blatt; }
   [[nodiscard]] std::optional<calendar::Zaehlung> zaehlung() const { return wahl_.zaehlung; }
 

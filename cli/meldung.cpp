@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/tabellen.hpp"
 #include "cli/fehler.hpp"
 #include "grammar/worte.hpp"
 #include "platform/datum.hpp"
@@ -35,7 +36,53 @@ std::string keineTageMehr(const Fehler& f) {
   const std::string ende =
       fmt::format("Bis zum Ende des Kalenders ({} nach Bosparans Fall) gibt es", platform::groesstesJahr);
   return f.zahl == 0 ? fmt::format("{} keinen solchen Tag mehr.", ende)
-                     : fmt::format("{} nur {} solche Tage.", ende, f.zahl);
+                     : fmt::format("{} nur {}.", ende, grammar::worte::mitZahl(f.zahl, "solchen Tag", "solche Tage"));
+}
+
+// A kind of what nächste looks for, as a message names it after the name.
+std::string_view suchartWort(Suchart art) {
+  switch (art) {
+    case Suchart::madaphase:
+      return "Madaphase";
+    case Suchart::feiertage:
+      return "irgendein Feiertag";
+    case Suchart::feiertag:
+      return "Feiertag";
+    case Suchart::wochentag:
+      return "Wochentag";
+    case Suchart::ereignis:
+      return "Ereignis";
+  }
+  return {};
+}
+
+std::string sucheMehrdeutig(const Fehler& f) {
+  std::vector<std::string> namen;
+  for (std::size_t i = 0; i < f.namen.size(); ++i) {
+    // An event's text from the campaign file, shown as every view shows it.
+    namen.push_back(fmt::format("{} ({})", platform::sichtbar(f.namen[i]), suchartWort(f.arten.at(i))));
+  }
+  std::string meldung = fmt::format("'{}' passt auf {}.", zitat(f.wort), aufgezaehlt(namen));
+  // Events beside the calendar's names: "ereignis" before the words leaves the latter out.
+  const auto ereignisse = std::ranges::count(f.arten, Suchart::ereignis);
+  if (ereignisse > 0 && ereignisse < std::ssize(f.arten)) {
+    meldung += fmt::format(" avdatum nächste ereignis {} sucht nur unter den Ereignissen.", zitat(f.wort));
+  }
+  return meldung;
+}
+
+std::string nichtsGesucht(const Fehler& f) {
+  const std::string anfang = fmt::format(
+      "'{}' ist keine Madaphase, kein Feiertag und kein Wochentag, und kein Ereignis der Kampagne hat ein Wort, das so "
+      "beginnt",
+      zitat(f.wort));
+  if (!f.namen.empty()) {
+    return fmt::format("{}; gemeint ist wohl {}.", anfang, platform::sichtbar(f.namen.front()));
+  }
+  return fmt::format(
+      "{}. Gesucht werden können: {}, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest, ein Wochentag wie "
+      "Windstag, ereignis (irgendein Ereignis) oder ein Ereignis mit dem Anfang eines Wortes seines Textes.",
+      anfang, fmt::join(calendar::madaphasen, ", "));
 }
 
 }  // namespace
@@ -49,6 +96,8 @@ Ausgang ausgangVon(Fehlerart art) {
     case Fehlerart::keinKampagnentag:
     case Fehlerart::keinTermin:
     case Fehlerart::ereignisMehrdeutig:
+    case Fehlerart::sucheMehrdeutig:
+    case Fehlerart::nichtsGesucht:
     case Fehlerart::keinEreignis:
     case Fehlerart::eintragMehrdeutig:
     case Fehlerart::keinEintragZu:
@@ -223,8 +272,13 @@ std::string meldung(const Fehler& f) {
                              [](const std::string& text) { return platform::sichtbar(text); });
       return fmt::format("'{}' passt auf die Ereignisse {}.", zitat(f.wort), aufgezaehlt(texte));
     }
+    case Fehlerart::sucheMehrdeutig:
+      return sucheMehrdeutig(f);
+    case Fehlerart::nichtsGesucht:
+      return nichtsGesucht(f);
     case Fehlerart::keinEreignis:
-      return fmt::format("Kein Ereignis der Kampagne beginnt mit '{}', und es ist auch kein Tag.", zitat(f.wort));
+      return fmt::format("Kein Wort im Text eines Ereignisses der Kampagne beginnt mit '{}', und es ist auch kein Tag.",
+                         zitat(f.wort));
   }
   return {};
 }

@@ -1,15 +1,11 @@
 #include "grammar/suche.hpp"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "calendar/tabellen.hpp"
 #include "grammar/namen.hpp"
-#include "grammar/tag_teile.hpp"
 #include "grammar/worte.hpp"
 
 namespace grammar {
@@ -44,53 +40,56 @@ const worte::Namenstafel<Wunsch>& wunschnamen() {
 
 }  // namespace
 
-Gelesen<Wunsch> wunschLesen(std::string_view was) {
-  const auto& namen = wunschnamen();
-  worte::Wahl<Wunsch> wahl = worte::waehlen<Wunsch>(was, namen);
-  if (wahl.wert) {
-    return *wahl.wert;
+namespace {
+
+// A letter or digit of a word: ASCII ones and every byte of a letter beyond ASCII.
+bool imWort(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80U || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+}  // namespace
+
+Treffer treffer(std::string_view gesucht, std::string_view name) {
+  if (gesucht.empty()) {
+    return Treffer::keiner;
   }
-  if (wahl.kandidaten.size() > 1) {
-    Fehler fehler = fehlerVon(Fehlerart::suchwortMehrdeutig, was);
-    fehler.namen = std::move(wahl.kandidaten);
-    return fehler;
+  const std::string gefaltet = worte::gefaltet(name);
+  if (gefaltet == gesucht) {
+    return Treffer::ganz;
   }
-  Fehler fehler = fehlerVon(Fehlerart::suchwortUnbekannt, was);
-  fehler.unter = Namensliste::wuensche;
-  return fehler;
+  const bool kurz = worte::zeichenzahl(gesucht) < worte::kuerzesterAnfang;
+  const std::string_view text = gefaltet;
+  for (std::size_t i = text.find(gesucht); i != std::string_view::npos; i = text.find(gesucht, i + 1)) {
+    const bool amWortanfang = i == 0 || !imWort(text[i - 1]) || !imWort(gesucht.front());
+    const std::size_t ende = i + gesucht.size();
+    const bool amWortende = ende == text.size() || !imWort(text[ende]) || !imWort(gesucht.back());
+    if (amWortanfang && (!kurz || amWortende)) {
+      return Treffer::anfang;
+    }
+  }
+  return Treffer::keiner;
+}
+
+std::vector<Wunschkandidat> wunschkandidaten(std::string_view gesucht) {
+  std::vector<Wunschkandidat> kandidaten;
+  for (const worte::Name<Wunsch>& name : wunschnamen().alle()) {
+    const Treffer t = treffer(gesucht, name.text);
+    if (t == Treffer::keiner) {
+      continue;
+    }
+    const auto schon = std::ranges::find(kandidaten, name.wert, &Wunschkandidat::wunsch);
+    if (schon == kandidaten.end()) {
+      kandidaten.push_back({name.wert, name.text, t});
+    } else if (t == Treffer::ganz && schon->treffer != Treffer::ganz) {
+      *schon = {name.wert, name.text, t};
+    }
+  }
+  return kandidaten;
 }
 
 std::optional<std::string_view> aehnlicherWunsch(std::string_view wort) {
   return worte::aehnlicherName(wort, wunschnamen());
-}
-
-Gelesen<Suche> sucheLesen(std::span<const std::string_view> woerter, const Umgebung& umgebung) {
-  // The most leading words that name a wish; where none do, the fault of the longest
-  // ambiguous beginning, else of the first word.
-  std::optional<Fehler> mehrdeutig;
-  for (std::size_t anzahl = woerter.size(); anzahl > 0; --anzahl) {
-    std::string platz;
-    const Gelesen<Wunsch> was = wunschLesen(teile::verbunden(woerter.first(anzahl), platz));
-    if (!was.ok()) {
-      if (!mehrdeutig && was.fehler().art == Fehlerart::suchwortMehrdeutig) {
-        mehrdeutig = was.fehler();
-      }
-      continue;
-    }
-    const auto rest = woerter.subspan(anzahl);
-    if (rest.empty()) {
-      return Suche{*was, std::nullopt};
-    }
-    const Gelesen<Tag> ab = tagLesen(rest, umgebung);
-    if (!ab.ok()) {
-      return ab.fehler();
-    }
-    return Suche{*was, *ab};
-  }
-  if (mehrdeutig) {
-    return *mehrdeutig;
-  }
-  return wunschLesen(woerter.empty() ? std::string_view() : woerter.front()).fehler();
 }
 
 bool passt(const Wunsch& wunsch, const calendar::Kalendertag& tag) {

@@ -48,6 +48,37 @@ bool gleicheBytesOhneGross(std::string_view a, std::string_view b, std::size_t l
   return true;
 }
 
+std::string gefaltet(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size() + text.size() / 4);
+  text = platform::ohneRaender(text);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (platform::istLeerzeichen(c)) {
+      if (!aus.empty() && aus.back() != ' ') {
+        aus += ' ';
+      }
+      continue;
+    }
+    // Ä Ö Ü ä ö ü ß are 0xC3 followed by 0x84 0x96 0x9C 0xA4 0xB6 0xBC 0x9F.
+    if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < text.size()) {
+      const auto zweites = static_cast<unsigned char>(text[i + 1]) | 0x20U;
+      const std::string_view ersatz = zweites == 0xA4         ? "ae"
+                                      : zweites == 0xB6       ? "oe"
+                                      : zweites == 0xBC       ? "ue"
+                                      : text[i + 1] == '\x9F' ? "ss"
+                                                              : std::string_view();
+      if (!ersatz.empty()) {
+        aus += ersatz;
+        ++i;
+        continue;
+      }
+    }
+    aus += static_cast<char>(kleinesByte(text, i));
+  }
+  return aus;
+}
+
 // The optimal string alignment distance, row by row. No row's least value is below the
 // last row's, so once a row exceeds `hoechstens` the distance does too: a search for a near
 // name stops there, which spares it the whole table for every name far from the word.
@@ -131,6 +162,10 @@ std::string zitat(std::string_view text) {
     }
   }
   return ergebnis;
+}
+
+std::string mitZahl(long zahl, std::string_view einzahl, std::string_view mehrzahl) {
+  return fmt::format("{} {}", zahl, zahl == 1 ? einzahl : mehrzahl);
 }
 
 std::string aufzaehlung(std::span<const std::string_view> namen) {

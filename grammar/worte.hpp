@@ -37,6 +37,11 @@ inline bool gleichOhneGross(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ersteBytesVielleichtGleich(a, b) && gleicheBytesOhneGross(a, b, a.size());
 }
 
+// The text as a search compares it: lower-cased as above, the umlauts and ß written out as
+// ae, oe, ue and ss (so that "Zwergenbraeu" finds "Zwergenbräu"), each run of blanks one
+// blank, without blanks around it.
+std::string gefaltet(std::string_view text);
+
 // True when the text begins with the prefix, lower-cased as above.
 inline bool beginntOhneGross(std::string_view text, std::string_view anfang) {
   return anfang.size() <= text.size() && ersteBytesVielleichtGleich(text, anfang) &&
@@ -179,6 +184,9 @@ std::optional<std::string_view> aehnlicherName(std::string_view wort, const Name
 // A text as a message quotes it: a control character (but the tab) as "?", so that a
 // message stays one line of plain text, and a long text cut to its first 60 letters and "…".
 std::string zitat(std::string_view text);
+
+// A number and its noun, the singular for 1: "1 Zeile", "3 Zeilen", "1 solchen Tag".
+std::string mitZahl(long zahl, std::string_view einzahl, std::string_view mehrzahl);
 
 // "A", "A und B", "A, B und C".
 std::string aufzaehlung(std::span<const std::string_view> namen);

@@ -170,7 +170,8 @@ TEST(Vorkommen, TageOhneIrdischesDatumUndDieEnden) {
 }
 
 // Several entries on one day come in file order, each with its line; the next day can be
-// asked for entries whose text begins with given words.
+// asked for the entries of a text (folded), and a search's words meet texts by any
+// beginning of any of their words.
 TEST(Vorkommen, DateireihenfolgeUndTextanfang) {
   const campaign::Kampagne k = kampagne(
       "# Gareth\n"
@@ -185,17 +186,27 @@ TEST(Vorkommen, DateireihenfolgeUndTextanfang) {
   EXPECT_EQ(amTag[1], (campaign::Vorkommen{fuenfzehnter, 4, "Soldaten ziehen aus"}));
   EXPECT_EQ(amTag[2].zeile, 5);
 
-  const std::vector<campaign::Vorkommen> sold = campaign::naechste(k, fuenfzehnter, "sold DER");
+  const std::vector<campaign::Vorkommen> sold = campaign::naechste(k, fuenfzehnter, "sold DER  garde");
   ASSERT_EQ(sold.size(), 1U);
   EXPECT_EQ(sold.front().tag, tag("15. Rondra 1040"));
-  EXPECT_EQ(campaign::naechste(k, fuenfzehnter - 1, "Soldaten").size(), 1U);
+  EXPECT_EQ(campaign::naechste(k, fuenfzehnter - 1, "Soldaten ziehen aus").size(), 1U);
   EXPECT_EQ(campaign::naechste(k, fuenfzehnter - 1).size(), 3U);
-  EXPECT_TRUE(campaign::naechste(k, fuenfzehnter, "Soldaten").empty());
-  EXPECT_TRUE(campaign::naechste(k, fuenfzehnter, "Sol").empty());
+  EXPECT_TRUE(campaign::naechste(k, fuenfzehnter, "Soldaten ziehen aus").empty());
+  EXPECT_TRUE(campaign::naechste(k, fuenfzehnter - 1, "Sold").empty());  // a text, not a beginning
+
+  using Treffer = std::vector<campaign::Texttreffer>;
+  using enum grammar::Treffer;
+  EXPECT_EQ(campaign::texteZu(k, "SOL"),
+            (Treffer{{"Sold der Garde", anfang}, {"Soldaten ziehen aus", anfang}, {"Sold-Fest", anfang}}));
+  EXPECT_EQ(campaign::texteZu(k, "fest"), (Treffer{{"Sold-Fest", anfang}}));
+  EXPECT_EQ(campaign::texteZu(k, "garde"), (Treffer{{"Sold der Garde", anfang}}));
+  EXPECT_EQ(campaign::texteZu(k, "sold der garde"), (Treffer{{"Sold der Garde", ganz}}));
+  EXPECT_TRUE(campaign::texteZu(k, "arde").empty());
+  EXPECT_TRUE(campaign::texteZu(k, "").empty());
 }
 
 // Days asked one by one in any order, backwards across years' ends, get the texts the walk
-// through the span gives them, in file order; a beginning stands for each distinct text once.
+// through the span gives them, in file order; a text that stands twice is met once.
 TEST(Vorkommen, TagesverzeichnisInJederReihenfolge) {
   const campaign::Kampagne k = kampagne(
       "28. Rahja 1040 BF: Einmal\n"
@@ -225,11 +236,7 @@ TEST(Vorkommen, TagesverzeichnisInJederReihenfolge) {
   verzeichnis.texte(calendar::letzterTag + 1, texte);
   EXPECT_TRUE(texte.empty());
 
-  EXPECT_EQ(campaign::texteMitAnfang(k, "SOLD"), (std::vector<std::string_view>{"Sold"}));
-  EXPECT_EQ(campaign::texteMitAnfang(k, ""),
-            (std::vector<std::string_view>{"Einmal", "Sold", "Tsatag", "Wache", "Turnier", "Werwolfnacht", "Bote",
-                                           "Heiligabend"}));
-  EXPECT_TRUE(campaign::texteMitAnfang(k, "Sol").empty());
+  EXPECT_EQ(campaign::texteZu(k, "SOLD"), (std::vector<campaign::Texttreffer>{{"Sold", grammar::Treffer::ganz}}));
 }
 
 // The index of days answers as the rule does, for every kind with every value it may take

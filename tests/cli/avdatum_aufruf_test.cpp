@@ -308,6 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"naechste", "Reinigungsfest", "24.12.2010"},
              "",
              0,
+             "Gesucht:      Reinigungsfest (Feiertag)\n"
+             "\n"
              "Aventurisch:  Markttag, 30. Rahja 1033 nach Bosparans Fall\n"
              "Feiertag:     Reinigungsfest\n"
              "Zyklen:       (Horas, Marbo, Marbo, Rad)\n"
@@ -319,17 +321,19 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              1,
              "",
-             "avdatum: 'Tag des' passt auf Tag des Schwurs, Tag des Wassers, Tag des Hl. Gilborn, Tag des großen "
-             "Schlafes, Tag des Phex, Tag des Feuers und Tag des Aufbruchs.\n"},
+             "avdatum: 'Tag des' passt auf Tag des Schwurs (Feiertag), Tag des Wassers (Feiertag), Tag des Hl. Gilborn "
+             "(Feiertag), Tag des großen Schlafes (Feiertag), Tag des Phex (Feiertag), Tag des Feuers (Feiertag) und "
+             "Tag des Aufbruchs (Feiertag).\n"},
         Fall{"NaechsteUnbekannt",
              "C",
              {"naechste", "Sonntag"},
              "",
              1,
              "",
-             "avdatum: 'Sonntag' ist keine Madaphase, kein Feiertag und kein Wochentag. Gesucht werden können: Tote "
-             "Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein Wochentag wie "
-             "Windstag.\n"},
+             "avdatum: 'Sonntag' ist keine Madaphase, kein Feiertag und kein Wochentag, und kein Ereignis der Kampagne "
+             "hat ein Wort, das so beginnt. Gesucht werden können: Tote Mada, Kelch, Rad, Helm, vollmond, neumond, "
+             "feiertag, ein Feiertag wie Praiosfest, ein Wochentag wie Windstag, ereignis (irgendein Ereignis) oder "
+             "ein Ereignis mit dem Anfang eines Wortes seines Textes.\n"},
         // earthly days between earthly dates, Aventurian days otherwise
         Fall{"SpanneIrdisch", "C", {"spanne", "30.12.2008", "01.01.2009"}, "", 0, "2\n", ""},
         Fall{"SpanneIrdischSchaltjahr", "C", {"spanne", "2008-01-01", "2009-01-01"}, "", 0, "366\n", ""},
@@ -551,23 +555,30 @@ INSTANTIATE_TEST_SUITE_P(
              "2011-01-09\n",
              ""},
         // ambiguous beginnings are refused with what they fit; unknown names with the right ones
-        Fall{"NaechsteTote", "C", {"nächste", "Tote"}, "", 1, "", meldung("'Tote' passt auf Tote Mada und Totenfest.")},
+        Fall{"NaechsteTote",
+             "C",
+             {"nächste", "Tote"},
+             "",
+             1,
+             "",
+             meldung("'Tote' passt auf Tote Mada (Madaphase) und Totenfest (Feiertag).")},
         Fall{"NaechstePraios",
              "C",
              {"nächste", "Praios"},
              "",
              1,
              "",
-             meldung("'Praios' passt auf Praiosfest und Praiostag.")},
+             meldung("'Praios' passt auf Praiosfest (Feiertag) und Praiostag (Wochentag).")},
         Fall{"UnbekannterFeiertag",
              "C",
              {"nächste", "Drachenfest"},
              "",
              1,
              "",
-             meldung("'Drachenfest' ist keine Madaphase, kein Feiertag und kein Wochentag. Gesucht werden können: "
-                     "Tote Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein "
-                     "Wochentag wie Windstag.")},
+             meldung("'Drachenfest' ist keine Madaphase, kein Feiertag und kein Wochentag, und kein Ereignis der "
+                     "Kampagne hat ein Wort, das so beginnt. Gesucht werden können: Tote Mada, Kelch, Rad, Helm, "
+                     "vollmond, neumond, feiertag, ein Feiertag wie Praiosfest, ein Wochentag wie Windstag, ereignis "
+                     "(irgendein Ereignis) oder ein Ereignis mit dem Anfang eines Wortes seines Textes.")},
         Fall{"UnbekannterMonat",
              "C",
              {"1.", "Rahjo", "1033"},

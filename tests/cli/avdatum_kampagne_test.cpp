@@ -2,6 +2,7 @@
 // changes, the events in every view; the built program run on a file in a temporary folder.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
              "5. Rondra 1040 BF\t<script>alert(1)</script>\n"
              "5. Rondra 1040 BF\t* Tag des Schwurs\n"
              "6. Rondra 1040 BF\tMarkt in Gareth\n"
-             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\von Hane\n"
+             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\\\von Hane\n"
              "6. Rondra 1040 BF\t* Nationalfeiertag\n"
              "7. Rondra 1040 BF\tMarkt und Turnier\n"
              "7. Rondra 1040 BF\t* Nationalfeiertag\n"
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"nächste", "ereignis", "-n", "2", "--format", "%d. %B %Y: %V"},
              0,
              "5. Rondra 1040: <script>alert(1)</script>\n"
-             "6. Rondra 1040: Markt in Gareth, Alrik, \"der Große\"; Sohn\\von Hane\n",
+             "6. Rondra 1040: Markt in Gareth\tAlrik, \"der Große\"; Sohn\\\\von Hane\n",
              "",
              std::nullopt},
         Fall{"NaechsterText",
@@ -196,25 +197,33 @@ INSTANTIATE_TEST_SUITE_P(
              {"nächste", "ereignis", "markt"},
              1,
              "",
-             meldung("'markt' passt auf die Ereignisse Markt in Gareth und Markt und Turnier."),
+             meldung("'markt' passt auf Markt in Gareth (Ereignis) und Markt und Turnier (Ereignis)."),
              std::nullopt},
-        // the words of a beginning, not its letters: "Alrik," is another word than "Alrik"
-        Fall{"NaechsterTextVorbei",
+        // any beginning of any word: "Alrik" begins "Alriks" and "Alrik," too
+        Fall{"NaechsterTextJedesWort",
              {"nächste", "ereignis", "Alrik"},
              1,
              "",
+             meldung("'Alrik' passt auf Alrik wird geboren (Ereignis), Alriks Tsatag (Ereignis) und Alrik, \"der "
+                     "Große\"; Sohn\\von Hane (Ereignis)."),
+             std::nullopt},
+        Fall{"NaechsterTextVorbei",
+             {"nächste", "ereignis", "geboren"},
+             1,
+             "Gesucht:      Alrik wird geboren (Ereignis)\n",
              meldung("Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es keinen solchen Tag mehr."),
              std::nullopt},
         Fall{"NaechsterTextUnbekannt",
              {"nächste", "ereignis", "Drachen"},
              1,
              "",
-             meldung("Kein Ereignis der Kampagne beginnt mit 'Drachen', und es ist auch kein Tag."),
+             meldung("Kein Wort im Text eines Ereignisses der Kampagne beginnt mit 'Drachen', und es ist auch kein "
+                     "Tag."),
              std::nullopt},
         Fall{"FormatSchreibtEreignisse",
              {"--format", "%V|", "6. Rondra 1040"},
              0,
-             "Markt in Gareth, Alrik, \"der Große\"; Sohn\\von Hane|\n",
+             "Markt in Gareth\tAlrik, \"der Große\"; Sohn\\\\von Hane|\n",
              "",
              std::nullopt},
         Fall{"TextNenntEreignisse",
@@ -493,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
              "5. Rondra 1040 BF\t<script>alert(1)</script>\n"
              "5. Rondra 1040 BF\t* Tag des Schwurs\n"
              "6. Rondra 1040 BF\tMarkt in Gareth\n"
-             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\von Hane\n"
+             "6. Rondra 1040 BF\tAlrik, \"der Große\"; Sohn\\\\von Hane\n"
              "6. Rondra 1040 BF\t* Nationalfeiertag\n",
              "",
              heldenMit(2, "Kampagnentag: 6. Rondra 1040 BF")},
@@ -786,11 +795,13 @@ TEST(Kampagne, KampagnentagBehaeltSeineZeichen) {
 // A text shared with players may hold what a terminal acts on: the escape that sets its
 // title (ESC ] … BEL), a NUL, DEL, CSI as a C1 character. Each is a "?" wherever a text
 // reaches a terminal, gone from the HTML, escaped in JSON; the tab, umlauts and the emoji
-// stay, and nothing after the NUL is lost.
+// stay, and nothing after the NUL is lost. Where the text is a field of a line (the agenda,
+// %V), its tab is written \t and cannot break the line's fields.
 constexpr std::string_view steuerText =
     "Markt \x1B]0;Titel\x07 am\0 Tor\x7F \xC2\x9B"
     "2J\tGrüße 🐉"sv;
 constexpr std::string_view steuerSichtbar = "Markt ?]0;Titel? am? Tor? ?2J\tGrüße 🐉";
+constexpr std::string_view steuerFeld = "Markt ?]0;Titel? am? Tor? ?2J\\tGrüße 🐉";
 constexpr std::string_view steuerOhne = "Markt ]0;Titel am Tor 2J\tGrüße 🐉";
 
 // The control characters in a text but line breaks and tabs, as C-escapes; empty for none.
@@ -813,6 +824,7 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
       ordner.datei("kampagne.txt", "Kampagnentag: 3. Rondra 1040 BF\n5. Rondra 1040 BF: " + std::string(steuerText) +
                                        "\n6. Rondra 1040 BF: Markt am Brunnen\n");
   const std::string sichtbar(steuerSichtbar);
+  const std::string feld(steuerFeld);
   struct Ansicht {
     std::vector<std::string> argumente;
     std::string eingabe;
@@ -821,29 +833,25 @@ TEST(Kampagne, SteuerzeichenSichtbarOderFort) {
     std::string fehler;  // standard error
   };
   const std::vector<Ansicht> ansichten{
-      {{"ereignisse", "-n", "3"},
-       "",
-       0,
-       "5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n",
-       ""},
+      {{"ereignisse", "-n", "3"}, "", 0, "5. Rondra 1040 BF\t" + feld + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
       {{"monat"}, "", 0, "\nEreignisse:\n  5.      " + sichtbar + "\n  6.      Markt am Brunnen\n", ""},
       {{"jahr"}, "", 0, "\nEreignisse:\n  5. Rondra: " + sichtbar + "\n  6. Rondra: Markt am Brunnen\n", ""},
       {{"5. Rondra 1040"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},
       {{"nächste", "ereignis"}, "", 0, "Irdisch:      04.02.2017\nEreignis:     " + sichtbar + "\n", ""},
       {{"-"}, "5. Rondra 1040\n", 0, "Ereignis:     " + sichtbar + "\n", ""},
-      {{"--format", "%V|", "-"}, "5. Rondra 1040\n6. Rondra 1040\n", 0, sichtbar + "|\nMarkt am Brunnen|\n", ""},
+      {{"--format", "%V|", "-"}, "5. Rondra 1040\n6. Rondra 1040\n", 0, feld + "|\nMarkt am Brunnen|\n", ""},
       {{"nächste", "ereignis", "Markt"},
        "",
        1,
        "",
-       meldung("'Markt' passt auf die Ereignisse " + sichtbar + " und Markt am Brunnen.")},
+       meldung("'Markt' passt auf " + sichtbar + " (Ereignis) und Markt am Brunnen (Ereignis).")},
       {{"jahr", "--html"},
        "",
        0,
        R"(<li class="ereignis"><span class="tage">5.</span> )" + std::string(steuerOhne) + "</li>",
        ""},
       // last: it moves the campaign's day
-      {{"weiter", "2"}, "", 0, ")\n5. Rondra 1040 BF\t" + sichtbar + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
+      {{"weiter", "2"}, "", 0, ")\n5. Rondra 1040 BF\t" + feld + "\n5. Rondra 1040 BF\t* Tag des Schwurs\n", ""},
   };
   for (const Ansicht& a : ansichten) {
     SCOPED_TRACE(a.argumente.front() + (a.argumente.size() > 1 ? " " + a.argumente[1] : ""));
@@ -909,6 +917,134 @@ TEST(Kampagne, VertippteZeilenNennenDenFalschenTeil) {
     EXPECT_EQ(befehl.status, 1) << tag;
     EXPECT_NE(befehl.fehler.find(wort), std::string::npos) << befehl.fehler;
   }
+}
+
+// nächste looks among the calendar's names and the entries alike: any beginning of any
+// word of either, folded; what meets more than one is named with its kind and asked about,
+// a whole name wins, "ereignis" looks among the entries alone; the first line of a text
+// answer says what was looked for.
+TEST(Kampagne, NaechsteUeberEintraegeUndNamen) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt",
+                                        "Kampagnentag: 3. Rondra 1040 BF\n"
+                                        "5. Efferd 1040 BF: Fischmarkt in Havena\n"
+                                        "Windstag: Markt in Gareth\n"
+                                        "12. Rondra 1040 BF: Zwergenbräu-Probe\n"
+                                        "1. Praios: Praiosfest-Wache\n");
+  struct Suche {
+    std::vector<std::string> argumente;
+    int status;
+    std::string aus;
+    std::string fehler;
+  };
+  const std::string nurEreignisse = " avdatum nächste ereignis {} sucht nur unter den Ereignissen.";
+  const std::vector<Suche> suchen{
+      {{"Fisch"},
+       1,
+       "",
+       meldung("'Fisch' passt auf Fischerfest und Prüfungsfest (Feiertag) und Fischmarkt in Havena (Ereignis)." +
+               fmt::format(fmt::runtime(nurEreignisse), "Fisch"))},
+      {{"Markt", "-n", "2"},
+       1,
+       "",
+       meldung("'Markt' passt auf Markttag (Wochentag) und Markt in Gareth (Ereignis)." +
+               fmt::format(fmt::runtime(nurEreignisse), "Markt"))},
+      {{"markt", "IN", "gareth", "-n", "2", "--format", "%d. %B %Y: %V"},
+       0,
+       "6. Rondra 1040: Markt in Gareth\n13. Rondra 1040: Markt in Gareth\n",
+       ""},
+      {{"ereignis", "Zwergenbräu", "--format", "%d. %B: %V"}, 0, "12. Rondra: Zwergenbräu-Probe\n", ""},
+      {{"zwergenbraeu", "--format", "%d. %B"}, 0, "12. Rondra\n", ""},
+      {{"Probe", "--format", "%d. %B"}, 0, "12. Rondra\n", ""},
+      {{"Fischm", "--format", "%d. %B"}, 0, "5. Efferd\n", ""},
+      {{"Havena"}, 0, "Gesucht:      Fischmarkt in Havena (Ereignis)\n\nAventurisch:  Erdtag, 5. Efferd 1040", ""},
+      // the holiday's whole name before the entry it begins
+      {{"praiosfest"}, 0, "Gesucht:      Praiosfest (Feiertag)\n\nAventurisch:  ", ""},
+      {{"vollmond", "-n", "2"}, 0, "Gesucht:      vollmond (Beginn der Madaphase)\n\nAventurisch:  ", ""},
+      {{"Markttag"}, 0, "Gesucht:      Markttag (Wochentag)\n\nAventurisch:  Markttag, 8. Rondra 1040", ""},
+      {{"ereignis"}, 0, "Gesucht:      irgendein Ereignis\n\nAventurisch:  Windstag, 6. Rondra 1040", ""},
+      {{"Praios"},
+       1,
+       "",
+       meldung("'Praios' passt auf Praiosfest (Feiertag), Praiostag (Wochentag) und Praiosfest-Wache (Ereignis)." +
+               fmt::format(fmt::runtime(nurEreignisse), "Praios"))},
+      {{"Hexe"},
+       1,
+       "",
+       meldung("'Hexe' ist keine Madaphase, kein Feiertag und kein Wochentag, und kein Ereignis der Kampagne hat ein "
+               "Wort, das so beginnt. Gesucht werden können: Tote Mada, Kelch, Rad, Helm, vollmond, neumond, feiertag, "
+               "ein Feiertag wie Praiosfest, ein Wochentag wie Windstag, ereignis (irgendein Ereignis) oder ein "
+               "Ereignis mit dem Anfang eines Wortes seines Textes.")},
+      {{"Havena", "-n", "2", "--format", "%d. %B"},
+       1,
+       "5. Efferd\n",
+       meldung("Bis zum Ende des Kalenders (9999 nach Bosparans Fall) gibt es nur 1 solchen Tag.")},
+      {{"ereignis", "Markttag"},
+       1,
+       "",
+       meldung("Kein Wort im Text eines Ereignisses der Kampagne beginnt mit 'Markttag', und es ist auch kein Tag.")},
+  };
+  for (const Suche& s : suchen) {
+    std::vector<std::string> argumente{"nächste"};
+    argumente.insert(argumente.end(), s.argumente.begin(), s.argumente.end());
+    SCOPED_TRACE(fmt::format("{}", fmt::join(argumente, " ")));
+    const starten::Ergebnis ergebnis = mitKampagne(pfad, argumente);
+    EXPECT_EQ(ergebnis.status, s.status);
+    EXPECT_TRUE(ergebnis.aus.starts_with(s.aus)) << ergebnis.aus;
+    EXPECT_EQ(ergebnis.fehler, s.fehler);
+  }
+}
+
+// weiter over more than 28 days sums up: the one-off entries (by their rule, whatever their
+// text) once each, in the agenda's form, then each repeating text with how often it fell,
+// as often as the whole agenda of those days (--alle) lists it. 28 days are listed whole;
+// JSON always lists every day.
+TEST(Kampagne, WeiterFasstZusammen) {
+  const Ordner ordner;
+  const std::string inhalt =
+      "Kampagnentag: 3. Rondra 1040 BF\n"
+      "Windstag: Markt in Gareth\n"
+      "5. Efferd 1040 BF: Fischmarkt in Havena\n"
+      "12. Rondra 1040 BF: Zwergenbräu-Probe\n"
+      "28. Rahja: Alriks Tsatag\n"
+      "20. Rondra 1040 BF: Markt in Gareth\n"
+      "Rad: Werwolfnacht\n";
+  const auto weiter = [&](const std::string& name, std::vector<std::string> argumente) {
+    return mitKampagne(ordner.datei(name, inhalt), std::move(argumente));
+  };
+  const starten::Ergebnis summe = weiter("summe.txt", {"weiter", "400"});
+  ASSERT_EQ(summe.status, 0) << summe.fehler;
+  EXPECT_EQ(summe.aus,
+            "Kampagnentag: Feuertag, 8. Efferd 1041 nach Bosparans Fall (400 Tage weiter)\n"
+            "12. Rondra 1040 BF\tZwergenbräu-Probe\n"
+            "20. Rondra 1040 BF\tMarkt in Gareth\n"
+            "5. Efferd 1040 BF\tFischmarkt in Havena\n"
+            "Markt in Gareth: 57 ×\n"
+            "Werwolfnacht: 14 ×\n"
+            "Alriks Tsatag: 1 ×\n");
+  const starten::Ergebnis alle = weiter("alle.txt", {"weiter", "400", "--alle"});
+  const auto zeilenMit = [&alle](std::string_view text) {
+    long zahl = 0;
+    for (std::size_t i = alle.aus.find(text); i != std::string::npos; i = alle.aus.find(text, i + 1)) {
+      ++zahl;
+    }
+    return zahl;
+  };
+  EXPECT_EQ(zeilenMit("\tWerwolfnacht\n"), 14);
+  EXPECT_EQ(zeilenMit("\tMarkt in Gareth\n"), 57 + 1);
+  EXPECT_EQ(zeilenMit("\tAlriks Tsatag\n"), 1);
+  EXPECT_NE(alle.aus.find("\t* "), std::string::npos);  // the holidays, which the summary leaves out
+  EXPECT_EQ(weiter("json_summe.txt", {"--json", "weiter", "400"}).aus,
+            weiter("json_alle.txt", {"--json", "weiter", "400", "--alle"}).aus);
+  // 28 days are the agenda, 29 the summary
+  EXPECT_NE(weiter("28.txt", {"weiter", "28"}).aus.find("\t* "), std::string::npos);
+  const starten::Ergebnis neunundzwanzig = weiter("29.txt", {"weiter", "29"});
+  EXPECT_EQ(neunundzwanzig.aus.find("\t* "), std::string::npos);
+  EXPECT_NE(neunundzwanzig.aus.find("Markt in Gareth: 4 ×\n"), std::string::npos) << neunundzwanzig.aus;
+  // back as forth
+  EXPECT_EQ(weiter("zurueck.txt", {"weiter", "-400"}).aus,
+            "Kampagnentag: Praiostag, 3. Tag des Namenlosen 1038 nach Bosparans Fall (400 Tage zurück)\n"
+            "Markt in Gareth: 57 ×\nWerwolfnacht: 14 ×\nAlriks Tsatag: 1 ×\n");
 }
 
 // A change that cannot be written says why, exits 1 and claims no success; the file is

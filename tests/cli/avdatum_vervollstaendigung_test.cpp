@@ -176,6 +176,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"ZaehlungAnfang", {"avdatum", "24.12.2010", "--zaehlung", "ho"}, {"horas"}}),
     [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
 
+// The campaign's entries, as the program being completed lists them from the --kampagne of
+// the command line: after nächste their texts and words (split at hyphens, without the signs
+// around them) beside the calendar's names; after ereignis weg and ändern the numbers of
+// their lines, each with its line where several fit, alone where one does.
+TEST(Vervollstaendigung, EintraegeDerKampagne) {
+  const starten::Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt",
+                                        "Kampagnentag: 3. Rondra 1040 BF\n"
+                                        "28. Rahja: Alriks Tsatag\n"
+                                        "Windstag: Markt in Gareth\n"
+                                        "12. Rondra 1040 BF: Zwergenbräu-Probe\n"
+                                        "6. Rondra: Alrik, \"der Große\"; Sohn\\von Hane\n");
+  const std::vector<std::string> davor{AVDATUM_PFAD, "--kampagne", pfad};
+  const auto mit = [&davor](std::vector<std::string> worte) {
+    worte.insert(worte.begin(), davor.begin(), davor.end());
+    return antworten(worte);
+  };
+  EXPECT_EQ(mit({"nächste", "Zw"}), (Namen{"Zwergenbräu", "Zwergenbräu-Probe"}));
+  EXPECT_EQ(mit({"nächste", "pro"}), (Namen{"Probe"}));
+  EXPECT_EQ(mit({"nächste", "Gro"}), (Namen{"Große"}));
+  EXPECT_EQ(mit({"nächste", "Alriks", "Ts"}), (Namen{"Tsatag"}));
+  EXPECT_EQ(mit({"nächste", "Mark"}), (Namen{"Markt", "Markt in Gareth", "Markttag"}));
+  EXPECT_EQ(mit({"ereignis", "weg", ""}),
+            (Namen{"2  28. Rahja: Alriks Tsatag", "3  Windstag: Markt in Gareth",
+                   "4  12. Rondra 1040 BF: Zwergenbräu-Probe", "5  6. Rondra: Alrik, \"der Große\"; Sohn\\von Hane"}));
+  EXPECT_EQ(mit({"ereignis", "ändern", "3"}), (Namen{"3"}));
+  EXPECT_EQ(mit({"ereignis", "neu", ""}), Namen{});
+  // without a program to ask, the calendar's names alone
+  EXPECT_EQ(antworten({"avdatum", "--kampagne", pfad, "nächste", "Zw"}), Namen{});
+}
+
 // The campaign file is a path: the files and folders that begin as typed.
 TEST(Vervollstaendigung, KampagnendateiIstEinPfad) {
   const std::string ordner = testing::TempDir() + "avdatum_vervollstaendigung_" + std::to_string(getpid());

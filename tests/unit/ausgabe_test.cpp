@@ -363,3 +363,20 @@ TEST(Json, ZweiIrdischeDaten) {
 }
 
 }  // namespace
+
+namespace {
+
+// An event's text as a field: what would break a line of fields (a tab, a line end) is
+// written with a backslash, a backslash too so that none of them can be mistaken for a
+// text's own; other control characters as "?", the rest as it is.
+TEST(Feldtext, BrichtKeineZeile) {
+  const auto feld = [](std::string_view text) { return fmt::format("{}", avdatum::Feldtext{text}); };
+  EXPECT_EQ(feld("Markt in Gareth"), "Markt in Gareth");
+  EXPECT_EQ(feld("a\tb"), R"(a\tb)");
+  EXPECT_EQ(feld("a\\tb"), R"(a\\tb)");
+  EXPECT_EQ(feld("Zeile\nzwei\r"), R"(Zeile\nzwei\r)");
+  EXPECT_EQ(feld("\x1B]0;Titel\x07 Grüße\\"), R"(?]0;Titel? Grüße\\)");
+  EXPECT_EQ(feld(""), "");
+}
+
+}  // namespace

@@ -8,10 +8,12 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grammar/suche.hpp"
 #include "grammar/tag.hpp"
+#include "grammar/worte.hpp"
 #include "grammar/zeitraum.hpp"
 #include "hilfen.hpp"
 
@@ -43,54 +45,57 @@ TEST(Namen, MonateWochentagePhasen) {
   EXPECT_FALSE(grammar::wochentagAusName("Wa").ok());  // two letters are no beginning
 }
 
-struct Wunschfall {
-  std::string_view was;
-  std::optional<grammar::Wunsch> wunsch;
-  std::string fehler;
+struct Trefferfall {
+  std::string_view gesucht;
+  std::string_view name;
+  grammar::Treffer treffer;
 };
 
-void PrintTo(const Wunschfall& f, std::ostream* os) { *os << '"' << f.was << '"'; }
+void PrintTo(const Trefferfall& f, std::ostream* os) { *os << '"' << f.gesucht << "\" in \"" << f.name << '"'; }
 
-class Wunsch : public testing::TestWithParam<Wunschfall> {};
+class Treffer : public testing::TestWithParam<Trefferfall> {};
 
-// A full name always wins; an ambiguous beginning is refused with what it fits; an unknown
-// word names the nearest name or what may be looked for.
-TEST_P(Wunsch, NameAnfangOderFehler) {
+// The words meet a name wholly, or at the beginning of one of its words (after a blank, a
+// hyphen or another sign), folded; a beginning under three letters only where it ends a word.
+TEST_P(Treffer, GanzAnfangOderKeiner) {
   const auto& fall = GetParam();
-  const grammar::Gelesen<grammar::Wunsch> gelesen = grammar::wunschLesen(fall.was);
-  EXPECT_EQ(gelesen.ok() ? std::optional(*gelesen) : std::nullopt, fall.wunsch);
-  EXPECT_EQ(meldung(gelesen), fall.fehler);
+  EXPECT_EQ(grammar::treffer(grammar::worte::gefaltet(fall.gesucht), fall.name), fall.treffer);
 }
 
+using enum grammar::Treffer;
 INSTANTIATE_TEST_SUITE_P(
-    Namen, Wunsch,
+    Namen, Treffer,
     testing::Values(
-        Wunschfall{"Rad", grammar::Phase{2}, ""}, Wunschfall{"VOLLMOND", grammar::Phase{2}, ""},
-        Wunschfall{"neumond", grammar::Phase{0}, ""}, Wunschfall{"Tote Mada", grammar::Phase{0}, ""},
-        Wunschfall{"Totenfest", grammar::Feiertagsname{"Totenfest"}, ""},
-        Wunschfall{"Tote", std::nullopt, "'Tote' passt auf Tote Mada und Totenfest."},
-        Wunschfall{"Praios", std::nullopt, "'Praios' passt auf Praiosfest und Praiostag."},
-        Wunschfall{"praiosf", grammar::Feiertagsname{"Praiosfest"}, ""},
-        Wunschfall{"feiertag", grammar::IrgendeinFeiertag{}, ""},
-        Wunschfall{"Fest der eingebrachten Früchte", grammar::Feiertagsname{"Fest der eingebrachten Früchte"}, ""},
-        Wunschfall{"Windstag", grammar::Wochentag{6}, ""}, Wunschfall{"wind", grammar::Wochentag{6}, ""},
-        Wunschfall{"Kelsch", std::nullopt,
-                   "'Kelsch' ist keine Madaphase, kein Feiertag und kein Wochentag; gemeint ist wohl Kelch."},
-        Wunschfall{"Xyzzy", std::nullopt,
-                   "'Xyzzy' ist keine Madaphase, kein Feiertag und kein Wochentag. Gesucht werden können: Tote Mada, "
-                   "Kelch, Rad, Helm, vollmond, neumond, feiertag, ein Feiertag wie Praiosfest oder ein Wochentag wie "
-                   "Windstag."}));
+        Trefferfall{"markt in  GARETH", "Markt in Gareth", ganz}, Trefferfall{"Markt", "Markt in Gareth", anfang},
+        Trefferfall{"gar", "Markt in Gareth", anfang}, Trefferfall{"in", "Markt in Gareth", anfang},
+        Trefferfall{"i", "Markt in Gareth", keiner}, Trefferfall{"arkt", "Markt in Gareth", keiner},
+        Trefferfall{"Fisch", "Fischmarkt in Havena", anfang}, Trefferfall{"Zwergenbräu", "Zwergenbräu-Probe", anfang},
+        Trefferfall{"probe", "Zwergenbräu-Probe", anfang}, Trefferfall{"zwergenbraeu-probe", "Zwergenbräu-Probe", ganz},
+        Trefferfall{"Gluecks", "Glückstag", anfang}, Trefferfall{"GROSSEN", "Tag des großen Schlafes", anfang},
+        Trefferfall{"Hexe", "Hexennacht (Vollmond)", anfang}, Trefferfall{"voll", "Hexennacht (Vollmond)", anfang},
+        Trefferfall{"Alriks 7", "Alriks 7. Tsatag", anfang}, Trefferfall{"", "Markt", keiner}));
 
-TEST(Suche, WasUndAb) {
-  const std::vector<std::string_view> worte{"Tote", "Mada", "24.12.2010"};
-  const grammar::Gelesen<grammar::Suche> suche = grammar::sucheLesen(worte, deutsch);
-  ASSERT_TRUE(suche.ok()) << meldung(suche);
-  EXPECT_EQ(suche->was, grammar::Wunsch{grammar::Phase{0}});
-  EXPECT_EQ(suche->ab->irdisch, datum(2010, 12, 24));
-  const std::vector<std::string_view> mehrdeutig{"Tote", "24.12.2010"};
-  EXPECT_EQ(meldung(grammar::sucheLesen(mehrdeutig, deutsch)), "'Tote' passt auf Tote Mada und Totenfest.");
-  const std::vector<std::string_view> falscherTag{"Rad", "32.12.2010"};
-  EXPECT_TRUE(meldung(grammar::sucheLesen(falscherTag, deutsch)).starts_with("'32.12.2010' ist kein gültiges Datum."));
+// The wishes the words meet, each once: a whole name beside beginnings is marked so, a
+// beginning may meet several kinds.
+TEST(Suche, Wunschkandidaten) {
+  const auto kandidaten = [](std::string_view was) {
+    std::vector<std::pair<std::string_view, grammar::Treffer>> namen;
+    for (const grammar::Wunschkandidat& k : grammar::wunschkandidaten(grammar::worte::gefaltet(was))) {
+      namen.emplace_back(k.name, k.treffer);
+    }
+    return namen;
+  };
+  using Namen = std::vector<std::pair<std::string_view, grammar::Treffer>>;
+  EXPECT_EQ(kandidaten("VOLLMOND"), (Namen{{"vollmond", ganz}}));
+  EXPECT_EQ(kandidaten("Rad"), (Namen{{"Rad", ganz}}));
+  EXPECT_EQ(kandidaten("Tote"), (Namen{{"Tote Mada", anfang}, {"Totenfest", anfang}}));
+  EXPECT_EQ(kandidaten("Praios"), (Namen{{"Praiosfest", anfang}, {"Praiostag", anfang}}));
+  EXPECT_EQ(kandidaten("Schwurs"), (Namen{{"Tag des Schwurs", anfang}}));
+  EXPECT_EQ(kandidaten("Markt"), (Namen{{"Markttag", anfang}}));
+  EXPECT_EQ(kandidaten("gluckstag"), Namen{});
+  EXPECT_EQ(kandidaten("glueckstag"), (Namen{{"Glückstag", ganz}}));
+  EXPECT_TRUE(kandidaten("Xyzzy").empty());
+  EXPECT_EQ(grammar::aehnlicherWunsch("Kelsch"), "Kelch");
 }
 
 std::string namenlos(std::string_view name) {
