@@ -60,7 +60,6 @@ enum class Fehlerart : std::uint8_t {
   keinKampagnentag,     // wort: the campaign file, which sets no campaign day
   keinTermin,           // wort, zweites: the span's first and last day; zahl: its days a calendar takes
   ereignisMehrdeutig,   // wort: the beginning; namen: the events' texts it begins
-  keinEreignis,         // wort: the words after "ereignis", with which no event's text begins
   sucheMehrdeutig,      // wort: the words of nächste; namen: what they meet, arten: the kind of each
   nichtsGesucht,        // wort: the words of nächste, which meet nothing; namen: the name meant, if any
   keinEreignis,         // wort: the words after "ereignis", which begin no word of an event's text

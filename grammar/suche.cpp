@@ -58,7 +58,7 @@ Treffer treffer(std::string_view gesucht, std::string_view name) {
   if (gefaltet == gesucht) {
     return Treffer::ganz;
   }
-  const bool kurz = worte::zeichenzahl(gesucht) < worte::kuerzesterAnfang;
+  const bool kurz = platform::zeichenzahl(gesucht) < worte::kuerzesterAnfang;
   const std::string_view text = gefaltet;
   for (std::size_t i = text.find(gesucht); i != std::string_view::npos; i = text.find(gesucht, i + 1)) {
     const bool amWortanfang = i == 0 || !imWort(text[i - 1]) || !imWort(gesucht.front());
