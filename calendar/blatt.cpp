@@ -11,18 +11,32 @@ namespace {
 inline constexpr int monateJeJahr = static_cast<int>(monate.size());
 
 // Every entry a legend may have, in its order, with the words it explains its mark with.
-inline constexpr std::array<Legendeneintrag, 4> legendeneintraege{{
+inline constexpr std::array<Legendeneintrag, 5> legendeneintraege{{
     {Marke::feiertag, "Feiertag"},
     {Marke::ereignis, "Ereignis"},
     {Marke::feiertagUndEreignis, "Feiertag und Ereignis"},
+    {Marke::geheim, "geheim"},
     {Marke::kampagnentag, "Kampagnentag"},
 }};
 
-Legende legendeMit(bool ereignisse, bool kampagnentag) {
+Legende legendeMit(bool ereignisse, bool geheime, bool kampagnentag) {
   Legende legende;
   for (const Legendeneintrag& eintrag : legendeneintraege) {
-    const bool gezeigt =
-        eintrag.marke == Marke::feiertag || (eintrag.marke == Marke::kampagnentag ? kampagnentag : ereignisse);
+    bool gezeigt = ereignisse;
+    switch (eintrag.marke) {
+      case Marke::feiertag:
+        gezeigt = true;
+        break;
+      case Marke::geheim:
+        gezeigt = geheime;
+        break;
+      case Marke::kampagnentag:
+        gezeigt = kampagnentag;
+        break;
+      case Marke::ereignis:
+      case Marke::feiertagUndEreignis:
+        break;
+    }
     if (gezeigt) {
       legende.eintraege.push_back(eintrag);
     }
@@ -32,6 +46,12 @@ Legende legendeMit(bool ereignisse, bool kampagnentag) {
 
 bool hatEreignisse(const Monatsblatt& monat) {
   return std::ranges::any_of(monat.tage, [](const Kalendertag& tag) { return !tag.ereignisse.empty(); });
+}
+
+bool hatGeheime(const Monatsblatt& monat) {
+  return std::ranges::any_of(monat.tage, [](const Kalendertag& tag) {
+    return std::ranges::any_of(tag.ereignisse, &Ereignis::geheim);
+  });
 }
 
 bool hatTag(const Monatsblatt& monat, std::optional<Tagesnummer> tag) { return tag && monat.tagMit(*tag) != nullptr; }
@@ -143,8 +163,8 @@ std::vector<Zellzeile> zellzeilen(const Kalendertag& tag) {
   for (const std::string_view feiertag : tag.feiertage) {
     zeilen.push_back({feiertag, true});
   }
-  for (const std::string& ereignis : tag.ereignisse) {
-    zeilen.push_back({ereignis, false});
+  for (const Ereignis& ereignis : tag.ereignisse) {
+    zeilen.push_back({.text = ereignis.text, .geheim = ereignis.geheim});
   }
   return zeilen;
 }
@@ -154,11 +174,11 @@ bool Legende::hat(Marke marke) const {
 }
 
 Legende legende(const Monatsblatt& monat, std::optional<Tagesnummer> kampagnentag) {
-  return legendeMit(hatEreignisse(monat), hatTag(monat, kampagnentag));
+  return legendeMit(hatEreignisse(monat), hatGeheime(monat), hatTag(monat, kampagnentag));
 }
 
 Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag) {
-  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse),
+  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse), std::ranges::any_of(jahr.monate, hatGeheime),
                     std::ranges::any_of(
                         jahr.monate, [kampagnentag](const Monatsblatt& monat) { return hatTag(monat, kampagnentag); }));
 }

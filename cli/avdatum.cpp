@@ -106,6 +106,8 @@ class Befehlszeile {
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
   bool ohneMada_ = false;
+  bool spieler_ = false;
+  bool mitGeheimen_ = false;
   CLI::App* monat_ = nullptr;
   CLI::App* jahr_ = nullptr;
   CLI::App* naechste_ = nullptr;
@@ -154,6 +156,9 @@ Befehlszeile::Befehlszeile() {
   hinzufuegen(app_, kampagne_, "--kampagne",
               "die Kampagne aus DATEI (sonst $ZORVEK_KAMPAGNE,\nsonst ~/.local/share/zorvek/kampagne.txt)", "DATEI",
               "der Pfad der Kampagnendatei");
+  app_.add_flag("--spieler", spieler_, "alles, wie die Spieler es sehen: ohne die geheimen\nEinträge");
+  app_.add_flag("--mit-geheimen", mitGeheimen_,
+                "die geheimen Einträge auch in ics und jahr --html,\ndie sonst an die Spieler gehen");
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
   app_.set_version_flag("--version", fmt::format("avdatum {}", zorvek::version), "die Version zeigen");
   app_.add_option("worte", worte_);
@@ -192,6 +197,8 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   wahl.fragen = terminal.fragbar;
   wahl.format = tagesformat_;
   wahl.zaehlung = zaehlungWahl_;
+  wahl.sicht = spieler_ ? campaign::Sicht::spieler : campaign::Sicht::alles;
+  wahl.weitergabe = mitGeheimen_ && !spieler_ ? campaign::Sicht::alles : campaign::Sicht::spieler;
   wahl.blatt = {.format = lauf.umgebung().format,
                 .heute = avdatum::farbig(farbwahl_, terminal)
                              ? std::optional(calendar::tagesnummer(lauf.umgebung().heute))
@@ -218,7 +225,11 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   } else if (weiter_->parsed()) {
     befehle::weiter(lauf, worte_);
   } else if (ics_->parsed()) {
-    befehle::ics(lauf, worte_, {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_});
+    befehle::ics(lauf, worte_,
+                 {.ereignisse = !ohneEreignisse_,
+                  .feiertage = !ohneFeiertage_,
+                  .mada = !ohneMada_,
+                  .sicht = mitGeheimen_ && !spieler_ ? campaign::Sicht::alles : campaign::Sicht::spieler});
   } else {
     befehle::tag(lauf, worte_, befehlsnamen());
   }

@@ -93,7 +93,8 @@ void tageweise(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis,
                         mit(calendar::kalendertag(tag), amTag);
                         lauf.beantwortet();
                         return true;
-                      });
+                      },
+                      lauf.sicht());
 }
 
 // The days von..bis in the manner of calendar(1): a line for each of a day's events, its

@@ -173,8 +173,8 @@ class Kalenderdatei {
 // What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
 // them, and the day's earthly date; a line repeated word for word gets a count after it.
 std::string ereignisname(const campaign::Kampagne& k, const campaign::Vorkommen& v, std::string_view iso) {
-  const std::string_view inhalt = k.zeile(v.zeile);
-  const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(inhalt);
+  const std::string_view zeile = k.zeile(v.zeile);
+  const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(campaign::ohneGeheim(zeile).value_or(zeile));
   return fmt::format("ereignis\n{}\n{}\n{}", teile ? teile->wann : std::string_view(), v.text, iso);
 }
 
@@ -239,7 +239,8 @@ void kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne& kampa
                        phasenbeginn(tag.tag.phase), tag);
         }
         return weiter();
-      });
+      },
+      inhalt.sicht);
   datei.schluss();
 }
 

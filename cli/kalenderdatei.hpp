@@ -18,6 +18,8 @@ struct Icsinhalt {
   bool ereignisse = true;
   bool feiertage = true;
   bool mada = true;
+  // Made for players: without the secret entries unless asked.
+  campaign::Sicht sicht = campaign::Sicht::spieler;
 };
 
 // The calendar of the days von..bis: each occurrence of an entry, each holiday and each

@@ -30,6 +30,9 @@ inline QString drucklegende(const calendar::Legende& legende) {
   return text;
 }
 
+// The sign before a secret event's text in a cell, its tooltip and its description.
+inline QString geheimzeichen() { return QStringLiteral("¤ "); }
+
 // "Rahja 1033 nach Bosparans Fall"
 inline QString monatstitel(const calendar::Monatsblatt& monat) {
   return platform::ui::alsQString(fmt::format("{}", calendar::Monatstitel{monat}));

@@ -106,6 +106,17 @@ std::string verbunden(const auto& texte) {
   return alle;
 }
 
+// An event as the views show it: a secret one after its sign.
+std::string gezeigt(const calendar::Ereignis& e) { return std::string(avdatum::vorGeheim(e.geheim)) + e.text; }
+
+std::vector<std::string> gezeigt(const std::vector<calendar::Ereignis>& ereignisse) {
+  std::vector<std::string> texte;
+  for (const calendar::Ereignis& e : ereignisse) {
+    texte.push_back(gezeigt(e));
+  }
+  return texte;
+}
+
 std::string kopfkuerzel(std::string_view wochentag) { return std::string(wochentag.substr(0, 2)); }
 
 // The begin of a moon phase as the calendar file names it: its legend's sign and words.
@@ -133,13 +144,14 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
     wenn(feiertag, !t.feiertage.empty() && !verdeckt, fmt::format("{} Feiertag", n));
     wenn(ereignis, !t.ereignisse.empty() && !verdeckt, fmt::format("{} Ereignis", n));
     wenn(kampagnentag, istKampagnentag, fmt::format("{} Kampagnentag", n));
-    for (const std::string& e : t.ereignisse) {
-      wenn(ereignistext, true, fmt::format("{} Ereignis: {}", n, e));
+    for (const calendar::Ereignis& e : t.ereignisse) {
+      wenn(ereignistext, true, fmt::format("{} Ereignis: {}", n, gezeigt(e)));
     }
     wenn(feiertagstexte, !t.feiertage.empty(), fmt::format("{} Feiertage: {}", n, verbunden(t.feiertage)));
-    wenn(ereignistexte, !t.ereignisse.empty(), fmt::format("{} Ereignisse: {}", n, verbunden(t.ereignisse)));
+    wenn(ereignistexte, !t.ereignisse.empty(), fmt::format("{} Ereignisse: {}", n, verbunden(gezeigt(t.ereignisse))));
     wenn(zeilen, !t.feiertage.empty() || !t.ereignisse.empty(),
-         fmt::format("{} Zeilen: {}", n, verbunden(std::vector{verbunden(t.feiertage), verbunden(t.ereignisse)})));
+         fmt::format("{} Zeilen: {}", n,
+                     verbunden(std::vector{verbunden(t.feiertage), verbunden(gezeigt(t.ereignisse))})));
     if ((arten & ics) != 0 && t.irdisch) {
       const std::string tage =
           fmt::format("ics {} {}", iso(t.irdisch->erster), iso(platform::plusTage(t.irdisch->letzter, 1)));
@@ -149,8 +161,11 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
       if (t.phasenbeginn) {
         g.insert(fmt::format("{} Madaphase: {}", tage, phasentitel(t.tag.phase)));
       }
-      for (const std::string& e : t.ereignisse) {
-        g.insert(fmt::format("{} Ereignis: {}", tage, e));
+      // The players' calendar file leaves the secrets out.
+      for (const calendar::Ereignis& e : t.ereignisse) {
+        if (!e.geheim) {
+          g.insert(fmt::format("{} Ereignis: {}", tage, e.text));
+        }
       }
     }
   }
@@ -454,8 +469,11 @@ Gesehen ausDemJson(const std::string& zeile) {
     if (!feiertage[n].empty()) {
       g.insert(fmt::format("{} Feiertag", n));
     }
+    // A secret event is an object that says so, every other a plain text.
     for (const auto& e : tag["ereignisse"]) {
-      g.insert(fmt::format("{} Ereignis: {}", n, e.get<std::string>()));
+      g.insert(e.is_object() ? fmt::format("{} Ereignis: {}{}", n, e["geheim"].get<bool>() ? "¤ " : "",
+                                           e["text"].get<std::string>())
+                             : fmt::format("{} Ereignis: {}", n, e.get<std::string>()));
     }
   }
   spannenAusTagen(feiertage, g);
