@@ -46,7 +46,9 @@ namespace {
 
 // A campaign on the months of the test: events on a holiday, on a plain day, two on a day,
 // one on the fifth Nameless Day of 1031 (30 and 31 December 2008), one on every full moon;
-// its day a holiday in Rondra 1031 (the terminal marks it by its own sign alone).
+// its day a holiday in Rondra 1031 (the terminal marks it by its own sign alone); a journey
+// of three days and a yearly span across the year's end, an anniversary counting its years,
+// and a secret the players' calendar file and page leave out.
 constexpr std::string_view kampagnentext =
     "# Die Helden von Gareth\n"
     "Kampagnentag: 8. Rondra 1031 BF\n"
@@ -54,7 +56,11 @@ constexpr std::string_view kampagnentext =
     "20. Rondra: Botenreiter\n"
     "20. Rondra: Sold der Garde\n"
     "5. Namenlose Tage 1031 BF: Wache am Tor\n"
-    "Rad: Werwolfnacht\n";
+    "Rad: Werwolfnacht\n"
+    "3. Rahja 1031 BF bis 5. Rahja 1031 BF: Reise nach Punin\n"
+    "29. Rahja bis 1. Praios: Winterlager\n"
+    "28. Rahja ab 28. Rahja 1010 BF: Alriks {n}. Tsatag\n"
+    "geheim: 12. Rondra: Der Verräter schlägt zu\n";
 
 // What a view shows, as facts read off it, each a line of text:
 //   "7 unter Ma"                      the weekday heading the day's column
@@ -88,6 +94,8 @@ enum Art : unsigned {
   ics = 1U << 12U,
   // The terminal marks the campaign's day with its sign alone, not its holiday's or events'.
   kampagnentagAllein = 1U << 13U,
+  // The calendar file with the secrets, as the game master may ask for it.
+  mitGeheimen = 1U << 14U,
 };
 
 std::string iso(platform::Datum d) { return platform::datumZuText(d, platform::isoFormat); }
@@ -163,7 +171,7 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
       }
       // The players' calendar file leaves the secrets out.
       for (const calendar::Ereignis& e : t.ereignisse) {
-        if (!e.geheim) {
+        if (!e.geheim || (arten & mitGeheimen) != 0) {
           g.insert(fmt::format("{} Ereignis: {}", tage, e.text));
         }
       }
@@ -876,6 +884,9 @@ class AnsichtenTest : public QObject {
     const calendar::Tagesnummer kampagnentagDa = kampagne.tag()->nummer;
     calendar::Jahresblatt modell = calendar::jahresblatt(jahr, aera);
     campaign::eintragen(kampagne, modell);
+    // The printed page goes to the players: it is made of what they see.
+    calendar::Jahresblatt spielermodell = calendar::jahresblatt(jahr, aera);
+    campaign::eintragen(kampagne, spielermodell, campaign::Sicht::spieler);
     const avdatum::Blattumgebung umgebung{
         .format = platform::deutschesFormat, .heute = std::nullopt, .kampagnentag = kampagnentagDa, .breite = 80};
 
@@ -883,7 +894,7 @@ class AnsichtenTest : public QObject {
     avdatum::jahrAlsText(jahrText, modell, umgebung);
     const auto [terminaljahr, terminallegende] = ausDemTerminaljahr(fmt::to_string(jahrText));
     fmt::memory_buffer html;
-    avdatum::jahrAlsHtml(html, modell, umgebung);
+    avdatum::jahrAlsHtml(html, spielermodell, umgebung);
     const auto [htmlMonate, htmlLegende] = ausDemHtml(fmt::to_string(html));
     const auto [jahresdruck, drucklegende] = ausDemJahresdruck(modell);
     QCOMPARE(terminaljahr.size(), modell.monate.size());
@@ -912,17 +923,20 @@ class AnsichtenTest : public QObject {
                  : QStringLiteral("%1, %2:\n%3\n").arg(ansicht, alsQString(monat), unterschied(gesehen, erwartet));
     };
     QString fehler;
-    fehler += vergleichen("Legende des Jahres im Terminal", "", terminallegende,
-                          legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis,
-                                                            Marke::feiertagUndEreignis, Marke::kampagnentag}));
+    fehler += vergleichen(
+        "Legende des Jahres im Terminal", "", terminallegende,
+        legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim,
+                                          Marke::kampagnentag}));
     fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
-                          legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::kampagnentag}));
+                          legendeDesModells(calendar::legende(spielermodell, kampagnentagDa),
+                                            {Marke::feiertag, Marke::ereignis, Marke::geheim, Marke::kampagnentag}));
     fehler +=
         vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
 
     constexpr unsigned imTerminal =
         spalte | zeichen | feiertag | ereignis | kampagnentag | kampagnentagAllein | ereignistext | spanne | irdisch;
-    for (const calendar::Monatsblatt& monat : modell.monate) {
+    for (std::size_t m = 0; m < modell.monate.size(); ++m) {
+      const calendar::Monatsblatt& monat = modell.monate[m];
       const std::string name(monat.name());
       fmt::memory_buffer text;
       avdatum::monatAlsText(text, monat, umgebung);
@@ -931,17 +945,23 @@ class AnsichtenTest : public QObject {
       avdatum::monatAlsJson(json, monat);
       fmt::memory_buffer kalender;
       avdatum::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
+      fmt::memory_buffer kalenderMitGeheimen;
+      avdatum::kalenderSchreiben(kalenderMitGeheimen, kampagne, monat.erster(), monat.letzter(),
+                                 {.sicht = campaign::Sicht::alles}, [] { return true; });
       const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
 
       const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };
+      const Gesehen spielermonat = ausDemModell(spielermodell.monate[m], kampagnentagDa,
+                                                spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext |
+                                                    spanne | irdisch);
       const std::vector<std::tuple<const char*, Gesehen, Gesehen>> ansichten{
           {"Monat im Terminal", terminalmonat, modellFuer(imTerminal)},
           {"Legende des Monats im Terminal", monatslegende,
            legendeDesModells(calendar::legende(monat, kampagnentagDa),
-                             {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag})},
+                             {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim,
+                              Marke::kampagnentag})},
           {"Jahr im Terminal", terminaljahr.at(name), modellFuer(imTerminal)},
-          {"HTML", htmlMonate.at(name),
-           modellFuer(spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch)},
+          {"HTML", htmlMonate.at(name), spielermonat},
           {"JSON", ausDemJson(fmt::to_string(json)),
            modellFuer(spalte | phase | feiertag | ereignistext | spanne | irdisch)},
           {"Fenster", ausDemFenster(fenster, monat),
@@ -952,6 +972,8 @@ class AnsichtenTest : public QObject {
           {"Legende des Monatsdrucks", monatsdrucklegende,
            legendeDesModells(calendar::legende(monat, std::nullopt), {Marke::feiertag})},
           {"Kalenderdatei", ausDerKalenderdatei(fmt::to_string(kalender)), modellFuer(ics)},
+          {"Kalenderdatei mit Geheimen", ausDerKalenderdatei(fmt::to_string(kalenderMitGeheimen)),
+           modellFuer(ics | mitGeheimen)},
       };
       for (const auto& [ansicht, gesehen, erwartet] : ansichten) {
         fehler += vergleichen(ansicht, name, gesehen, erwartet);
