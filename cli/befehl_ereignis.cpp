@@ -103,12 +103,17 @@ struct Gemeint {
   bool weiter = false;
   std::optional<std::string> zeile;
 };
-Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& war, std::string_view frage) {
+// auchUnlesbar: the change takes a line that cannot be read, too, and asks about it.
+Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& war, std::string_view frage,
+                      bool auchUnlesbar = false) {
   if (war) {
     return {true, war};
   }
   std::optional<std::string> gesehen = gelesen(lauf, zeile);
-  if (gesehen && lauf.kannFragen() && lauf.kampagne().art(zeile) == campaign::Zeilenart::eintrag &&
+  const campaign::Zeilenart art = gesehen ? lauf.kampagne().art(zeile) : campaign::Zeilenart::kommentar;
+  const bool aenderbar =
+      art == campaign::Zeilenart::eintrag || (auchUnlesbar && art == campaign::Zeilenart::unlesbar);
+  if (gesehen && lauf.kannFragen() && aenderbar &&
       !lauf.fragen(fmt::format("Zeile {}: {}\n{} [j/N] ", zeile, platform::Sichtbar{*gesehen}, frage))) {
     lauf.scheitere(Fehler::mitZahl(Fehlerart::abgelehnt, zeile));
     return {false, std::nullopt};
@@ -206,7 +211,7 @@ void weg(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) 
   if (!nummer && !(nummer = eintragZu(lauf, verbunden(worte)))) {
     return;
   }
-  const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, "entfernen?");
+  const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, "entfernen?", true);
   if (!gemeint.weiter || !lauf.vorAenderung()) {
     return;
   }
