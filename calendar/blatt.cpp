@@ -49,9 +49,8 @@ bool hatEreignisse(const Monatsblatt& monat) {
 }
 
 bool hatGeheime(const Monatsblatt& monat) {
-  return std::ranges::any_of(monat.tage, [](const Kalendertag& tag) {
-    return std::ranges::any_of(tag.ereignisse, &Ereignis::geheim);
-  });
+  return std::ranges::any_of(
+      monat.tage, [](const Kalendertag& tag) { return std::ranges::any_of(tag.ereignisse, &Ereignis::geheim); });
 }
 
 bool hatTag(const Monatsblatt& monat, std::optional<Tagesnummer> tag) { return tag && monat.tagMit(*tag) != nullptr; }

@@ -35,20 +35,21 @@ void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate
   }
   auto monat = monate.begin();
   std::size_t tag = 0;
-  tageweise(kampagne, monate.front().erster(), monate.back().letzter(),
-            [&](calendar::Tagesnummer nummer, std::span<const Vorkommen> amTag) {
-              while (monat->tage.at(tag).nummer != nummer) {
-                if (++tag == monat->tage.size()) {
-                  ++monat;
-                  tag = 0;
-                }
-              }
-              for (const Vorkommen& v : amTag) {
-                monat->tage[tag].ereignisse.push_back({std::string(v.text), v.geheim});
-              }
-              return true;
-            },
-            sicht);
+  tageweise(
+      kampagne, monate.front().erster(), monate.back().letzter(),
+      [&](calendar::Tagesnummer nummer, std::span<const Vorkommen> amTag) {
+        while (monat->tage.at(tag).nummer != nummer) {
+          if (++tag == monat->tage.size()) {
+            ++monat;
+            tag = 0;
+          }
+        }
+        for (const Vorkommen& v : amTag) {
+          monat->tage[tag].ereignisse.push_back({std::string(v.text), v.geheim});
+        }
+        return true;
+      },
+      sicht);
 }
 
 // True where an entry's text asks for the years to be counted in it: any brace. A brace
@@ -347,7 +348,8 @@ void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, cal
 std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
                                  Sicht sicht) {
   std::vector<Vorkommen> alle;
-  fuerJedesVorkommen(kampagne, von, bis, [&alle](const Vorkommen& v) { alle.push_back(v); }, sicht);
+  fuerJedesVorkommen(
+      kampagne, von, bis, [&alle](const Vorkommen& v) { alle.push_back(v); }, sicht);
   return alle;
 }
 

@@ -121,8 +121,7 @@ Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& w
   }
   std::optional<std::string> gesehen = gelesen(lauf, zeile);
   const campaign::Zeilenart art = gesehen ? lauf.kampagne().art(zeile) : campaign::Zeilenart::kommentar;
-  const bool aenderbar =
-      art == campaign::Zeilenart::eintrag || (auchUnlesbar && art == campaign::Zeilenart::unlesbar);
+  const bool aenderbar = art == campaign::Zeilenart::eintrag || (auchUnlesbar && art == campaign::Zeilenart::unlesbar);
   if (gesehen && lauf.kannFragen() && aenderbar &&
       !lauf.fragen(fmt::format("Zeile {}: {}\n{} [j/N] ", zeile, platform::Sichtbar{*gesehen}, frage))) {
     lauf.scheitere(Fehler::mitZahl(Fehlerart::abgelehnt, zeile));

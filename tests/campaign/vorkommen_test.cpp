@@ -103,7 +103,8 @@ TEST(Vorkommen, JedeArtGegenDasKalendermodell) {
          return (t.tag.jahr == 1040 && ((t.tag.mon == 11 && t.tag.tag >= 28) || t.tag.mon == 12)) ||
                 (t.tag.jahr == 1041 && t.tag.mon == 0 && t.tag.tag <= 2);
        }},
-      {"3. Rahja bis 5. Rahja", [](const Kalendertag& t) { return t.tag.mon == 11 && t.tag.tag >= 3 && t.tag.tag <= 5; }},
+      {"3. Rahja bis 5. Rahja",
+       [](const Kalendertag& t) { return t.tag.mon == 11 && t.tag.tag >= 3 && t.tag.tag <= 5; }},
       {"28. Rahja bis 2. Praios",
        [](const Kalendertag& t) {
          return (t.tag.mon == 11 && t.tag.tag >= 28) || t.tag.mon == 12 || (t.tag.mon == 0 && t.tag.tag <= 2);
@@ -401,15 +402,16 @@ TEST(Vorkommen, JahrestageZaehlenDieJahre) {
       "28. Rahja: Fest {n}\n");
   ASSERT_EQ(k.eintraege().size(), 5U);
   std::vector<std::string> gesehen;
-  for (const campaign::Vorkommen& v : campaign::vorkommen(k, tag("1. Praios 1031"), tag("5. Tag des Namenlosen 1040"))) {
+  for (const campaign::Vorkommen& v :
+       campaign::vorkommen(k, tag("1. Praios 1031"), tag("5. Tag des Namenlosen 1040"))) {
     if (v.zeile != 4) {
       gesehen.push_back(fmt::format("{} {}", kurz(v.tag), v.text));
     }
   }
   std::vector<std::string> erwartet;
   for (int jahr = 1031; jahr <= 1040; ++jahr) {
-    for (Tagesnummer n = tag(fmt::format("1. Praios {}", jahr)); n <= tag(fmt::format("5. Tag des Namenlosen {}", jahr));
-         ++n) {
+    for (Tagesnummer n = tag(fmt::format("1. Praios {}", jahr));
+         n <= tag(fmt::format("5. Tag des Namenlosen {}", jahr)); ++n) {
       const Kalendertag t = calendar::kalendertag(n);
       if (t.tag.wtag == 0 && t.tag.mon == 1 && t.tag.tag <= 7 && jahr >= 1038) {
         erwartet.push_back(fmt::format("{} {{Turnier}} Nr. {} {{x}}", kurz(n), jahr - 1038));
@@ -452,9 +454,8 @@ TEST(Vorkommen, GeheimesNurFuerDieSpielleitung) {
   EXPECT_FALSE(k.tag().has_value());
   const Tagesnummer t = tag("28. Rahja 1040");
   EXPECT_EQ(campaign::vorkommen(k, t, t),
-            (std::vector<campaign::Vorkommen>{{t, 1, "Der Verräter schlägt zu", true},
-                                              {t, 2, "Alriks Tsatag", false},
-                                              {t, 3, "Wache", true}}));
+            (std::vector<campaign::Vorkommen>{
+                {t, 1, "Der Verräter schlägt zu", true}, {t, 2, "Alriks Tsatag", false}, {t, 3, "Wache", true}}));
   EXPECT_EQ(campaign::vorkommen(k, t - 1, t + 1, campaign::Sicht::spieler),
             (std::vector<campaign::Vorkommen>{{t, 2, "Alriks Tsatag", false}}));
   campaign::Tagesverzeichnis spieler(k, campaign::Sicht::spieler);

@@ -923,10 +923,10 @@ class AnsichtenTest : public QObject {
                  : QStringLiteral("%1, %2:\n%3\n").arg(ansicht, alsQString(monat), unterschied(gesehen, erwartet));
     };
     QString fehler;
-    fehler += vergleichen(
-        "Legende des Jahres im Terminal", "", terminallegende,
-        legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim,
-                                          Marke::kampagnentag}));
+    fehler +=
+        vergleichen("Legende des Jahres im Terminal", "", terminallegende,
+                    legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis,
+                                                      Marke::geheim, Marke::kampagnentag}));
     fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
                           legendeDesModells(calendar::legende(spielermodell, kampagnentagDa),
                                             {Marke::feiertag, Marke::ereignis, Marke::geheim, Marke::kampagnentag}));
@@ -951,15 +951,15 @@ class AnsichtenTest : public QObject {
       const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
 
       const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };
-      const Gesehen spielermonat = ausDemModell(spielermodell.monate[m], kampagnentagDa,
-                                                spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext |
-                                                    spanne | irdisch);
+      const Gesehen spielermonat =
+          ausDemModell(spielermodell.monate[m], kampagnentagDa,
+                       spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch);
       const std::vector<std::tuple<const char*, Gesehen, Gesehen>> ansichten{
           {"Monat im Terminal", terminalmonat, modellFuer(imTerminal)},
           {"Legende des Monats im Terminal", monatslegende,
-           legendeDesModells(calendar::legende(monat, kampagnentagDa),
-                             {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim,
-                              Marke::kampagnentag})},
+           legendeDesModells(
+               calendar::legende(monat, kampagnentagDa),
+               {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim, Marke::kampagnentag})},
           {"Jahr im Terminal", terminaljahr.at(name), modellFuer(imTerminal)},
           {"HTML", htmlMonate.at(name), spielermonat},
           {"JSON", ausDemJson(fmt::to_string(json)),
