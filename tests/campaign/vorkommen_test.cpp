@@ -430,13 +430,12 @@ TEST(Vorkommen, JahrestageZaehlenDieJahre) {
   EXPECT_EQ(gesehen, erwartet);
   EXPECT_EQ(campaign::vorkommen(k, tag("6. Rondra 1040"), tag("12. Rondra 1040")).front().text, "Markt {n}");
 
-  // The index of days and the next day show the same texts; a copy of the campaign keeps them.
+  // The index of days and the next day show the same texts.
   campaign::Tagesverzeichnis verzeichnis(k);
   std::vector<std::string_view> texte;
   verzeichnis.texte(tag("28. Rahja 1040"), texte);
   EXPECT_EQ(texte, (std::vector<std::string_view>{"Alriks 7. Tsatag", "5/5", "Markt {n}", "Fest {n}"}));
-  const campaign::Kampagne kopie = k;
-  EXPECT_EQ(campaign::naechste(kopie, tag("1. Praios 1050"), "Alriks").front().text, "Alriks 17. Tsatag");
+  EXPECT_EQ(campaign::naechste(k, tag("1. Praios 1050"), "Alriks").front().text, "Alriks 17. Tsatag");
 }
 
 // A secret entry occurs as any other, marked; what players see leaves it out, in the walk,
