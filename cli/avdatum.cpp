@@ -156,9 +156,9 @@ Befehlszeile::Befehlszeile() {
   hinzufuegen(app_, kampagne_, "--kampagne",
               "die Kampagne aus DATEI (sonst $ZORVEK_KAMPAGNE,\nsonst ~/.local/share/zorvek/kampagne.txt)", "DATEI",
               "der Pfad der Kampagnendatei");
-  app_.add_flag("--spieler", spieler_, "alles, wie die Spieler es sehen: ohne die geheimen\nEinträge");
+  app_.add_flag("--spieler", spieler_, "alles, wie die Spieler es sehen: ohne\ndie geheimen Einträge");
   app_.add_flag("--mit-geheimen", mitGeheimen_,
-                "die geheimen Einträge auch in ics und jahr --html,\ndie sonst an die Spieler gehen");
+                "die geheimen Einträge auch in ics und\njahr --html, die sonst an die Spieler\ngehen");
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
   app_.set_version_flag("--version", fmt::format("avdatum {}", zorvek::version), "die Version zeigen");
   app_.add_option("worte", worte_);

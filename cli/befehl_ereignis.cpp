@@ -32,7 +32,7 @@ const Befehlstext ereignisText{
         "  ändern NUMMER \"WANN: TEXT\"\n"
         "                    setzt die neue Zeile an die Stelle des Eintrags in dieser\n"
         "                    Zeile (eine andere Zeile wird abgewiesen)\n"
-        "  weg NUMMER        entfernt den Eintrag oder die unlesbare Zeile in dieser Zeile\n"
+        "  weg NUMMER        entfernt den Eintrag oder die unlesbare Zeile dieser Nummer\n"
         "                    (eine andere wird abgewiesen); die Zeilen darunter rücken\n"
         "                    um eins auf\n"
         "  weg TEXT          entfernt den einen Eintrag mit diesem Text (oder mit Text,\n"
