@@ -11,10 +11,11 @@ namespace {
 inline constexpr int monateJeJahr = static_cast<int>(monate.size());
 
 // Every entry a legend may have, in its order, with the words it explains its mark with.
-inline constexpr std::array<Legendeneintrag, 5> legendeneintraege{{
+inline constexpr std::array<Legendeneintrag, 6> legendeneintraege{{
     {Marke::feiertag, "Feiertag"},
     {Marke::ereignis, "Ereignis"},
     {Marke::feiertagUndEreignis, "Feiertag und Ereignis"},
+    {Marke::geheim, "geheim"},
     {Marke::kampagnentag, "Kampagnentag"},
     {Marke::kampagnentagMitZeichen, "Kampagnentag mit Feiertag oder Ereignis"},
 }};
@@ -25,13 +26,16 @@ struct Kampagnentagsort {
   bool mitZeichen = false;
 };
 
-Legende legendeMit(bool ereignisse, Kampagnentagsort kampagnentag) {
+Legende legendeMit(bool ereignisse, bool geheime, Kampagnentagsort kampagnentag) {
   Legende legende;
   for (const Legendeneintrag& eintrag : legendeneintraege) {
     bool gezeigt = ereignisse;
     switch (eintrag.marke) {
       case Marke::feiertag:
         gezeigt = true;
+        break;
+      case Marke::geheim:
+        gezeigt = geheime;
         break;
       case Marke::kampagnentag:
         gezeigt = kampagnentag.imBlatt;
@@ -58,6 +62,11 @@ Kampagnentagsort ortIn(const Monatsblatt& monat, std::optional<Tagesnummer> tag)
   const Kalendertag* gefunden = tag ? monat.tagMit(*tag) : nullptr;
   return {.imBlatt = gefunden != nullptr,
           .mitZeichen = gefunden != nullptr && (!gefunden->feiertage.empty() || !gefunden->ereignisse.empty())};
+}
+
+bool hatGeheime(const Monatsblatt& monat) {
+  return std::ranges::any_of(
+      monat.tage, [](const Kalendertag& tag) { return std::ranges::any_of(tag.ereignisse, &Ereignis::geheim); });
 }
 
 // Each day under its weekday; a new week where the weekdays start over.
@@ -167,8 +176,8 @@ std::vector<Zellzeile> zellzeilen(const Kalendertag& tag) {
   for (const std::string_view feiertag : tag.feiertage) {
     zeilen.push_back({feiertag, true});
   }
-  for (const std::string& ereignis : tag.ereignisse) {
-    zeilen.push_back({ereignis, false});
+  for (const Ereignis& ereignis : tag.ereignisse) {
+    zeilen.push_back({.text = ereignis.text, .geheim = ereignis.geheim});
   }
   return zeilen;
 }
@@ -178,7 +187,7 @@ bool Legende::hat(Marke marke) const {
 }
 
 Legende legende(const Monatsblatt& monat, std::optional<Tagesnummer> kampagnentag) {
-  return legendeMit(hatEreignisse(monat), ortIn(monat, kampagnentag));
+  return legendeMit(hatEreignisse(monat), hatGeheime(monat), ortIn(monat, kampagnentag));
 }
 
 Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag) {
@@ -188,7 +197,7 @@ Legende legende(const Jahresblatt& jahr, std::optional<Tagesnummer> kampagnentag
       ort = hier;
     }
   }
-  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse), ort);
+  return legendeMit(std::ranges::any_of(jahr.monate, hatEreignisse), std::ranges::any_of(jahr.monate, hatGeheime), ort);
 }
 
 }  // namespace calendar

@@ -102,6 +102,7 @@ Jahresblatt jahresblatt(int jahr, Aera aera);
 struct Zellzeile {
   std::string_view text;
   bool feiertag = false;
+  bool geheim = false;  // an event the game master's alone
   friend constexpr bool operator==(const Zellzeile&, const Zellzeile&) = default;
 };
 
@@ -109,9 +110,16 @@ struct Zellzeile {
 std::vector<Zellzeile> zellzeilen(const Kalendertag& tag);
 
 // The marks of a sheet's days that its legend explains beside the moon phases' signs:
-// kampagnentagMitZeichen is the campaign's day where it has a holiday or events, whose marks
-// it keeps beside its own.
-enum class Marke : std::uint8_t { feiertag, ereignis, feiertagUndEreignis, kampagnentag, kampagnentagMitZeichen };
+// geheim marks each secret event in a day's list of them; kampagnentagMitZeichen is the
+// campaign's day where it has a holiday or events, whose marks it keeps beside its own.
+enum class Marke : std::uint8_t {
+  feiertag,
+  ereignis,
+  feiertagUndEreignis,
+  geheim,
+  kampagnentag,
+  kampagnentagMitZeichen
+};
 
 struct Legendeneintrag {
   Marke marke;
@@ -121,9 +129,10 @@ struct Legendeneintrag {
 
 // A sheet's legend beyond the phases' signs, in the order it lists them: the holidays' mark
 // on every sheet, the marks of a day's events and of a holiday with events where a day of
-// the sheet has events, the campaign's day where it lies in the sheet, and after it that
-// day's marks beside its own where it has a holiday or events. Each view chooses its glyph
-// for a mark and leaves out the marks it does not draw.
+// the sheet has events, the secret events' mark where one of them is secret, the campaign's
+// day where it lies in the sheet, and after it that day's marks beside its own where it has
+// a holiday or events. Each view chooses its glyph for a mark and leaves out the marks it
+// does not draw.
 struct Legende {
   std::vector<Legendeneintrag> eintraege;
   [[nodiscard]] bool hat(Marke marke) const;

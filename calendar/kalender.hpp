@@ -60,13 +60,21 @@ constexpr bool kannZweiIrdischeTageHaben(const TAdat& tag) {
 // One day of a sheet: its values, its earthly dates, whether a moon phase begins on it
 // (its phase differs from the day before's, jumps at the year's end included), its
 // holidays in table order, and the campaign's events on it, as handed in by the campaign.
+// A campaign's event on a day, as the campaign hands it in: its text, and whether it is the
+// game master's alone.
+struct Ereignis {
+  std::string text;
+  bool geheim = false;
+  friend bool operator==(const Ereignis&, const Ereignis&) = default;
+};
+
 struct Kalendertag {
   Tagesnummer nummer = 0;
   TAdat tag;
   std::optional<IrdischeTage> irdisch;
   bool phasenbeginn = false;
   std::vector<std::string_view> feiertage;
-  std::vector<std::string> ereignisse;
+  std::vector<Ereignis> ereignisse;
 };
 
 Kalendertag kalendertag(Tagesnummer nummer);

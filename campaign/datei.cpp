@@ -465,8 +465,10 @@ std::string mitTag(std::string_view inhalt, calendar::Tagesnummer tag) {
 }
 
 // Why the entry on that line cannot be changed: no such line, a line changed since the
-// caller saw it, a line that is no entry. None where it can.
-std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::optional<std::string_view> gesehen) {
+// caller saw it, a line that is no entry (nor, where auchUnlesbar, one that cannot be read).
+// None where it can.
+std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::optional<std::string_view> gesehen,
+                                         bool auchUnlesbar = false) {
   if (zeile < 1 || zeile > k.zeilenzahl()) {
     Fehlschlag f = fehlschlagVon(Fehlerart::keineZeile);
     f.zeile = zeile;
@@ -479,7 +481,7 @@ std::optional<Fehlschlag> nichtAenderbar(const Kampagne& k, int zeile, std::opti
     f.zeile = zeile;
     return f;
   }
-  if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag) {
+  if (const Zeilenart art = k.art(zeile); art != Zeilenart::eintrag && !(auchUnlesbar && art == Zeilenart::unlesbar)) {
     Fehlschlag f =
         fehlschlagVon(Fehlerart::keinEintrag, art == Zeilenart::unlesbar ? k.grund(zeile).value() : Lesegrund{});
     f.zeile = zeile;
@@ -739,8 +741,9 @@ Ergebnis<Aenderung> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
 }
 
 Ergebnis<Aenderung> Kampagnendatei::entfernen(int zeile, std::optional<std::string_view> gesehen) const {
+  // A line that cannot be read may go as well: it is what a mistyped entry leaves.
   return aendern([zeile, gesehen](const Kampagne& k) -> Ergebnis<Neu> {
-    if (auto fehler = nichtAenderbar(k, zeile, gesehen)) {
+    if (auto fehler = nichtAenderbar(k, zeile, gesehen, true)) {
       return *fehler;
     }
     return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};

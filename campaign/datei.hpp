@@ -100,8 +100,9 @@ class Kampagnendatei {
   // The line, when it reads as an entry, as the file's new last line.
   [[nodiscard]] Ergebnis<Aenderung> hinzufuegen(std::string_view zeile) const;
 
-  // The entry on that line goes; a line that is no entry is refused, saying what it is.
-  // With the line as the caller saw it, a line changed since is refused too.
+  // The entry on that line, or the line that cannot be read, goes; any other line is
+  // refused, saying what it is. With the line as the caller saw it, a line changed since is
+  // refused too.
   [[nodiscard]] Ergebnis<Aenderung> entfernen(int zeile, std::optional<std::string_view> gesehen = std::nullopt) const;
 
   // The entry on that line gives way to another, in its place; refused as entfernen and

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
@@ -28,28 +30,60 @@ bool beginntMitWorten(std::string_view text, const std::vector<std::string_view>
 
 // Each day's occurrences of the campaign into the day's list: the months follow one another
 // day by day, as the days come, so that none need be kept in between.
-void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate) {
+void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate, Sicht sicht) {
   if (monate.empty() || kampagne.eintraege().empty()) {
     return;
   }
   auto monat = monate.begin();
   std::size_t tag = 0;
-  tageweise(kampagne, monate.front().erster(), monate.back().letzter(),
-            [&](calendar::Tagesnummer nummer, std::span<const Vorkommen> amTag) {
-              while (monat->tage.at(tag).nummer != nummer) {
-                if (++tag == monat->tage.size()) {
-                  ++monat;
-                  tag = 0;
-                }
-              }
-              for (const Vorkommen& v : amTag) {
-                monat->tage[tag].ereignisse.emplace_back(v.text);
-              }
-              return true;
-            });
+  tageweise(
+      kampagne, monate.front().erster(), monate.back().letzter(),
+      [&](calendar::Tagesnummer nummer, std::span<const Vorkommen> amTag) {
+        while (monat->tage.at(tag).nummer != nummer) {
+          if (++tag == monat->tage.size()) {
+            ++monat;
+            tag = 0;
+          }
+        }
+        for (const Vorkommen& v : amTag) {
+          monat->tage[tag].ereignisse.push_back({std::string(v.text), v.geheim});
+        }
+        return true;
+      },
+      sicht);
+}
+
+// True where an entry's text asks for the years to be counted in it: any brace. A brace
+// that is not part of "{n}", "{{" or "}}" stays as it is.
+bool zaehltJahre(const Regel& regel, std::string_view text) {
+  return jaehrlichAbEinemTag(regel) && text.find_first_of("{}") != std::string_view::npos;
+}
+
+std::string jahrestext(std::string_view vorlage, int jahre) {
+  std::string text;
+  text.reserve(vorlage.size() + 4);
+  for (std::size_t i = 0; i < vorlage.size(); ++i) {
+    const std::string_view rest = vorlage.substr(i);
+    if (rest.starts_with("{n}")) {
+      fmt::format_to(std::back_inserter(text), "{}", jahre);
+      i += 2;
+    } else if (rest.starts_with("{{") || rest.starts_with("}}")) {
+      text += rest.front();
+      ++i;
+    } else {
+      text += rest.front();
+    }
+  }
+  return text;
 }
 
 }  // namespace
+
+struct Kampagne::Jahrestexte {
+  std::mutex sperre;
+  // By line and years: a node's text stays where it is while others are added.
+  std::unordered_map<std::uint64_t, std::string> texte;
+};
 
 // The entries whose limits meet a span, sorted by what a day must have for them: the day
 // of the year, of the month, the weekday, the month and weekday, the phase begun; the
@@ -60,16 +94,17 @@ void verteilen(const Kampagne& kampagne, std::span<calendar::Monatsblatt> monate
 // held once, never in vectors grown twice over.
 class Verzeichnis {
  public:
-  Verzeichnis(const std::vector<Eintrag>& eintraege, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
-    const auto imSpann = [von, bis](const Regel& r) { return r.ab <= bis && r.bis >= von; };
+  Verzeichnis(const std::vector<Eintrag>& eintraege, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+              Sicht sicht) {
+    const auto imSpann = [von, bis, sicht](const Eintrag& e) {
+      return e.regel.ab <= bis && e.regel.bis >= von && (sicht == Sicht::alles || !e.geheim);
+    };
     std::size_t alle = 0;
     for (const Eintrag& e : eintraege) {
-      if (!imSpann(e.regel)) {
+      if (!imSpann(e)) {
         continue;
       }
-      if (const auto l = liste(e.regel)) {
-        ++anfang_.at(*l + 1);
-      } else {
+      if (!inListen(e.regel, [this](std::size_t l) { ++anfang_.at(l + 1); })) {
         ++alle;
       }
     }
@@ -82,15 +117,16 @@ class Verzeichnis {
     std::copy(anfang_.begin(), anfang_.end() - 1, frei.begin());
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
       const Regel& r = eintraege[i].regel;
-      if (!imSpann(r)) {
+      if (!imSpann(eintraege[i])) {
         continue;
       }
       const auto eintrag = static_cast<std::uint32_t>(i);
-      if (const auto l = liste(r)) {
-        const int wert = r.art == Art::einmal ? r.nummer : r.art == Art::wochentagImMonat ? int{r.nte} : 0;
-        kandidaten_[frei.at(*l)++] = {r.ab, r.bis, wert, eintrag};
-      } else if (const auto erster = naechstesVorkommen(r, von - 1, bis)) {
-        alleN_.push_back({*erster, r.bis, r.schritt, eintrag});
+      const int wert = r.art == Art::einmal ? r.nummer : r.art == Art::wochentagImMonat ? int{r.nte} : 0;
+      if (inListen(r, [&](std::size_t l) { kandidaten_[frei.at(l)++] = {r.ab, r.bis, wert, eintrag}; })) {
+        continue;
+      }
+      if (const auto erster = naechstesVorkommen(r, von - 1, bis)) {
+        alleN_.push_back({*erster, r.bis, r.art == Art::spanne ? 1 : r.schritt, eintrag});
       }
     }
     // Sorted by day, stable: one day's entries stay in file order.
@@ -144,25 +180,40 @@ class Verzeichnis {
   static constexpr std::size_t imMonatListe(int mon, int wtag) {
     return static_cast<std::size_t>(mon) * calendar::wochentage.size() + static_cast<std::size_t>(wtag);
   }
-  // The list a rule's candidates go to; none for every N days, which are kept apart.
-  static std::optional<std::size_t> liste(const Regel& r) {
+  // Hands each list a rule's candidates go to to dazu(list), and answers whether there are
+  // any: a yearly span goes to the list of each of its days; every N days and a span with
+  // years are kept apart.
+  template <typename Dazu>
+  static bool inListen(const Regel& r, Dazu dazu) {
     switch (r.art) {
       case Art::einmal:
-        return einmal;
+        dazu(einmal);
+        return true;
       case Art::jaehrlich:
-        return jaehrlich + static_cast<std::size_t>(calendar::indexVon(r.tag, r.mon));
+        dazu(jaehrlich + static_cast<std::size_t>(calendar::indexVon(r.tag, r.mon)));
+        return true;
+      case Art::jaehrlicheSpanne:
+        for (int i = 0; i < r.schritt; ++i) {
+          dazu(jaehrlich + static_cast<std::size_t>((calendar::indexVon(r.tag, r.mon) + i) % calendar::tageJeJahr));
+        }
+        return true;
       case Art::monatlich:
-        return monatlich + static_cast<std::size_t>(r.tag);
+        dazu(monatlich + static_cast<std::size_t>(r.tag));
+        return true;
       case Art::woechentlich:
-        return woechentlich + static_cast<std::size_t>(r.wtag);
+        dazu(woechentlich + static_cast<std::size_t>(r.wtag));
+        return true;
       case Art::wochentagImMonat:
-        return imMonat + imMonatListe(r.mon, r.wtag);
+        dazu(imMonat + imMonatListe(r.mon, r.wtag));
+        return true;
       case Art::phase:
-        return phase + static_cast<std::size_t>(r.phase);
+        dazu(phase + static_cast<std::size_t>(r.phase));
+        return true;
       case Art::alleNTage:
-        return std::nullopt;
+      case Art::spanne:
+        return false;
     }
-    return std::nullopt;
+    return false;
   }
 
   struct Kandidat {
@@ -204,7 +255,11 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
       kalenderdatei_ = Kalenderdatei{nummer, datei->pfad};
       arten_.push_back(Zeilenart::kalenderdatei);
     } else if (const auto* e = std::get_if<Eintragszeile>(&wert)) {
-      eintraege_.push_back({nummer, e->regel, e->text});
+      const bool zaehlt = zaehltJahre(e->regel, e->text);
+      if (zaehlt && !jahrestexte_) {
+        jahrestexte_ = std::make_shared<Jahrestexte>();
+      }
+      eintraege_.push_back({nummer, e->regel, e->text, e->geheim, zaehlt});
       arten_.push_back(Zeilenart::eintrag);
     } else if (std::holds_alternative<Kommentar>(wert)) {
       arten_.push_back(Zeilenart::kommentar);
@@ -234,6 +289,22 @@ std::optional<Lesegrund> Kampagne::grund(int zeile) const {
   return std::nullopt;
 }
 
+std::string_view Kampagne::textAm(const Eintrag& eintrag, calendar::Tagesnummer tag) const {
+  if (!eintrag.zaehlt || tag < eintrag.regel.ab) {
+    return eintrag.text;
+  }
+  // Every year has as many days, so the whole years since the first day are a division.
+  const int jahre = (tag - eintrag.regel.ab) / calendar::tageJeJahr;
+  const std::uint64_t schluessel =
+      (static_cast<std::uint64_t>(eintrag.zeile) << 32U) | static_cast<std::uint32_t>(jahre);
+  const std::scoped_lock gesperrt(jahrestexte_->sperre);
+  auto [ort, neu] = jahrestexte_->texte.try_emplace(schluessel);
+  if (neu) {
+    ort->second = jahrestext(eintrag.text, jahre);
+  }
+  return ort->second;
+}
+
 std::vector<UnlesbareZeile> Kampagne::unlesbareZeilen() const {
   std::vector<UnlesbareZeile> zeilen;
   zeilen.reserve(unlesbar_.size());
@@ -244,7 +315,7 @@ std::vector<UnlesbareZeile> Kampagne::unlesbareZeilen() const {
 }
 
 void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
-               const Tagesempfaenger& mit) {
+               const Tagesempfaenger& mit, Sicht sicht) {
   von = std::max(von, calendar::ersterTag);
   bis = std::min(bis, calendar::letzterTag);
   if (von > bis) {
@@ -253,7 +324,7 @@ void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Ta
   // Without entries there is nothing to look up; the days are handed on all the same.
   const std::optional<Verzeichnis> verzeichnis =
       kampagne.eintraege().empty() ? std::nullopt
-                                   : std::optional<Verzeichnis>(std::in_place, kampagne.eintraege(), von, bis);
+                                   : std::optional<Verzeichnis>(std::in_place, kampagne.eintraege(), von, bis, sicht);
   std::vector<std::uint32_t> indizes;
   std::vector<Vorkommen> amTag;
   for (Tagesfolge folge(von);; folge.weiter()) {
@@ -263,7 +334,7 @@ void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Ta
       verzeichnis->amTag(tag, indizes);
       for (const std::uint32_t i : indizes) {
         const Eintrag& e = kampagne.eintraege()[i];
-        amTag.push_back({tag.nummer, e.zeile, e.text});
+        amTag.push_back({tag.nummer, e.zeile, kampagne.textAm(e, tag.nummer), e.geheim});
       }
     }
     if (!mit(tag.nummer, amTag) || tag.nummer == bis) {
@@ -273,19 +344,30 @@ void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Ta
 }
 
 void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
-                        const std::function<void(const Vorkommen&)>& mit) {
-  tageweise(kampagne, von, bis, [&mit](calendar::Tagesnummer /*tag*/, std::span<const Vorkommen> amTag) {
-    for (const Vorkommen& v : amTag) {
-      mit(v);
-    }
-    return true;
-  });
+                        const std::function<void(const Vorkommen&)>& mit, Sicht sicht) {
+  tageweise(
+      kampagne, von, bis,
+      [&mit](calendar::Tagesnummer /*tag*/, std::span<const Vorkommen> amTag) {
+        for (const Vorkommen& v : amTag) {
+          mit(v);
+        }
+        return true;
+      },
+      sicht);
 }
 
-std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
+std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+                                 Sicht sicht) {
   std::vector<Vorkommen> alle;
-  fuerJedesVorkommen(kampagne, von, bis, [&alle](const Vorkommen& v) { alle.push_back(v); });
+  fuerJedesVorkommen(
+      kampagne, von, bis, [&alle](const Vorkommen& v) { alle.push_back(v); }, sicht);
   return alle;
+}
+
+const Eintrag* eintragIn(const Kampagne& kampagne, int zeile) {
+  const std::vector<Eintrag>& alle = kampagne.eintraege();
+  const auto e = std::ranges::lower_bound(alle, zeile, {}, &Eintrag::zeile);
+  return e != alle.end() && e->zeile == zeile ? &*e : nullptr;
 }
 
 std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view text) {
@@ -305,7 +387,7 @@ std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer 
       erster = tag;
       amErsten.clear();
     }
-    amErsten.push_back({*tag, e.zeile, e.text});
+    amErsten.push_back({*tag, e.zeile, kampagne.textAm(e, *tag), e.geheim});
   }
   return amErsten;
 }
@@ -345,9 +427,10 @@ std::vector<Texttreffer> texteZu(const Kampagne& kampagne, std::string_view woer
   return texte;
 }
 
-Tagesverzeichnis::Tagesverzeichnis(const Kampagne& kampagne)
+Tagesverzeichnis::Tagesverzeichnis(const Kampagne& kampagne, Sicht sicht)
     : kampagne_(kampagne),
-      verzeichnis_(std::make_unique<Verzeichnis>(kampagne.eintraege(), calendar::ersterTag, calendar::letzterTag)) {}
+      verzeichnis_(
+          std::make_unique<Verzeichnis>(kampagne.eintraege(), calendar::ersterTag, calendar::letzterTag, sicht)) {}
 
 Tagesverzeichnis::~Tagesverzeichnis() = default;
 
@@ -358,12 +441,28 @@ void Tagesverzeichnis::texte(calendar::Tagesnummer tag, std::vector<std::string_
   }
   verzeichnis_->amTag(merkmale(tag), indizes_);
   for (const std::uint32_t i : indizes_) {
-    aus.emplace_back(kampagne_.eintraege()[i].text);
+    aus.emplace_back(kampagne_.textAm(kampagne_.eintraege()[i], tag));
   }
 }
 
-void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat) { verteilen(kampagne, std::span(&monat, 1)); }
+void Tagesverzeichnis::vorkommen(calendar::Tagesnummer tag, std::vector<Vorkommen>& aus) {
+  aus.clear();
+  if (tag < calendar::ersterTag || tag > calendar::letzterTag) {
+    return;
+  }
+  verzeichnis_->amTag(merkmale(tag), indizes_);
+  for (const std::uint32_t i : indizes_) {
+    const Eintrag& e = kampagne_.eintraege()[i];
+    aus.push_back({tag, e.zeile, kampagne_.textAm(e, tag), e.geheim});
+  }
+}
 
-void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr) { verteilen(kampagne, jahr.monate); }
+void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat, Sicht sicht) {
+  verteilen(kampagne, std::span(&monat, 1), sicht);
+}
+
+void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr, Sicht sicht) {
+  verteilen(kampagne, jahr.monate, sicht);
+}
 
 }  // namespace campaign

@@ -26,6 +26,8 @@ struct Eintrag {
   int zeile;
   Regel regel;
   std::string_view text;  // in the campaign's text, without surrounding blanks
+  bool geheim = false;    // the game master's alone: "geheim: WANN: TEXT"
+  bool zaehlt = false;    // recurs every year from a day, its text counting the years: "{n}"
 };
 
 // A line that cannot be read, and why.
@@ -73,7 +75,13 @@ class Kampagne {
   // Each line it cannot read with its reason, in order.
   [[nodiscard]] std::vector<UnlesbareZeile> unlesbareZeilen() const;
 
+  // The text the entry shows on a day it occurs on: its own, or, where it counts the years,
+  // with "{n}" the whole years since its first day ("{{" and "}}" a brace). Valid as long
+  // as the campaign: each counted text is worked out once and kept.
+  [[nodiscard]] std::string_view textAm(const Eintrag& eintrag, calendar::Tagesnummer tag) const;
+
  private:
+  struct Jahrestexte;
   Text text_;
   std::vector<Eintrag> eintraege_;
   std::vector<int> unlesbar_;
@@ -81,31 +89,43 @@ class Kampagne {
   std::optional<Kalenderdatei> kalenderdatei_;
   std::vector<Zeilenart> arten_;
   grammar::Umgebung umgebung_;  // as read, for the reasons asked later
+  // The counted texts asked for so far; shared by copies, whose views point into it.
+  std::shared_ptr<Jahrestexte> jahrestexte_;
 };
 
-// An entry on a day. The text is the entry's, a view into the campaign.
+// Which entries a view shows: all of them, for the game master, or what players may see,
+// the secret entries left out. What is made to be handed to players asks for the latter.
+enum class Sicht : std::uint8_t { alles, spieler };
+
+// An entry on a day. The text is what it shows on that day (Kampagne::textAm), a view into
+// the campaign.
 struct Vorkommen {
   calendar::Tagesnummer tag;
   int zeile;
   std::string_view text;
+  bool geheim = false;
   friend bool operator==(const Vorkommen&, const Vorkommen&) = default;
 };
 
 // The entries on the days von..bis (inclusive, within the calendar's ends), day by day,
 // each day's in file order.
-std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis);
+std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
+                                 Sicht sicht = Sicht::alles);
 
 // The same, handed to mit(const Vorkommen&) one by one, for a caller that writes them out
 // and needs no list of them all.
 void fuerJedesVorkommen(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
-                        const std::function<void(const Vorkommen&)>& mit);
+                        const std::function<void(const Vorkommen&)>& mit, Sicht sicht = Sicht::alles);
 
 // Every day von..bis (within the calendar's ends) in turn, those without entries too,
 // handed to mit(day, its occurrences in file order) until mit answers false: a long span of
 // a large campaign is walked a day at a time, never held whole.
 using Tagesempfaenger = std::function<bool(calendar::Tagesnummer, std::span<const Vorkommen>)>;
 void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
-               const Tagesempfaenger& mit);
+               const Tagesempfaenger& mit, Sicht sicht = Sicht::alles);
+
+// The entry of a line, where the line holds one.
+const Eintrag* eintragIn(const Kampagne& kampagne, int zeile);
 
 // The first day after `nach` on which an entry occurs, with every entry on it, in file
 // order; with a text, only the entries of that text (folded, as grammar::treffer compares:
@@ -134,7 +154,7 @@ class Verzeichnis;
 // entries. It refers to the campaign, which must outlive it.
 class Tagesverzeichnis {
  public:
-  explicit Tagesverzeichnis(const Kampagne& kampagne);
+  explicit Tagesverzeichnis(const Kampagne& kampagne, Sicht sicht = Sicht::alles);
   ~Tagesverzeichnis();
   Tagesverzeichnis(const Tagesverzeichnis&) = delete;
   Tagesverzeichnis& operator=(const Tagesverzeichnis&) = delete;
@@ -143,6 +163,8 @@ class Tagesverzeichnis {
 
   // The texts of the day's entries, in file order, into aus (emptied first).
   void texte(calendar::Tagesnummer tag, std::vector<std::string_view>& aus);
+  // The same with each one's secrecy.
+  void vorkommen(calendar::Tagesnummer tag, std::vector<Vorkommen>& aus);
 
  private:
   const Kampagne& kampagne_;
@@ -150,8 +172,8 @@ class Tagesverzeichnis {
   std::vector<std::uint32_t> indizes_;
 };
 
-// Each day of the sheet gets the texts of its entries, in file order.
-void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat);
-void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr);
+// Each day of the sheet gets its entries, in file order, the secret ones marked.
+void eintragen(const Kampagne& kampagne, calendar::Monatsblatt& monat, Sicht sicht = Sicht::alles);
+void eintragen(const Kampagne& kampagne, calendar::Jahresblatt& jahr, Sicht sicht = Sicht::alles);
 
 }  // namespace campaign

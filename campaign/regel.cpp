@@ -10,6 +10,13 @@ namespace {
 
 constexpr int wochenlaenge = static_cast<int>(calendar::wochentage.size());
 
+// How many days a day of the year lies after the first day of a yearly span, 0..364: a
+// span across the year's end wraps round.
+int tageSeitAnfang(const Regel& r, int tag, int mon) {
+  const int abstand = calendar::indexVon(tag, mon) - calendar::indexVon(r.tag, r.mon);
+  return abstand < 0 ? abstand + calendar::tageJeJahr : abstand;
+}
+
 Tagesmerkmale merkmaleAus(calendar::Tagesnummer nummer, const calendar::TAdat& t, int phaseDavor) {
   return Tagesmerkmale{.nummer = nummer,
                        .tag = t.tag,
@@ -37,6 +44,10 @@ bool trifftOhneGrenzen(const Regel& r, const Tagesmerkmale& t) {
       return t.phasenbeginn && t.phase == r.phase;
     case Art::alleNTage:
       return (t.nummer - r.ab) % r.schritt == 0;
+    case Art::spanne:
+      return true;
+    case Art::jaehrlicheSpanne:
+      return tageSeitAnfang(r, t.tag, t.mon) < r.schritt;
   }
   return false;
 }
@@ -58,6 +69,28 @@ bool trifft(const Regel& regel, const Tagesmerkmale& tag) {
   return tag.nummer >= regel.ab && tag.nummer <= regel.bis && trifftOhneGrenzen(regel, tag);
 }
 
+std::optional<Lauftage> lauftage(const Regel& regel, calendar::Tagesnummer tag) {
+  if (tag < regel.ab || tag > regel.bis) {
+    return std::nullopt;
+  }
+  if (regel.art == Art::spanne) {
+    return Lauftage{regel.ab, regel.bis};
+  }
+  if (regel.art != Art::jaehrlicheSpanne) {
+    return std::nullopt;
+  }
+  const calendar::TAdat t = calendar::tagAusNummer(tag);
+  const int seit = tageSeitAnfang(regel, t.tag, t.mon);
+  if (seit >= regel.schritt) {
+    return std::nullopt;
+  }
+  return Lauftage{std::max(regel.ab, tag - seit), std::min(regel.bis, tag - seit + regel.schritt - 1)};
+}
+
+bool jaehrlichAbEinemTag(const Regel& regel) {
+  return (regel.art == Art::jaehrlich || regel.art == Art::wochentagImMonat) && regel.ab != calendar::ersterTag;
+}
+
 std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, calendar::Tagesnummer nach,
                                                         calendar::Tagesnummer hoechstens) {
   if (nach >= calendar::letzterTag) {
@@ -71,6 +104,8 @@ std::optional<calendar::Tagesnummer> naechstesVorkommen(const Regel& regel, cale
   switch (regel.art) {
     case Art::einmal:
       return regel.nummer >= von && regel.nummer <= bis ? std::optional(regel.nummer) : std::nullopt;
+    case Art::spanne:
+      return von;
     case Art::alleNTage: {
       // von >= ab, so the division sees no negative distance.
       const long schritte = (static_cast<long>(von - regel.ab) + regel.schritt - 1) / regel.schritt;

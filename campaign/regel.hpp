@@ -19,6 +19,8 @@ enum class Art : std::uint8_t {
   wochentagImMonat,  // nte (1..5, or letzte), wtag, mon: e.g. the first Erdtag in Rondra
   phase,             // phase: each day that moon phase begins
   alleNTage,         // schritt: every schritt-th day from the rule's first day
+  spanne,            // every day from ab to bis: a journey of several days, once
+  jaehrlicheSpanne,  // tag, mon: the first day; schritt: the days (1..365) from it, every year
 };
 
 // "letzter Windstag im Rahja".
@@ -79,6 +81,20 @@ class Tagesfolge {
  private:
   Tagesmerkmale tag_;
 };
+
+// The days of one run of a span that holds the day, within the rule's limits (a yearly span
+// across the year's end runs on into the next year, through the Nameless Days); none for a
+// rule of single days or a day off the span.
+struct Lauftage {
+  calendar::Tagesnummer erster;
+  calendar::Tagesnummer letzter;
+  friend constexpr bool operator==(const Lauftage&, const Lauftage&) = default;
+};
+std::optional<Lauftage> lauftage(const Regel& regel, calendar::Tagesnummer tag);
+
+// True for a rule that recurs once a year from its "ab": the entries whose text may count
+// the years since that day ("{n}").
+bool jaehrlichAbEinemTag(const Regel& regel);
 
 // True when the rule occurs on the day: the one definition of an entry's days, which the
 // campaign's index of days answers faster.

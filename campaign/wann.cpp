@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calendar/rechnung.hpp"
 #include "calendar/tabellen.hpp"
 #include "campaign/kurztag.hpp"
 
@@ -29,6 +30,14 @@ std::string artText(const Regel& r) {
       return std::string(calendar::madaphasen.at(static_cast<std::size_t>(r.phase)));
     case Art::alleNTage:
       return fmt::format("alle {} Tage", r.schritt);
+    case Art::spanne:
+      return fmt::format("{} bis {}", Kurztag{r.ab}, Kurztag{r.bis});
+    case Art::jaehrlicheSpanne: {
+      const int letzter = (calendar::indexVon(r.tag, r.mon) + r.schritt - 1) % calendar::tageJeJahr;
+      return fmt::format("{}. {} bis {}. {}", r.tag, calendar::monate.at(static_cast<std::size_t>(r.mon)),
+                         calendar::tagAusIndex(letzter),
+                         calendar::monate.at(static_cast<std::size_t>(calendar::monatAusIndex(letzter))));
+    }
   }
   return {};
 }
@@ -55,7 +64,7 @@ std::string imMonat(int mon) {
 
 std::string wannText(const Regel& regel) {
   std::string wann = artText(regel);
-  if (regel.art == Art::einmal) {
+  if (regel.art == Art::einmal || regel.art == Art::spanne) {
     return wann;
   }
   // Every N days counts from its "ab", so it is written whatever it is.

@@ -336,6 +336,34 @@ Teil<Regel> regelLesen(std::span<const std::string_view> w, const grammar::Umgeb
   return tag.fehler();
 }
 
+// "bis TAG" after a day of every year, the TAG without its year: a span of every year. The
+// words of that day end where the next limit begins.
+std::optional<Regel> jaehrlicheSpanne(const Regel& anfang, std::span<const std::string_view> w, std::size_t& naechste,
+                                      const grammar::Umgebung& umgebung) {
+  if (anfang.art != Art::jaehrlich || w.empty() || !gleichOhneGross(w.front(), bisWort)) {
+    return std::nullopt;
+  }
+  std::size_t ende = 1;
+  while (ende < w.size() && !istGrenzwort(w[ende])) {
+    ++ende;
+  }
+  const std::span<const std::string_view> tagworte = w.subspan(1, ende - 1);
+  if (tagworte.empty() || grammar::tagLesen(tagworte, umgebung).ok()) {
+    return std::nullopt;  // a day with its year: the limit of every year's day
+  }
+  const grammar::Gelesen<grammar::TagImJahr> bis = grammar::tagImJahrLesen(tagworte, wortText(tagworte));
+  if (!bis.ok()) {
+    return std::nullopt;
+  }
+  const int von = calendar::indexVon(anfang.tag, anfang.mon);
+  const int abstand = calendar::indexVon(bis->tag, bis->mon) - von;
+  Regel spanne = anfang;
+  spanne.art = Art::jaehrlicheSpanne;
+  spanne.schritt = (abstand < 0 ? abstand + calendar::tageJeJahr : abstand) + 1;
+  naechste = ende;
+  return spanne;
+}
+
 // A WANN: its kind, then its limits.
 Teil<Regel> wannLesen(std::string_view wann, const grammar::Umgebung& umgebung) {
   const Worte w = grammar::worte::woerter(wann);
@@ -350,11 +378,26 @@ Teil<Regel> wannLesen(std::string_view wann, const grammar::Umgebung& umgebung) 
   if (!regel.ok()) {
     return regel;
   }
+  std::size_t danach = 0;
+  if (auto spanne = jaehrlicheSpanne(*regel.wert, std::span(w).subspan(grenzeAb), danach, umgebung)) {
+    regel = *spanne;
+    grenzeAb += danach;
+  }
   const Teil<Grenzen> grenzen = grenzenLesen(std::span(w).subspan(grenzeAb), umgebung);
   if (!grenzen.ok()) {
     return grenzen.grund;
   }
   Regel& r = *regel.wert;
+  if (r.art == Art::einmal && grenzen.wert->bis && !grenzen.wert->ab) {
+    // "3. Rahja 1040 BF bis 5. Rahja 1040 BF": each day of the span.
+    if (*grenzen.wert->bis < r.nummer) {
+      return std::string("Der Tag nach 'bis' liegt vor dem ersten Tag der Spanne.");
+    }
+    r.art = Art::spanne;
+    r.ab = r.nummer;
+    r.bis = *grenzen.wert->bis;
+    return regel;
+  }
   if (r.art == Art::einmal && (grenzen.wert->ab || grenzen.wert->bis)) {
     return lesegrundVon(Grund::einzelnerTag, wortText(std::span(w).first(grenzeAb)));
   }
@@ -381,6 +424,14 @@ bool istKampagnentag(std::string_view wann) { return gleichOhneGross(wann, kampa
 
 bool istKalenderdatei(std::string_view wann) { return gleichOhneGross(wann, "Kalenderdatei"); }
 
+std::optional<std::string_view> ohneGeheim(std::string_view inhalt) {
+  const auto teile = zeilenteile(inhalt);
+  if (!teile || !gleichOhneGross(teile->wann, geheimWort)) {
+    return std::nullopt;
+  }
+  return teile->text;
+}
+
 Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung) {
   // The file is shared between machines: a short date means one day on every one of them,
   // the German day.month.year of the file's language (ISO reads under every format).
@@ -392,7 +443,12 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   if (kern.empty() || kern.starts_with('#')) {
     return Kommentar{};
   }
-  const auto teile = zeilenteile(kern);
+  // A secret is an entry like any other behind its word.
+  const std::optional<std::string_view> geheim = ohneGeheim(kern);
+  const auto teile = zeilenteile(geheim.value_or(kern));
+  if (geheim && (geheim->empty() || (teile && istKampagnentag(teile->wann)))) {
+    return Unlesbar{"Nach 'geheim:' steht ein Eintrag, etwa geheim: 28. Rahja 1040 BF: Der Verräter schlägt zu."};
+  }
   if (!teile) {
     return Unlesbar{lesegrundVon(Grund::ohneDoppelpunkt, kern)};
   }
@@ -427,7 +483,7 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   if (!regel.ok()) {
     return unlesbar(std::move(regel.grund));
   }
-  return Eintragszeile{*regel.wert, teile->text};
+  return Eintragszeile{*regel.wert, teile->text, geheim.has_value()};
 }
 
 }  // namespace campaign

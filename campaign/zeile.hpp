@@ -23,7 +23,11 @@
 //                                     Namenlosen", "in den Tagen des Namenlosen"
 //     Rad, vollmond, neumond          each day that moon phase begins
 //     alle 10 Tage ab TAG             that day and every 10th after it
+//     3. Rahja 1040 BF bis 5. Rahja 1040 BF   each day of that span, once
+//     3. Rahja bis 5. Rahja           each day of that span, every year (28. Rahja bis
+//                                     2. Praios runs through the Nameless Days)
 //   and a repeating WANN may end in "ab TAG" and/or "bis TAG" (inclusive).
+//   geheim: WANN: TEXT                an entry of any kind, the game master's alone
 namespace campaign {
 
 struct Kommentar {
@@ -40,6 +44,7 @@ struct Kalenderzeile {
 struct Eintragszeile {
   Regel regel;
   std::string_view text;  // in the line read, without surrounding blanks, never empty
+  bool geheim = false;    // the line began with "geheim:"
   friend bool operator==(const Eintragszeile&, const Eintragszeile&) = default;
 };
 // A line that cannot be read, and why.
@@ -67,5 +72,11 @@ std::optional<Zeilenteile> zeilenteile(std::string_view inhalt);
 bool istKampagnentag(std::string_view wann);
 // True when the part before the ":" names the players' calendar file.
 bool istKalenderdatei(std::string_view wann);
+
+// The word that makes an entry secret, before its own "WANN: TEXT".
+inline constexpr std::string_view geheimWort = "geheim";
+
+// The line after "geheim:", where it begins with that; none otherwise.
+std::optional<std::string_view> ohneGeheim(std::string_view inhalt);
 
 }  // namespace campaign

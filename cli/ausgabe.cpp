@@ -386,7 +386,20 @@ void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag) {
   ziel.push_back('{');
   tagesfelder(ziel, tag.tag, tag.irdisch ? std::optional(tag.irdisch->erster) : std::nullopt,
               tag.irdisch ? std::optional(tag.irdisch->letzter) : std::nullopt);
-  textliste(ziel, tag.ereignisse);
+  for (std::size_t i = 0; i < tag.ereignisse.size(); ++i) {
+    if (i > 0) {
+      ziel.push_back(',');
+    }
+    // A secret event is an object that says so; every other stays a plain text.
+    const calendar::Ereignis& e = tag.ereignisse[i];
+    if (e.geheim) {
+      ziel.append(std::string_view(R"({"text":)"));
+      jsonText(ziel, e.text);
+      ziel.append(std::string_view(R"(,"geheim":true})"));
+    } else {
+      jsonText(ziel, e.text);
+    }
+  }
   ziel.append(std::string_view("]}"));
 }
 

@@ -112,6 +112,8 @@ class Befehlszeile {
   bool ohneEreignisse_ = false;
   bool ohneFeiertage_ = false;
   bool ohneMada_ = false;
+  bool spieler_ = false;
+  bool mitGeheimen_ = false;
   CLI::App* monat_ = nullptr;
   CLI::App* jahr_ = nullptr;
   CLI::App* naechste_ = nullptr;
@@ -161,6 +163,9 @@ Befehlszeile::Befehlszeile() {
               "die Kampagne aus DATEI (sonst\n$ZORVEK_KAMPAGNE, sonst die zuletzt gewählte\n(kampagne --datei), "
               "sonst ~/.local/share/\nzorvek/kampagne.txt)",
               "DATEI", "der Pfad der Kampagnendatei");
+  app_.add_flag("--spieler", spieler_, "alles, wie die Spieler es sehen: ohne\ndie geheimen Einträge");
+  app_.add_flag("--mit-geheimen", mitGeheimen_,
+                "die geheimen Einträge auch in ics und\njahr --html, die sonst an die Spieler\ngehen");
   app_.set_help_flag("-h,--help", "diese Hilfe zeigen");
   app_.set_version_flag("--version", fmt::format("avdatum {}", zorvek::version), "die Version zeigen");
   app_.add_option("worte", worte_);
@@ -207,6 +212,8 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   wahl.fragen = terminal.fragbar;
   wahl.format = tagesformat_;
   wahl.zaehlung = zaehlungWahl_;
+  wahl.sicht = spieler_ ? campaign::Sicht::spieler : campaign::Sicht::alles;
+  wahl.weitergabe = mitGeheimen_ && !spieler_ ? campaign::Sicht::alles : campaign::Sicht::spieler;
   wahl.blatt = {.format = lauf.umgebung().format,
                 .heute = avdatum::farbig(farbwahl_, terminal)
                              ? std::optional(calendar::tagesnummer(lauf.umgebung().heute))
@@ -249,9 +256,12 @@ void Befehlszeile::ausfuehren(avdatum::Lauf& lauf, const avdatum::Terminal& term
   } else if (ics_->parsed() && (kalenderdatei_.gegeben() || keineKalenderdatei_)) {
     befehle::kalenderdatei(lauf, keineKalenderdatei_ ? std::nullopt : std::optional(kalenderdatei_.wert));
   } else if (ics_->parsed()) {
-    befehle::ics(
-        lauf, worte_,
-        {.ereignisse = !ohneEreignisse_, .feiertage = !ohneFeiertage_, .mada = !ohneMada_, .zaehlung = zaehlungWahl_});
+    befehle::ics(lauf, worte_,
+                 {.ereignisse = !ohneEreignisse_,
+                  .feiertage = !ohneFeiertage_,
+                  .mada = !ohneMada_,
+                  .zaehlung = zaehlungWahl_,
+                  .sicht = mitGeheimen_ && !spieler_ ? campaign::Sicht::alles : campaign::Sicht::spieler});
   } else {
     befehle::tag(lauf, worte_, befehlsnamen());
   }

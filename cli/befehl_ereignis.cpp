@@ -32,8 +32,9 @@ const Befehlstext ereignisText{
         "  ändern NUMMER \"WANN: TEXT\"\n"
         "                    setzt die neue Zeile an die Stelle des Eintrags in dieser\n"
         "                    Zeile (eine andere Zeile wird abgewiesen)\n"
-        "  weg NUMMER        entfernt den Eintrag in dieser Zeile (eine andere Zeile wird\n"
-        "                    abgewiesen); die Zeilen darunter rücken um eins auf\n"
+        "  weg NUMMER        entfernt den Eintrag oder die unlesbare Zeile dieser Nummer\n"
+        "                    (eine andere wird abgewiesen); die Zeilen darunter rücken\n"
+        "                    um eins auf\n"
         "  weg TEXT          entfernt den einen Eintrag mit diesem Text (oder mit Text,\n"
         "                    der so beginnt); passen mehrere, nennt es sie und entfernt\n"
         "                    keinen\n"
@@ -51,8 +52,17 @@ const Befehlstext ereignisText{
         "  erster Erdtag im Rondra          jedes Jahr: erster bis fünfter, letzter\n"
         "  Rad, vollmond, neumond           jeder Beginn dieser Madaphase\n"
         "  alle 10 Tage ab 1. Praios 1040   dieser Tag und jeder zehnte danach\n"
+        "  3. Rahja 1040 BF bis 5. Rahja 1040 BF\n"
+        "                                   jeder Tag dieser Reise, einmal\n"
+        "  3. Rahja bis 5. Rahja            dieselben Tage jedes Jahr (28. Rahja bis\n"
+        "                                   2. Praios mit den Tagen des Namenlosen)\n"
         "Hinter einem wiederkehrenden WANN begrenzen ab TAG und bis TAG (beide\n"
-        "einschließlich). Ein kurzes Datum liest die Datei als TT.MM.JJJJ.\n"
+        "einschließlich). Ein kurzes Datum liest die Datei als TT.MM.JJJJ. Kehrt ein\n"
+        "Eintrag jedes Jahr ab einem Tag wieder, zählt {n} im TEXT die Jahre seit\n"
+        "diesem Tag ({{ und }} schreiben eine Klammer): 28. Rahja ab 28. Rahja 1033 BF:\n"
+        "Alriks {n}. Tsatag. Eine Zeile geheim: WANN: TEXT ist ein geheimer Eintrag: die\n"
+        "Blätter zeigen ihn mit ¤, --spieler, ics und jahr --html lassen ihn weg\n"
+        "(--mit-geheimen nimmt ihn in ics und jahr --html auf).\n"
         "\n"
         "Beispiele:\n"
         "  avdatum ereignis neu \"28. Rahja: Alriks Tsatag\"\n"
@@ -103,12 +113,16 @@ struct Gemeint {
   bool weiter = false;
   std::optional<std::string> zeile;
 };
-Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& war, std::string_view frage) {
+// auchUnlesbar: the change takes a line that cannot be read, too, and asks about it.
+Gemeint gemeinteZeile(Lauf& lauf, int zeile, const std::optional<std::string>& war, std::string_view frage,
+                      bool auchUnlesbar = false) {
   if (war) {
     return {true, war};
   }
   std::optional<std::string> gesehen = gelesen(lauf, zeile);
-  if (gesehen && lauf.kannFragen() && lauf.kampagne().art(zeile) == campaign::Zeilenart::eintrag &&
+  const campaign::Zeilenart art = gesehen ? lauf.kampagne().art(zeile) : campaign::Zeilenart::kommentar;
+  const bool aenderbar = art == campaign::Zeilenart::eintrag || (auchUnlesbar && art == campaign::Zeilenart::unlesbar);
+  if (gesehen && lauf.kannFragen() && aenderbar &&
       !lauf.fragen(fmt::format("Zeile {}: {}\n{} [j/N] ", zeile, platform::Sichtbar{*gesehen}, frage))) {
     lauf.scheitere(Fehler::mitZahl(Fehlerart::abgelehnt, zeile));
     return {false, std::nullopt};
@@ -212,7 +226,7 @@ void weg(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) 
   if (!nummer && !(nummer = eintragZu(lauf, verbunden(worte)))) {
     return;
   }
-  const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, "entfernen?");
+  const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, "entfernen?", true);
   if (!gemeint.weiter || !lauf.vorAenderung()) {
     return;
   }

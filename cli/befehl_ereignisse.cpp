@@ -36,17 +36,37 @@ const Befehlstext ereignisseText{.name = "ereignisse",
 
 namespace {
 
-// A day's lines: its events in file order, its holidays, the moon phase that begins on it,
-// each after the day (with its year in the chosen count) and a tab. Written out block by block: a day of a large
-// campaign has hundreds of thousands.
-void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const campaign::Vorkommen> vorkommen) {
+// The days of the span's run an occurrence belongs to, where it is one of a span.
+std::optional<campaign::Lauftage> spanneVon(const campaign::Kampagne& k, const campaign::Vorkommen& v) {
+  const campaign::Eintrag* e = campaign::eintragIn(k, v.zeile);
+  if (e == nullptr || (e->regel.art != campaign::Art::spanne && e->regel.art != campaign::Art::jaehrlicheSpanne)) {
+    return std::nullopt;
+  }
+  return campaign::lauftage(e->regel, v.tag);
+}
+
+// A day's lines: its events in file order (a span's on its first day, with its days; the
+// secret ones marked), its holidays, the moon phase that begins on it, each after the day
+// (with its year in the chosen count) and a tab. Written out block by block: a day of a large campaign has hundreds of
+// thousands.
+void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const campaign::Vorkommen> vorkommen,
+                 calendar::Tagesnummer von) {
   fmt::memory_buffer& ziel = lauf.puffer();
   fmt::memory_buffer datum;  // written once, copied to each line
   fmt::format_to(fmt::appender(datum), FMT_COMPILE("{}{}\t"), campaign::Kurztag{tag.nummer},
                  calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, lauf.zaehlung()});
   const std::string_view davor(datum.data(), datum.size());
   for (const campaign::Vorkommen& v : vorkommen) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}\n"), davor, Feldtext{v.text});
+    const std::string_view geheim = vorGeheim(v.geheim);
+    // A span is listed once: on its first day, or on the agenda's first where it began before.
+    if (const auto spanne = spanneVon(lauf.kampagne(), v)) {
+      if (v.tag == std::max(spanne->erster, von)) {
+        fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}{}: {}\n"), davor, geheim,
+                       campaign::Kurzspanne{spanne->erster, spanne->letzter}, Feldtext{v.text});
+      }
+    } else {
+      fmt::format_to(fmt::appender(ziel), FMT_COMPILE("{}{}{}\n"), davor, geheim, Feldtext{v.text});
+    }
     lauf.beantwortet();
   }
   for (const std::string_view feiertag : tag.feiertage) {
@@ -60,22 +80,22 @@ void tageszeilen(Lauf& lauf, const calendar::Kalendertag& tag, std::span<const c
 }  // namespace
 
 void ereigniszeile(Lauf& lauf, const campaign::Vorkommen& vorkommen) {
-  fmt::format_to(fmt::appender(lauf.puffer()), FMT_COMPILE("{}\t{}\n"), campaign::Kurztag{vorkommen.tag},
-                 Feldtext{vorkommen.text});
+  fmt::format_to(fmt::appender(lauf.puffer()), FMT_COMPILE("{}\t{}{}\n"), campaign::Kurztag{vorkommen.tag},
+                 vorGeheim(vorkommen.geheim), Feldtext{vorkommen.text});
   lauf.beantwortet();
 }
 
 void agenda(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
-  tageweise(lauf, von, bis, true, [&lauf](calendar::Kalendertag tag, std::span<const campaign::Vorkommen> amTag) {
+  tageweise(lauf, von, bis, true, [&lauf, von](calendar::Kalendertag tag, std::span<const campaign::Vorkommen> amTag) {
     if (amTag.empty() && tag.feiertage.empty() && !tag.phasenbeginn) {
       return;
     }
     if (!lauf.json()) {
-      tageszeilen(lauf, tag, amTag);
+      tageszeilen(lauf, tag, amTag, von);
       return;
     }
     for (const campaign::Vorkommen& v : amTag) {
-      tag.ereignisse.emplace_back(v.text);
+      tag.ereignisse.push_back({std::string(v.text), v.geheim});
     }
     tagAlsJson(lauf.puffer(), tag);
     lauf.puffer().push_back('\n');

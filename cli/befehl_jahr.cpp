@@ -26,7 +26,8 @@ const Befehlstext jahrText{.name = "jahr",
 void jahr(Lauf& lauf, const Worte& worte, bool html) {
   const auto zeige = [&lauf, html](const grammar::Jahreszahl& zahl) {
     calendar::Jahresblatt blatt = calendar::jahresblatt(zahl.jahr, zahl.aera);
-    lauf.eintragen(blatt);
+    // The printed page goes to the players: without secrets unless asked.
+    lauf.eintragen(blatt, html ? lauf.weitergabe() : lauf.sicht());
     if (html) {
       jahrAlsHtml(lauf.puffer(), blatt, lauf.blatt());
     } else if (lauf.json()) {

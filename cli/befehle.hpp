@@ -90,15 +90,17 @@ void kalenderdatei(Lauf& lauf, const std::optional<std::string>& pfad);
 template <typename Mit>
 void tageweise(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis, bool mitEreignissen, Mit mit) {
   static const campaign::Kampagne ohneEreignisse;
-  campaign::tageweise(mitEreignissen ? lauf.kampagne() : ohneEreignisse, von, bis,
-                      [&lauf, &mit](calendar::Tagesnummer tag, std::span<const campaign::Vorkommen> amTag) {
-                        if (!lauf.weiter()) {
-                          return false;
-                        }
-                        mit(calendar::kalendertag(tag), amTag);
-                        lauf.beantwortet();
-                        return true;
-                      });
+  campaign::tageweise(
+      mitEreignissen ? lauf.kampagne() : ohneEreignisse, von, bis,
+      [&lauf, &mit](calendar::Tagesnummer tag, std::span<const campaign::Vorkommen> amTag) {
+        if (!lauf.weiter()) {
+          return false;
+        }
+        mit(calendar::kalendertag(tag), amTag);
+        lauf.beantwortet();
+        return true;
+      },
+      lauf.sicht());
 }
 
 // The days von..bis in the manner of calendar(1): a line for each of a day's events, its

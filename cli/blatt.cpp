@@ -122,6 +122,8 @@ std::string_view zeichenFuer(calendar::Marke marke) {
       return ereigniszeichen;
     case calendar::Marke::feiertagUndEreignis:
       return beidesZeichen;
+    case calendar::Marke::geheim:
+      return geheimzeichen;
     case calendar::Marke::kampagnentag:
     case calendar::Marke::kampagnentagMitZeichen:
       return kampagnentagszeichen;
@@ -166,9 +168,9 @@ void legende(fmt::memory_buffer& ziel, const calendar::Legende& legende, std::sp
 // A month's events, a line each, in the column of its holidays' texts.
 void ereignisliste(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) {
   for (const calendar::Kalendertag& tag : monat.tage) {
-    for (const std::string& ereignis : tag.ereignisse) {
-      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage,
-                     platform::Sichtbar{ereignis});
+    for (const calendar::Ereignis& ereignis : tag.ereignisse) {
+      fmt::format_to(fmt::appender(ziel), "  {:<{}}{}{}\n", fmt::format("{}.", tag.tag.tag), spaltenbreiteTage,
+                     vorGeheim(ereignis.geheim), platform::Sichtbar{ereignis.text});
     }
   }
 }
@@ -285,9 +287,9 @@ void jahrAlsText(fmt::memory_buffer& ziel, const calendar::Jahresblatt& jahr, co
   fmt::format_to(fmt::appender(ziel), "\nEreignisse:\n");
   for (const calendar::Monatsblatt& monat : jahr.monate) {
     for (const calendar::Kalendertag& tag : monat.tage) {
-      for (const std::string& ereignis : tag.ereignisse) {
-        fmt::format_to(fmt::appender(ziel), "  {}. {}: {}\n", tag.tag.tag, calendar::monate.at(monat.mon),
-                       platform::Sichtbar{ereignis});
+      for (const calendar::Ereignis& ereignis : tag.ereignisse) {
+        fmt::format_to(fmt::appender(ziel), "  {}. {}: {}{}\n", tag.tag.tag, calendar::monate.at(monat.mon),
+                       vorGeheim(ereignis.geheim), platform::Sichtbar{ereignis.text});
       }
     }
   }

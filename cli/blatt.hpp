@@ -22,6 +22,12 @@ struct Blattumgebung {
   std::optional<calendar::Zaehlung> zaehlung{};       // the year in another count, in the title
 };
 
+// The sign before a secret event's text in the lists of sheets and agenda, as the legend
+// explains it; vorGeheim gives it with its blank before a secret's text, else nothing.
+inline constexpr std::string_view geheimmarke = "¤ ";
+inline constexpr std::string_view geheimzeichen = geheimmarke.substr(0, geheimmarke.size() - 1);
+constexpr std::string_view vorGeheim(bool geheim) { return geheim ? geheimmarke : std::string_view(); }
+
 // The columns a month takes in a text sheet.
 inline constexpr int monatsbreite = 34;
 

@@ -108,6 +108,8 @@ std::string_view zeichenFuer(calendar::Marke marke) {
       return "<u>unterstrichen</u>";
     case calendar::Marke::kampagnentag:
       return R"(<span class="kampagnentag">umrandet</span>)";
+    case calendar::Marke::geheim:
+      return R"(<span class="geheim">¤</span>)";
     case calendar::Marke::feiertagUndEreignis:
     case calendar::Marke::kampagnentagMitZeichen:
       break;
@@ -170,10 +172,10 @@ void monatsblatt(Ausgang aus, const calendar::Monatsblatt& monat, const Blattumg
                    Html{fmt::format("{}", calendar::Spannentage{spanne})}, Html{spanne.text});
   }
   for (const calendar::Kalendertag& tag : monat.tage) {
-    for (const std::string& ereignis : tag.ereignisse) {
+    for (const calendar::Ereignis& ereignis : tag.ereignisse) {
       // Compiled: a busy campaign writes tens of thousands of these into one year.
-      fmt::format_to(aus, FMT_COMPILE(R"(<li class="ereignis"><span class="tage">{}.</span> {}</li>)"), tag.tag.tag,
-                     Html{ereignis});
+      fmt::format_to(aus, FMT_COMPILE(R"(<li class="ereignis{}"><span class="tage">{}.</span> {}{}</li>)"),
+                     ereignis.geheim ? " geheim" : "", tag.tag.tag, vorGeheim(ereignis.geheim), Html{ereignis.text});
     }
   }
   fmt::format_to(aus, "</ul></section>\n");

@@ -164,28 +164,35 @@ calendar::Tagesnummer Lauf::standardtag() const {
 
 const std::vector<std::string_view>& Lauf::nachschlagen(calendar::Tagesnummer tag) {
   if (!verzeichnis_) {
-    verzeichnis_ = std::make_unique<campaign::Tagesverzeichnis>(kampagne_);
+    verzeichnis_ = std::make_unique<campaign::Tagesverzeichnis>(kampagne_, wahl_.sicht);
   }
   verzeichnis_->texte(tag, ereignisse_);
   return ereignisse_;
 }
 
 void Lauf::ereignisseEintragen(calendar::Kalendertag& tag) {
-  for (const std::string_view text : ereignisseAm(tag.nummer)) {
-    tag.ereignisse.emplace_back(text);
+  if (kampagne_.eintraege().empty()) {
+    return;
+  }
+  if (!verzeichnis_) {
+    verzeichnis_ = std::make_unique<campaign::Tagesverzeichnis>(kampagne_, wahl_.sicht);
+  }
+  verzeichnis_->vorkommen(tag.nummer, vorkommen_);
+  for (const campaign::Vorkommen& v : vorkommen_) {
+    tag.ereignisse.push_back({std::string(v.text), v.geheim});
   }
 }
 
 // Without entries there is nothing to walk the sheet's days for.
 void Lauf::eintragen(calendar::Monatsblatt& monat) const {
   if (!kampagne_.eintraege().empty()) {
-    campaign::eintragen(kampagne_, monat);
+    campaign::eintragen(kampagne_, monat, wahl_.sicht);
   }
 }
 
-void Lauf::eintragen(calendar::Jahresblatt& jahr) const {
+void Lauf::eintragen(calendar::Jahresblatt& jahr, campaign::Sicht sicht) const {
   if (!kampagne_.eintraege().empty()) {
-    campaign::eintragen(kampagne_, jahr);
+    campaign::eintragen(kampagne_, jahr, sicht);
   }
 }
 

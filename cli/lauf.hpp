@@ -35,6 +35,8 @@ struct Wahl {
   std::optional<Tagesformat> format;  // one line a day after it
   std::optional<calendar::Zaehlung> zaehlung;  // the year in another count, in the text of a day
   Blattumgebung blatt;
+  campaign::Sicht sicht = campaign::Sicht::alles;         // what every view shows (--spieler)
+  campaign::Sicht weitergabe = campaign::Sicht::spieler;  // what goes to players (--mit-geheimen)
 };
 
 // One run of avdatum: what the command line chose, where the answers go, how it ends.
@@ -107,7 +109,10 @@ class Lauf {
   // Each event on the day into its list, and into each day of a sheet.
   void ereignisseEintragen(calendar::Kalendertag& tag);
   void eintragen(calendar::Monatsblatt& monat) const;
-  void eintragen(calendar::Jahresblatt& jahr) const;
+  void eintragen(calendar::Jahresblatt& jahr, campaign::Sicht sicht) const;
+  // Which entries the views show, and which go into what is handed to players.
+  [[nodiscard]] campaign::Sicht sicht() const { return wahl_.sicht; }
+  [[nodiscard]] campaign::Sicht weitergabe() const { return wahl_.weitergabe; }
 
   fmt::memory_buffer& puffer() { return aus_.puffer(); }
   // After each answer: writes out a full block.
@@ -156,6 +161,7 @@ class Lauf {
   campaign::Kampagne kampagne_;
   std::unique_ptr<campaign::Tagesverzeichnis> verzeichnis_;
   std::vector<std::string_view> ereignisse_;  // the last day's, and empty without entries
+  std::vector<campaign::Vorkommen> vorkommen_;
   Schreiber aus_{STDOUT_FILENO};
   Ausgang ausgang_ = Ausgang::beantwortet;
   bool kampagneUnlesbar_ = false;  // the file could not be read

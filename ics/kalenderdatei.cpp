@@ -23,8 +23,8 @@
 #include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
 #include "calendar/tabellen.hpp"
-#include "campaign/zeile.hpp"
 #include "calendar/zaehlung.hpp"
+#include "campaign/zeile.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
@@ -163,8 +163,8 @@ class Kalenderdatei {
     icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
     icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
     icalcomponent_add_property(t, icalproperty_new_summary(titel(zusammenfassung).c_str()));
-    const std::string beschreibung =
-        fmt::format("{}{}", calendar::Datumszeile{tag.tag}, calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, zaehlung_});
+    const std::string beschreibung = fmt::format("{}{}", calendar::Datumszeile{tag.tag},
+                                                 calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, zaehlung_});
     icalcomponent_add_property(t, icalproperty_new_description(beschreibung.c_str()));
     icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
     icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
@@ -183,8 +183,8 @@ class Kalenderdatei {
 // What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
 // them, and the day's earthly date; a line repeated word for word gets a count after it.
 std::string ereignisname(const campaign::Kampagne& k, const campaign::Vorkommen& v, std::string_view iso) {
-  const std::string_view inhalt = k.zeile(v.zeile);
-  const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(inhalt);
+  const std::string_view zeile = k.zeile(v.zeile);
+  const std::optional<campaign::Zeilenteile> teile = campaign::zeilenteile(campaign::ohneGeheim(zeile).value_or(zeile));
   return fmt::format("ereignis\n{}\n{}\n{}", teile ? teile->wann : std::string_view(), v.text, iso);
 }
 
@@ -197,8 +197,6 @@ bool ereignisseDesTages(const campaign::Kampagne& k, Kalenderdatei& datei, std::
   std::unordered_map<std::string, int> schon;  // each name, and how often it came so far
   schon.reserve(amTag.size());
   for (const campaign::Vorkommen& v : amTag) {
-    // The one place where the occurrences that go to the players are chosen: a secret entry
-    // (a line "geheim: …", the game master's alone) must be left out here unless asked for.
     std::string name = ereignisname(k, v, iso);
     const int wiederholung = ++schon[name];
     if (wiederholung > 1) {
@@ -253,7 +251,8 @@ Geschrieben kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne
                        phasenbeginn(tag.tag.phase), tag);
         }
         return weiter();
-      });
+      },
+      inhalt.sicht);
   datei.schluss();
   return geschrieben;
 }

@@ -22,6 +22,8 @@ struct Icsinhalt {
   bool feiertage = true;
   bool mada = true;
   std::optional<calendar::Zaehlung> zaehlung{};  // the year in another count, after the date line
+  // Made for players: without the secret entries unless asked.
+  campaign::Sicht sicht = campaign::Sicht::spieler;
 };
 
 // The calendar of the days von..bis: each occurrence of an entry, each holiday and each

@@ -43,6 +43,9 @@ inline QString blattlegende(const calendar::Legende& legende) {
   return QStringLiteral("Beginn einer Madaphase:   %1\n%2").arg(phasenlegende(), rahmen);
 }
 
+// The sign before a secret event's text in a cell, its tooltip and its description.
+inline QString geheimzeichen() { return QStringLiteral("¤ "); }
+
 // "Rahja 1033 nach Bosparans Fall"
 inline QString monatstitel(const calendar::Monatsblatt& monat) {
   return platform::ui::alsQString(fmt::format("{}", calendar::Monatstitel{monat}));

@@ -197,6 +197,8 @@ void TEreignisDialog::uebernehmen(const campaign::Eintrag& eintrag) {
   Wahl wahl = Wahl::einmal;
   switch (r.art) {
     case campaign::Art::einmal:
+    case campaign::Art::spanne:  // the dialog offers no spans yet
+    case campaign::Art::jaehrlicheSpanne:
       break;
     case campaign::Art::jaehrlich:
       wahl = Wahl::jaehrlich;

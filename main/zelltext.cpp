@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/beschriftung.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/qtext.hpp"
 
@@ -56,7 +57,7 @@ QStringList tageszeilen(const std::vector<calendar::Zellzeile>& zeilen) {
   QStringList texte;
   texte.reserve(static_cast<qsizetype>(zeilen.size()));
   for (const calendar::Zellzeile& zeile : zeilen) {
-    texte << gekuerzt(zeile.text);
+    texte << (zeile.geheim ? beschriftung::geheimzeichen() + gekuerzt(zeile.text) : gekuerzt(zeile.text));
   }
   return texte;
 }

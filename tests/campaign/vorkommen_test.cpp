@@ -96,6 +96,23 @@ TEST(Vorkommen, JedeArtGegenDasKalendermodell) {
        [ab](const Kalendertag& t) { return t.nummer >= ab && (t.nummer - ab) % 10 == 0; }},
       {"alle 7 Tage ab 1. Praios 1040 bis 30. Rahja 1040",
        [ab, bis](const Kalendertag& t) { return t.nummer >= ab && t.nummer <= bis && (t.nummer - ab) % 7 == 0; }},
+      {"3. Rahja 1040 BF bis 5. Rahja 1040 BF",
+       [](const Kalendertag& t) { return t.tag.jahr == 1040 && t.tag.mon == 11 && t.tag.tag >= 3 && t.tag.tag <= 5; }},
+      {"28. Rahja 1040 bis 2. Praios 1041",
+       [](const Kalendertag& t) {
+         return (t.tag.jahr == 1040 && ((t.tag.mon == 11 && t.tag.tag >= 28) || t.tag.mon == 12)) ||
+                (t.tag.jahr == 1041 && t.tag.mon == 0 && t.tag.tag <= 2);
+       }},
+      {"3. Rahja bis 5. Rahja",
+       [](const Kalendertag& t) { return t.tag.mon == 11 && t.tag.tag >= 3 && t.tag.tag <= 5; }},
+      {"28. Rahja bis 2. Praios",
+       [](const Kalendertag& t) {
+         return (t.tag.mon == 11 && t.tag.tag >= 28) || t.tag.mon == 12 || (t.tag.mon == 0 && t.tag.tag <= 2);
+       }},
+      {"4. Tag des Namenlosen bis 1. Praios",
+       [](const Kalendertag& t) { return (t.tag.mon == 12 && t.tag.tag >= 4) || (t.tag.mon == 0 && t.tag.tag == 1); }},
+      {"3. Rahja bis 5. Rahja ab 4. Rahja 1040 bis 30. Rahja 1040",
+       [](const Kalendertag& t) { return t.tag.jahr == 1040 && t.tag.mon == 11 && t.tag.tag >= 4 && t.tag.tag <= 5; }},
   };
   struct Spanne {
     std::string_view von;
@@ -282,10 +299,17 @@ TEST(Vorkommen, VerzeichnisWieDieRegel) {
   for (const std::string_view einmal : {"12. Efferd 1040", "5. Tag des Namenlosen 1 vor", "1. Praios 1 nach"}) {
     regeln.push_back({.art = Art::einmal, .nummer = tag(einmal)});
   }
+  regeln.push_back({.art = Art::spanne, .ab = tag("28. Rahja 1040"), .bis = tag("2. Praios 1041")});
+  regeln.push_back({.art = Art::spanne, .ab = tag("1. Praios 1 vor"), .bis = tag("1. Praios 1 nach")});
+  // Yearly spans of one day, a few, across the year's end, and of the whole year.
+  for (const int laenge : {1, 3, 9, 365}) {
+    regeln.push_back({.art = Art::jaehrlicheSpanne, .tag = 27, .mon = 11, .schritt = laenge});
+    regeln.push_back({.art = Art::jaehrlicheSpanne, .tag = 5, .mon = 12, .schritt = laenge});
+  }
   // Each repeating rule once more, within limits.
   const std::size_t ohneGrenzen = regeln.size();
   for (std::size_t i = 0; i < ohneGrenzen; ++i) {
-    if (regeln[i].art != Art::einmal) {
+    if (regeln[i].art != Art::einmal && regeln[i].art != Art::spanne) {
       Regel begrenzt = regeln[i];
       begrenzt.ab = std::max(begrenzt.ab, ab);
       begrenzt.bis = bis;
@@ -339,15 +363,16 @@ TEST(Vorkommen, VerzeichnisWieDieRegel) {
   EXPECT_GT(gefunden, 10000U);
 }
 
-// The sheets get each day's texts, in file order, from the campaign alone.
+// The sheets get each day's texts, in file order, from the campaign alone, the secret ones
+// marked.
 TEST(Vorkommen, InsMonatsUndJahresblatt) {
   const campaign::Kampagne k = kampagne(
       "jeden 5.: Sold\n"
       "5. Tag des Namenlosen: Letzter Tag\n"
-      "Rad: Werwolfnacht\n");
+      "geheim: Rad: Werwolfnacht\n");
   calendar::Monatsblatt namenlos = calendar::monatsblatt(12, 1040, calendar::Aera::nach);
   campaign::eintragen(k, namenlos);
-  EXPECT_EQ(namenlos.tage.back().ereignisse, (std::vector<std::string>{"Sold", "Letzter Tag"}));
+  EXPECT_EQ(namenlos.tage.back().ereignisse, (std::vector<calendar::Ereignis>{{"Sold"}, {"Letzter Tag"}}));
 
   calendar::Jahresblatt jahr = calendar::jahresblatt(1040, calendar::Aera::nach);
   campaign::eintragen(k, jahr);
@@ -355,21 +380,125 @@ TEST(Vorkommen, InsMonatsUndJahresblatt) {
   for (const calendar::Monatsblatt& monat : jahr.monate) {
     for (const Kalendertag& t : monat.tage) {
       const bool rad = t.phasenbeginn && t.tag.phase == 2;
-      std::vector<std::string> erwartet;
+      std::vector<calendar::Ereignis> erwartet;
       if (t.tag.tag == 5) {
-        erwartet.emplace_back("Sold");
+        erwartet.push_back({"Sold"});
       }
       if (t.tag.tag == 5 && t.tag.mon == 12) {
-        erwartet.emplace_back("Letzter Tag");
+        erwartet.push_back({"Letzter Tag"});
       }
       if (rad) {
-        erwartet.emplace_back("Werwolfnacht");
+        erwartet.push_back({"Werwolfnacht", true});
       }
       EXPECT_EQ(t.ereignisse, erwartet) << kurz(t.nummer);
       anzahl += t.ereignisse.size();
     }
   }
   EXPECT_EQ(anzahl, campaign::vorkommen(k, jahr.monate.front().erster(), jahr.monate.back().letzter()).size());
+}
+
+// An anniversary counts the whole years since its first day, reckoned here from the years'
+// numbers: before that day it does not occur; "{{" and "}}" write a brace, any other brace
+// stays; "{n}" in an entry that does not recur yearly from a day stays as it is.
+TEST(Vorkommen, JahrestageZaehlenDieJahre) {
+  const campaign::Kampagne k = kampagne(
+      "28. Rahja ab 28. Rahja 1033 BF: Alriks {n}. Tsatag\n"
+      "erster Erdtag im Rondra ab 1. Praios 1038 BF: {{Turnier}} Nr. {n} {x}\n"
+      "28. Rahja ab 1. Rahja 1035 BF: {n}/{n}\n"
+      "Windstag: Markt {n}\n"
+      "28. Rahja: Fest {n}\n");
+  ASSERT_EQ(k.eintraege().size(), 5U);
+  std::vector<std::string> gesehen;
+  for (const campaign::Vorkommen& v :
+       campaign::vorkommen(k, tag("1. Praios 1031"), tag("5. Tag des Namenlosen 1040"))) {
+    if (v.zeile != 4) {
+      gesehen.push_back(fmt::format("{} {}", kurz(v.tag), v.text));
+    }
+  }
+  std::vector<std::string> erwartet;
+  for (int jahr = 1031; jahr <= 1040; ++jahr) {
+    for (Tagesnummer n = tag(fmt::format("1. Praios {}", jahr));
+         n <= tag(fmt::format("5. Tag des Namenlosen {}", jahr)); ++n) {
+      const Kalendertag t = calendar::kalendertag(n);
+      if (t.tag.wtag == 0 && t.tag.mon == 1 && t.tag.tag <= 7 && jahr >= 1038) {
+        erwartet.push_back(fmt::format("{} {{Turnier}} Nr. {} {{x}}", kurz(n), jahr - 1038));
+      }
+      if (t.tag.tag == 28 && t.tag.mon == 11) {
+        if (jahr >= 1033) {
+          erwartet.push_back(fmt::format("{} Alriks {}. Tsatag", kurz(n), jahr - 1033));
+        }
+        if (jahr >= 1035) {
+          erwartet.push_back(fmt::format("{} {}/{}", kurz(n), jahr - 1035, jahr - 1035));
+        }
+        erwartet.push_back(fmt::format("{} Fest {{n}}", kurz(n)));
+      }
+    }
+  }
+  EXPECT_EQ(gesehen, erwartet);
+  EXPECT_EQ(campaign::vorkommen(k, tag("6. Rondra 1040"), tag("12. Rondra 1040")).front().text, "Markt {n}");
+
+  // The index of days and the next day show the same texts.
+  campaign::Tagesverzeichnis verzeichnis(k);
+  std::vector<std::string_view> texte;
+  verzeichnis.texte(tag("28. Rahja 1040"), texte);
+  EXPECT_EQ(texte, (std::vector<std::string_view>{"Alriks 7. Tsatag", "5/5", "Markt {n}", "Fest {n}"}));
+  EXPECT_EQ(campaign::naechste(k, tag("1. Praios 1050"), "Alriks").front().text, "Alriks 17. Tsatag");
+}
+
+// A secret entry occurs as any other, marked; what players see leaves it out, in the walk,
+// the index of days and the sheets alike. "geheim:" with nothing after it or before the
+// campaign's day is no entry.
+TEST(Vorkommen, GeheimesNurFuerDieSpielleitung) {
+  const campaign::Kampagne k = kampagne(
+      "geheim: 28. Rahja 1040 BF: Der Verräter schlägt zu\n"
+      "28. Rahja: Alriks Tsatag\n"
+      "Geheim: 27. Rahja bis 29. Rahja: Wache\n"
+      "geheim:\n"
+      "geheim: Kampagnentag: 3. Rondra 1040 BF\n"
+      "geheim:Windstag\n");
+  EXPECT_EQ(k.unlesbar(), (std::vector<int>{4, 5, 6}));
+  EXPECT_FALSE(k.tag().has_value());
+  const Tagesnummer t = tag("28. Rahja 1040");
+  EXPECT_EQ(campaign::vorkommen(k, t, t),
+            (std::vector<campaign::Vorkommen>{
+                {t, 1, "Der Verräter schlägt zu", true}, {t, 2, "Alriks Tsatag", false}, {t, 3, "Wache", true}}));
+  EXPECT_EQ(campaign::vorkommen(k, t - 1, t + 1, campaign::Sicht::spieler),
+            (std::vector<campaign::Vorkommen>{{t, 2, "Alriks Tsatag", false}}));
+  campaign::Tagesverzeichnis spieler(k, campaign::Sicht::spieler);
+  std::vector<campaign::Vorkommen> amTag;
+  spieler.vorkommen(t, amTag);
+  EXPECT_EQ(amTag, (std::vector<campaign::Vorkommen>{{t, 2, "Alriks Tsatag", false}}));
+  calendar::Monatsblatt rahja = calendar::monatsblattVon(t);
+  campaign::eintragen(k, rahja, campaign::Sicht::spieler);
+  EXPECT_EQ(rahja.tage.at(27).ereignisse, (std::vector<calendar::Ereignis>{{"Alriks Tsatag"}}));
+  EXPECT_TRUE(rahja.tage.at(26).ereignisse.empty());
+}
+
+// A span's run holds the day within the rule's limits; a yearly one across the year's end
+// runs on through the Nameless Days; the line written reads back as the same rule.
+TEST(Vorkommen, SpannenUndIhreTage) {
+  const campaign::Kampagne k = kampagne(
+      "3. Rahja 1040 BF bis 5. Rahja 1040 BF: Reise nach Punin\n"
+      "28. Rahja bis 2. Praios ab 1. Praios 1040: Winterlager\n"
+      "5. Rahja 1040 bis 3. Rahja 1040: rückwärts\n"
+      "3. Rahja 1040 ab 1. Rahja 1040: begrenzt\n");
+  EXPECT_EQ(k.unlesbar(), (std::vector<int>{3, 4}));
+  const campaign::Regel& reise = k.eintraege().at(0).regel;
+  const campaign::Regel& lager = k.eintraege().at(1).regel;
+  EXPECT_EQ(campaign::lauftage(reise, tag("4. Rahja 1040")),
+            (campaign::Lauftage{tag("3. Rahja 1040"), tag("5. Rahja 1040")}));
+  EXPECT_EQ(campaign::lauftage(reise, tag("6. Rahja 1040")), std::nullopt);
+  EXPECT_EQ(campaign::lauftage(lager, tag("3. Tag des Namenlosen 1041")),
+            (campaign::Lauftage{tag("28. Rahja 1041"), tag("2. Praios 1042")}));
+  // In its first year the run that began the year before is cut at its "ab".
+  EXPECT_EQ(campaign::lauftage(lager, tag("2. Praios 1040")),
+            (campaign::Lauftage{tag("1. Praios 1040"), tag("2. Praios 1040")}));
+  for (const campaign::Eintrag& e : k.eintraege()) {
+    const campaign::Kampagne wieder = kampagne(campaign::eintragszeile(e.regel, e.text));
+    ASSERT_EQ(wieder.eintraege().size(), 1U) << campaign::eintragszeile(e.regel, e.text);
+    EXPECT_EQ(wieder.eintraege().front().regel, e.regel) << campaign::eintragszeile(e.regel, e.text);
+  }
+  EXPECT_EQ(campaign::wannText(lager), "28. Rahja bis 2. Praios ab 1. Praios 1040 BF");
 }
 
 }  // namespace

@@ -677,7 +677,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
-                           "--zaehlung, --color, --kampagne, -h, "
+                           "--zaehlung, --color, --kampagne, --spieler, --mit-geheimen, -h, "
                            "--help und --version.")},
         Fall{"OptionVertippt",
              "C",
@@ -692,9 +692,10 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             aufrufMeldung(gekuerzt(langeOption) + " ist keine Option von avdatum. Die Optionen sind --json, --format, "
-                                                   "--zählung, --zaehlung, --color, --kampagne, -h, "
-                                                   "--help und --version.")},
+             aufrufMeldung(gekuerzt(langeOption) +
+                           " ist keine Option von avdatum. Die Optionen sind --json, --format, "
+                           "--zählung, --zaehlung, --color, --kampagne, --spieler, --mit-geheimen, -h, "
+                           "--help und --version.")},
         Fall{"UnbekannterBefehl",
              "C",
              {"kalender", "1033"},
@@ -741,10 +742,10 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "{\"fehler\":\"'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
-             "--zaehlung, --color, --kampagne, -h, "
+             "--zaehlung, --color, --kampagne, --spieler, --mit-geheimen, -h, "
              "--help und --version.\"}\n",
              aufrufMeldung("'--farbe' ist keine Option von avdatum. Die Optionen sind --json, --format, --zählung, "
-                           "--zaehlung, --color, --kampagne, -h, "
+                           "--zaehlung, --color, --kampagne, --spieler, --mit-geheimen, -h, "
                            "--help und --version.")},
         Fall{"JsonKeinSolcherTagMehr",
              "C",

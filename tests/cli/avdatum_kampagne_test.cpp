@@ -326,12 +326,18 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              meldung("Zeile 1 ist ein Kommentar, kein Eintrag."),
              std::nullopt},
+        // a line that cannot be read goes too, saying what it was, as it was seen only
         Fall{"WegUnlesbar",
              {"ereignis", "weg", "8"},
+             0,
+             "Entfernt: 8  Dies ist keine Zeile\n",
+             "",
+             heldenMit(8, std::nullopt)},
+        Fall{"WegUnlesbarNichtWieGesehen",
+             {"ereignis", "weg", "8", "--war", "Dies ist eine Zeile"},
              1,
              "",
-             meldung("Zeile 8 ist unlesbar, kein Eintrag: In 'Dies ist keine Zeile' fehlt der Doppelpunkt: erwartet "
-                     "wird WANN: TEXT, etwa 28. Rahja: Alriks Tsatag."),
+             meldung("Zeile 8 hat sich inzwischen geändert: sie lautet jetzt 'Dies ist keine Zeile'."),
              std::nullopt},
         Fall{"WegHinterDemEnde",
              {"ereignis", "weg", "42"},
@@ -1071,6 +1077,63 @@ TEST(Kampagne, GescheiterteAenderung) {
   const std::string neu = ordner.pfad() + "/neu.txt";
   EXPECT_EQ(mitKampagne(neu, {"kampagne", "1. Praios 1040", "--format", "%d. %B %Y"}).aus, "1. Praios 1040\n");
   EXPECT_EQ(starten::dateiInhalt(neu), "Kampagnentag: 1. Praios 1040 BF\n");
+}
+
+// Entries made for the table: a journey listed once with its days (on the agenda's first day
+// where it began before), a yearly span across the year's end, an anniversary counting its
+// years, a secret marked for the game master and left out for players, in the agenda, JSON,
+// the sheet, the printed page and the calendar file.
+TEST(Kampagne, SpannenJahrestageUndGeheimes) {
+  const Ordner ordner;
+  const std::string pfad = ordner.datei("kampagne.txt",
+                                        "Kampagnentag: 2. Rahja 1040 BF\n"
+                                        "3. Rahja 1040 BF bis 5. Rahja 1040 BF: Reise nach Punin\n"
+                                        "28. Rahja ab 28. Rahja 1033 BF: Alriks {n}. Tsatag\n"
+                                        "geheim: 4. Rahja 1040 BF: Der Verräter schlägt zu\n"
+                                        "29. Rahja bis 1. Praios: Winterlager\n");
+  const auto lauf = [&pfad](std::vector<std::string> argumente) {
+    const starten::Ergebnis e = mitKampagne(pfad, std::move(argumente));
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(e.status, 0);
+    return e.aus;
+  };
+  EXPECT_EQ(lauf({"ereignisse", "-n", "3"}),
+            "2. Rahja 1040 BF\t* Fest der Freuden\n"
+            "2. Rahja 1040 BF\t◐ Helm\n"
+            "3. Rahja 1040 BF\t3.–5. Rahja 1040 BF: Reise nach Punin\n"
+            "3. Rahja 1040 BF\t* Fest der Freuden\n"
+            "4. Rahja 1040 BF\t¤ Der Verräter schlägt zu\n"
+            "4. Rahja 1040 BF\t* Fest der Freuden\n");
+  EXPECT_EQ(lauf({"ereignisse", "5. Rahja 1040", "-n", "1", "--spieler"}),
+            "5. Rahja 1040 BF\t3.–5. Rahja 1040 BF: Reise nach Punin\n"
+            "5. Rahja 1040 BF\t* Fest der Freuden\n");
+  const std::string jahreswechsel = lauf({"ereignisse", "28. Rahja 1040", "-n", "9"});
+  EXPECT_NE(jahreswechsel.find("28. Rahja 1040 BF\tAlriks 7. Tsatag\n"), std::string::npos) << jahreswechsel;
+  EXPECT_NE(jahreswechsel.find("29. Rahja 1040 BF\t29. Rahja 1040 BF – 1. Praios 1041 BF: Winterlager\n"),
+            std::string::npos)
+      << jahreswechsel;
+  EXPECT_EQ(jahreswechsel.find("Winterlager"), jahreswechsel.rfind("Winterlager")) << jahreswechsel;
+
+  const std::string json = lauf({"--json", "ereignisse", "4. Rahja 1040", "-n", "1"});
+  EXPECT_NE(json.find(R"("ereignisse":["Reise nach Punin",{"text":"Der Verräter schlägt zu","geheim":true}])"),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(lauf({"--json", "--spieler", "ereignisse", "4. Rahja 1040", "-n", "1"}).find("Verräter"),
+            std::string::npos);
+
+  const std::string monat = lauf({"monat"});
+  EXPECT_NE(monat.find("  4.      ¤ Der Verräter schlägt zu\n"), std::string::npos) << monat;
+  EXPECT_NE(monat.find("¤ geheim"), std::string::npos) << monat;
+  EXPECT_EQ(lauf({"monat", "--spieler"}).find("Verräter"), std::string::npos);
+
+  for (const std::vector<std::string>& weitergabe :
+       {std::vector<std::string>{"ics"}, std::vector<std::string>{"jahr", "--html"}}) {
+    EXPECT_EQ(lauf(weitergabe).find("Verräter"), std::string::npos) << weitergabe.front();
+    std::vector<std::string> mit = weitergabe;
+    mit.emplace_back("--mit-geheimen");
+    EXPECT_NE(lauf(mit).find("Verräter"), std::string::npos) << weitergabe.front();
+    EXPECT_NE(lauf(weitergabe).find("Alriks 7. Tsatag"), std::string::npos) << weitergabe.front();
+  }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ for argumente in (["spanne", "foo", "bar"], ["monat", "13", "1033"], ["jahr", "1
 with tempfile.TemporaryDirectory(prefix="avdatum-schema-") as ordner:
     datei = Path(ordner) / "kampagne.txt"
     datei.write_text("Kampagnentag: 3. Rondra 1040 BF\nWindstag: Markt in Gareth\n5. Rondra: <script>alert(1)</script>\n"
-                     "6. Rondra: Alrik, \"der Große\"; Sohn\\von Hane\n", encoding="utf-8")
+                     "6. Rondra: Alrik, \"der Große\"; Sohn\\von Hane\n"
+                     "geheim: 7. Rondra 1040 BF: Der Verräter schlägt zu\n", encoding="utf-8")
     k = ["--kampagne", str(datei), "--json"]
     pruefe("antwort", zeilen([*k, "6. Rondra 1040"]), 1)
     pruefe("tag", zeilen([*k, "ereignisse", "-n", "7"]), 5)
@@ -80,7 +81,10 @@ with tempfile.TemporaryDirectory(prefix="avdatum-schema-") as ordner:
     pruefe("monat", zeilen([*k, "monat"]), 1)
     pruefe("jahr", zeilen([*k, "jahr"]), 1)
     pruefe("antwort", zeilen([*k, "kampagne"]), 1)
-    pruefe("eintrag", zeilen([*k, "ereignis", "liste"]), 3)
+    pruefe("eintrag", zeilen([*k, "ereignis", "liste"]), 4)
+    geheime = [t for t in zeilen([*k, "ereignisse", "-n", "7"]) for e in t["ereignisse"] if isinstance(e, dict)]
+    if len(geheime) != 1:
+        fehler.append(f"the secret entry is not an object in the agenda's JSON: {geheime}")
     pruefe("eintrag", zeilen([*k, "ereignis", "neu", "Rad: Werwolfnacht"]), 1)
     pruefe("eintrag", zeilen([*k, "ereignis", "weg", "5"]), 1)
     weiter = zeilen([*k, "weiter", "3"])
@@ -95,6 +99,11 @@ falsch = zeilen(["--json", "2010-12-24"])[0]
 del falsch["madaphase"]
 if pruefer("antwort").is_valid(falsch):
     fehler.append("the schema accepts a day without madaphase")
+# An event object that does not say it is secret.
+falsch = zeilen(["--json", "2010-12-24"])[0]
+falsch["ereignisse"] = [{"text": "Verrat", "geheim": False}]
+if pruefer("antwort").is_valid(falsch):
+    fehler.append("the schema accepts an event object that is not secret")
 
 for f in fehler:
     print(f)

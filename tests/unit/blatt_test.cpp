@@ -159,11 +159,11 @@ TEST(Blatt, WochenzeilenAllerMonate) {
 // A cell's lines: its holidays, then the campaign's events, in their orders.
 TEST(Blatt, ZellzeilenErstFeiertageDannEreignisse) {
   calendar::Kalendertag tag = calendar::monatsblatt(3, 1040, Aera::nach).tage.front();  // 1 Efferd
-  tag.ereignisse = {"Markt", "Sold"};
+  tag.ereignisse = {{"Markt"}, {"Sold", true}};
   EXPECT_EQ(calendar::zellzeilen(tag), (std::vector<calendar::Zellzeile>{
                                            {"Tag der Heimkehr, Fest der eingebrachten Früchte", true},
                                            {"Markt", false},
-                                           {"Sold", false},
+                                           {"Sold", false, true},
                                        }));
   tag.feiertage = {"A", "B"};
   tag.ereignisse = {};
@@ -172,12 +172,13 @@ TEST(Blatt, ZellzeilenErstFeiertageDannEreignisse) {
 }
 
 // The legend has the holidays' mark always, the events' two where a day has events, the
-// campaign's day where it lies in the sheet, and its keeping a holiday's or an event's mark
-// where it has one: in a month, and in a year through any month.
+// secret events' where one is secret, the campaign's day where it lies in the sheet, and its keeping a holiday's or an
+// event's mark where it has one: in a month, and in a year through any month.
 TEST(Blatt, LegendeNachDemGezeigten) {
   using calendar::Marke;
   calendar::Jahresblatt jahr = calendar::jahresblatt(1031, Aera::nach);
-  jahr.monate.at(4).tage.at(9).ereignisse = {"Turnier"};
+  jahr.monate.at(4).tage.at(9).ereignisse = {{"Turnier"}};
+  jahr.monate.at(7).tage.at(2).ereignisse = {{"Markt"}, {"Verrat", true}};
   const calendar::Tagesnummer namenlos = jahr.monate.at(12).letzter();
   const calendar::Tagesnummer turnier = jahr.monate.at(4).tage.at(9).nummer;
   const calendar::Tagesnummer heimkehr = jahr.monate.at(3).erster();  // Tag der Heimkehr, no events
@@ -202,10 +203,13 @@ TEST(Blatt, LegendeNachDemGezeigten) {
       {"Ereignisse",
        calendar::legende(jahr.monate.at(4), std::nullopt),
        {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis}},
+      {"ein geheimes",
+       calendar::legende(jahr.monate.at(7), std::nullopt),
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim}},
       {"Kampagnentag", calendar::legende(jahr.monate.at(3), ruhig), {Marke::feiertag, Marke::kampagnentag}},
       {"Jahr",
        calendar::legende(jahr, ruhig),
-       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag}},
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim, Marke::kampagnentag}},
       {"anderes Jahr", calendar::legende(calendar::jahresblatt(1032, Aera::nach), namenlos), {Marke::feiertag}},
       {"Kampagnentag mit Ereignis",
        calendar::legende(jahr.monate.at(4), turnier),
@@ -216,13 +220,13 @@ TEST(Blatt, LegendeNachDemGezeigten) {
        {Marke::feiertag, Marke::kampagnentag, Marke::kampagnentagMitZeichen}},
       {"Jahr, Kampagnentag mit Ereignis",
        calendar::legende(jahr, turnier),
-       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag,
+       {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim, Marke::kampagnentag,
         Marke::kampagnentagMitZeichen}},
   };
   for (const Fall& fall : faelle) {
     EXPECT_EQ(marken(fall.legende), fall.erwartet) << fall.name;
-    for (const Marke marke : {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::kampagnentag,
-                              Marke::kampagnentagMitZeichen}) {
+    for (const Marke marke : {Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim,
+                              Marke::kampagnentag, Marke::kampagnentagMitZeichen}) {
       EXPECT_EQ(fall.legende.hat(marke), std::ranges::find(fall.erwartet, marke) != fall.erwartet.end()) << fall.name;
     }
   }

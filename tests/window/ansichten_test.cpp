@@ -46,7 +46,9 @@ namespace {
 
 // A campaign on the months of the test: events on a holiday, on a plain day, two on a day,
 // one on the fifth Nameless Day of 1031 (30 and 31 December 2008), one on every full moon;
-// its day a holiday in Rondra 1031 (the terminal marks it by its own sign alone).
+// its day a holiday in Rondra 1031 (the terminal marks it by its own sign alone); a journey
+// of three days and a yearly span across the year's end, an anniversary counting its years,
+// and a secret the players' calendar file and page leave out.
 constexpr std::string_view kampagnentext =
     "# Die Helden von Gareth\n"
     "Kampagnentag: 8. Rondra 1031 BF\n"
@@ -54,7 +56,11 @@ constexpr std::string_view kampagnentext =
     "20. Rondra: Botenreiter\n"
     "20. Rondra: Sold der Garde\n"
     "5. Namenlose Tage 1031 BF: Wache am Tor\n"
-    "Rad: Werwolfnacht\n";
+    "Rad: Werwolfnacht\n"
+    "3. Rahja 1031 BF bis 5. Rahja 1031 BF: Reise nach Punin\n"
+    "29. Rahja bis 1. Praios: Winterlager\n"
+    "28. Rahja ab 28. Rahja 1010 BF: Alriks {n}. Tsatag\n"
+    "geheim: 12. Rondra: Der Verräter schlägt zu\n";
 
 // What a view shows, as facts read off it, each a line of text:
 //   "7 unter Ma"                      the weekday heading the day's column
@@ -86,6 +92,8 @@ enum Art : unsigned {
   spanne = 1U << 10U,
   irdisch = 1U << 11U,
   ics = 1U << 12U,
+  // The calendar file with the secrets, as the game master may ask for it.
+  mitGeheimen = 1U << 13U,
 };
 
 std::string iso(platform::Datum d) { return platform::datumZuText(d, platform::isoFormat); }
@@ -102,6 +110,17 @@ std::string verbunden(const auto& texte) {
     }
   }
   return alle;
+}
+
+// An event as the views show it: a secret one after its sign.
+std::string gezeigt(const calendar::Ereignis& e) { return std::string(avdatum::vorGeheim(e.geheim)) + e.text; }
+
+std::vector<std::string> gezeigt(const std::vector<calendar::Ereignis>& ereignisse) {
+  std::vector<std::string> texte;
+  for (const calendar::Ereignis& e : ereignisse) {
+    texte.push_back(gezeigt(e));
+  }
+  return texte;
 }
 
 std::string kopfkuerzel(std::string_view wochentag) { return std::string(wochentag.substr(0, 2)); }
@@ -130,13 +149,14 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
     wenn(feiertag, !t.feiertage.empty(), fmt::format("{} Feiertag", n));
     wenn(ereignis, !t.ereignisse.empty(), fmt::format("{} Ereignis", n));
     wenn(kampagnentag, istKampagnentag, fmt::format("{} Kampagnentag", n));
-    for (const std::string& e : t.ereignisse) {
-      wenn(ereignistext, true, fmt::format("{} Ereignis: {}", n, e));
+    for (const calendar::Ereignis& e : t.ereignisse) {
+      wenn(ereignistext, true, fmt::format("{} Ereignis: {}", n, gezeigt(e)));
     }
     wenn(feiertagstexte, !t.feiertage.empty(), fmt::format("{} Feiertage: {}", n, verbunden(t.feiertage)));
-    wenn(ereignistexte, !t.ereignisse.empty(), fmt::format("{} Ereignisse: {}", n, verbunden(t.ereignisse)));
+    wenn(ereignistexte, !t.ereignisse.empty(), fmt::format("{} Ereignisse: {}", n, verbunden(gezeigt(t.ereignisse))));
     wenn(zeilen, !t.feiertage.empty() || !t.ereignisse.empty(),
-         fmt::format("{} Zeilen: {}", n, verbunden(std::vector{verbunden(t.feiertage), verbunden(t.ereignisse)})));
+         fmt::format("{} Zeilen: {}", n,
+                     verbunden(std::vector{verbunden(t.feiertage), verbunden(gezeigt(t.ereignisse))})));
     if ((arten & ics) != 0 && t.irdisch) {
       const std::string tage =
           fmt::format("ics {} {}", iso(t.irdisch->erster), iso(platform::plusTage(t.irdisch->letzter, 1)));
@@ -146,8 +166,11 @@ Gesehen ausDemModell(const calendar::Monatsblatt& monat, std::optional<calendar:
       if (t.phasenbeginn) {
         g.insert(fmt::format("{} Madaphase: {}", tage, phasentitel(t.tag.phase)));
       }
-      for (const std::string& e : t.ereignisse) {
-        g.insert(fmt::format("{} Ereignis: {}", tage, e));
+      // The players' calendar file leaves the secrets out.
+      for (const calendar::Ereignis& e : t.ereignisse) {
+        if (!e.geheim || (arten & mitGeheimen) != 0) {
+          g.insert(fmt::format("{} Ereignis: {}", tage, e.text));
+        }
       }
     }
   }
@@ -452,8 +475,11 @@ Gesehen ausDemJson(const std::string& zeile) {
     if (!feiertage[n].empty()) {
       g.insert(fmt::format("{} Feiertag", n));
     }
+    // A secret event is an object that says so, every other a plain text.
     for (const auto& e : tag["ereignisse"]) {
-      g.insert(fmt::format("{} Ereignis: {}", n, e.get<std::string>()));
+      g.insert(e.is_object() ? fmt::format("{} Ereignis: {}{}", n, e["geheim"].get<bool>() ? "¤ " : "",
+                                           e["text"].get<std::string>())
+                             : fmt::format("{} Ereignis: {}", n, e.get<std::string>()));
     }
   }
   spannenAusTagen(feiertage, g);
@@ -856,6 +882,9 @@ class AnsichtenTest : public QObject {
     const calendar::Tagesnummer kampagnentagDa = kampagne.tag()->nummer;
     calendar::Jahresblatt modell = calendar::jahresblatt(jahr, aera);
     campaign::eintragen(kampagne, modell);
+    // The printed page goes to the players: it is made of what they see.
+    calendar::Jahresblatt spielermodell = calendar::jahresblatt(jahr, aera);
+    campaign::eintragen(kampagne, spielermodell, campaign::Sicht::spieler);
     const avdatum::Blattumgebung umgebung{
         .format = platform::deutschesFormat, .heute = std::nullopt, .kampagnentag = kampagnentagDa, .breite = 80};
 
@@ -863,7 +892,7 @@ class AnsichtenTest : public QObject {
     avdatum::jahrAlsText(jahrText, modell, umgebung);
     const auto [terminaljahr, terminallegende] = ausDemTerminaljahr(fmt::to_string(jahrText));
     fmt::memory_buffer html;
-    avdatum::jahrAlsHtml(html, modell, umgebung);
+    avdatum::jahrAlsHtml(html, spielermodell, umgebung);
     const auto [htmlMonate, htmlLegende] = ausDemHtml(fmt::to_string(html));
     const auto [jahresdruck, drucklegende] = ausDemJahresdruck(modell);
     QCOMPARE(terminaljahr.size(), modell.monate.size());
@@ -895,19 +924,21 @@ class AnsichtenTest : public QObject {
     // The terminal draws the campaign's sign alone only where its day has no mark of its own.
     const auto imTerminalGezeichnet = [](const calendar::Legende& legende) {
       return std::set<Marke>{
-          Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis,
+          Marke::feiertag, Marke::ereignis, Marke::feiertagUndEreignis, Marke::geheim,
           legende.hat(Marke::kampagnentagMitZeichen) ? Marke::kampagnentagMitZeichen : Marke::kampagnentag};
     };
     fehler += vergleichen("Legende des Jahres im Terminal", "", terminallegende,
                           legendeDesModells(jahreslegende, imTerminalGezeichnet(jahreslegende)));
     fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
-                          legendeDesModells(jahreslegende, {Marke::feiertag, Marke::ereignis, Marke::kampagnentag}));
+                          legendeDesModells(calendar::legende(spielermodell, kampagnentagDa),
+                                            {Marke::feiertag, Marke::ereignis, Marke::geheim, Marke::kampagnentag}));
     fehler +=
         vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
 
     constexpr unsigned imTerminal =
         spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch;
-    for (const calendar::Monatsblatt& monat : modell.monate) {
+    for (std::size_t m = 0; m < modell.monate.size(); ++m) {
+      const calendar::Monatsblatt& monat = modell.monate[m];
       const std::string name(monat.name());
       fmt::memory_buffer text;
       avdatum::monatAlsText(text, monat, umgebung);
@@ -916,17 +947,22 @@ class AnsichtenTest : public QObject {
       avdatum::monatAlsJson(json, monat);
       fmt::memory_buffer kalender;
       ical::kalenderSchreiben(kalender, kampagne, monat.erster(), monat.letzter(), {}, [] { return true; });
+      fmt::memory_buffer kalenderMitGeheimen;
+      ical::kalenderSchreiben(kalenderMitGeheimen, kampagne, monat.erster(), monat.letzter(),
+                              {.sicht = campaign::Sicht::alles}, [] { return true; });
       const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
 
       const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };
+      const Gesehen spielermonat =
+          ausDemModell(spielermodell.monate[m], kampagnentagDa,
+                       spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch);
       const std::vector<std::tuple<const char*, Gesehen, Gesehen>> ansichten{
           {"Monat im Terminal", terminalmonat, modellFuer(imTerminal)},
           {"Legende des Monats im Terminal", monatslegende,
            legendeDesModells(calendar::legende(monat, kampagnentagDa),
                              imTerminalGezeichnet(calendar::legende(monat, kampagnentagDa)))},
           {"Jahr im Terminal", terminaljahr.at(name), modellFuer(imTerminal)},
-          {"HTML", htmlMonate.at(name),
-           modellFuer(spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch)},
+          {"HTML", htmlMonate.at(name), spielermonat},
           {"JSON", ausDemJson(fmt::to_string(json)),
            modellFuer(spalte | phase | feiertag | ereignistext | spanne | irdisch)},
           {"Fenster", ausDemFenster(fenster, monat),
@@ -937,6 +973,8 @@ class AnsichtenTest : public QObject {
           {"Legende des Monatsdrucks", monatsdrucklegende,
            legendeDesModells(calendar::legende(monat, std::nullopt), {Marke::feiertag})},
           {"Kalenderdatei", ausDerKalenderdatei(fmt::to_string(kalender)), modellFuer(ics)},
+          {"Kalenderdatei mit Geheimen", ausDerKalenderdatei(fmt::to_string(kalenderMitGeheimen)),
+           modellFuer(ics | mitGeheimen)},
       };
       for (const auto& [ansicht, gesehen, erwartet] : ansichten) {
         fehler += vergleichen(ansicht, name, gesehen, erwartet);

@@ -1020,7 +1020,7 @@ class KampagneTest : public QObject {
     calendar::Monatsblatt namenlos = calendar::monatsblatt(calendar::namenloserMonat, 1033, calendar::Aera::nach);
     calendar::Monatsblatt rahja = calendar::monatsblatt(11, 1033, calendar::Aera::nach);
     for (int i = 1; i <= 40; ++i) {
-      rahja.tage.at(27).ereignisse.push_back(fmt::format("Ereignis {} mit längerem Text", i));
+      rahja.tage.at(27).ereignisse.push_back({fmt::format("Ereignis {} mit längerem Text", i)});
     }
     for (const calendar::Monatsblatt* monat : {&namenlos, &rahja}) {
       const QString pfad = probe->pfad(QStringLiteral("monat.pdf"));
