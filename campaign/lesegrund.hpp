@@ -28,6 +28,8 @@ struct Lesegrund {
     zweimal,                // text: "ab" or "bis", written twice
     grenzeOhneTag,          // text: "ab" or "bis", with no day after it
     bisVorAb,               // the day after "bis" lies before the day after "ab"
+    spanneVerkehrt,         // a span\'s last day lies before its first
+    geheimOhneEintrag,      // no entry stands after "geheim:"
     keineWiederholung,      // text: the words, which are no "alle N Tage"
     schrittZuGross,         // text: the words, whose N lies beyond the whole numbers read
     schrittNull,            // text: the words, whose N is 0

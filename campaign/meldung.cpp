@@ -100,6 +100,10 @@ std::string meldung(const Lesegrund& g) {
       return "Nach 'Kalenderdatei:' fehlt der Pfad, etwa Kalenderdatei: spieler.ics.";
     case Art::kalenderdateiDoppelt:
       return fmt::format("Die Kalenderdatei ist schon in Zeile {} genannt.", g.zahl);
+    case Art::spanneVerkehrt:
+      return "Der Tag nach 'bis' liegt vor dem ersten Tag der Spanne.";
+    case Art::geheimOhneEintrag:
+      return "Nach 'geheim:' steht ein Eintrag, etwa geheim: 28. Rahja 1040 BF: Der Verräter schlägt zu.";
     case Art::kampagnentagVertippt:
       return fmt::format(
           "'{}' sieht aus wie Kampagnentag: eine Zeile Kampagnentag: TAG setzt den Kampagnentag, etwa Kampagnentag: "

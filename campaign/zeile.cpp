@@ -391,7 +391,7 @@ Teil<Regel> wannLesen(std::string_view wann, const grammar::Umgebung& umgebung) 
   if (r.art == Art::einmal && grenzen.wert->bis && !grenzen.wert->ab) {
     // "3. Rahja 1040 BF bis 5. Rahja 1040 BF": each day of the span.
     if (*grenzen.wert->bis < r.nummer) {
-      return std::string("Der Tag nach 'bis' liegt vor dem ersten Tag der Spanne.");
+      return lesegrundVon(Grund::spanneVerkehrt);
     }
     r.art = Art::spanne;
     r.ab = r.nummer;
@@ -446,8 +446,8 @@ Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung
   // A secret is an entry like any other behind its word.
   const std::optional<std::string_view> geheim = ohneGeheim(kern);
   const auto teile = zeilenteile(geheim.value_or(kern));
-  if (geheim && (geheim->empty() || (teile && istKampagnentag(teile->wann)))) {
-    return Unlesbar{"Nach 'geheim:' steht ein Eintrag, etwa geheim: 28. Rahja 1040 BF: Der Verräter schlägt zu."};
+  if (geheim && (geheim->empty() || (teile && (istKampagnentag(teile->wann) || istKalenderdatei(teile->wann))))) {
+    return Unlesbar{lesegrundVon(Grund::geheimOhneEintrag)};
   }
   if (!teile) {
     return Unlesbar{lesegrundVon(Grund::ohneDoppelpunkt, kern)};

@@ -160,16 +160,10 @@ namespace {
 // every market day otherwise.
 constexpr int zusammenfassenAb = 29;
 
-// The entry of a line, where the line holds one.
-const campaign::Eintrag* eintragIn(const campaign::Kampagne& kampagne, int zeile) {
-  const auto& eintraege = kampagne.eintraege();
-  const auto e = std::ranges::lower_bound(eintraege, zeile, {}, &campaign::Eintrag::zeile);
-  return e != eintraege.end() && e->zeile == zeile ? &*e : nullptr;
-}
-
 // What fell on the days von..bis, summed up: each one-off entry once, at its first day
 // there, in the agenda's form; then each text of the repeating entries with how often it
-// fell, in the order they first fell. Whether an entry repeats its rule says.
+// fell, in the order they first fell. Whether an entry repeats its rule says: a day and a
+// span with their years are one-off.
 void zusammenfassung(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
   std::unordered_set<int> schonGenannt;  // lines of one-off entries
   std::vector<std::pair<std::string_view, long>> wiederkehrend;
@@ -177,8 +171,8 @@ void zusammenfassung(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnumme
   tageweise(lauf, von, bis, true,
             [&](const calendar::Kalendertag& /*tag*/, std::span<const campaign::Vorkommen> amTag) {
               for (const campaign::Vorkommen& v : amTag) {
-                const campaign::Eintrag* e = eintragIn(lauf.kampagne(), v.zeile);
-                if (e != nullptr && e->regel.art == campaign::Art::einmal) {
+                const campaign::Eintrag* e = campaign::eintragIn(lauf.kampagne(), v.zeile);
+                if (e != nullptr && (e->regel.art == campaign::Art::einmal || e->regel.art == campaign::Art::spanne)) {
                   if (schonGenannt.insert(v.zeile).second) {
                     ereigniszeile(lauf, v);
                   }

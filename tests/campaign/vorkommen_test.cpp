@@ -442,7 +442,9 @@ TEST(Vorkommen, JahrestageZaehlenDieJahre) {
   std::vector<std::string_view> texte;
   verzeichnis.texte(tag("28. Rahja 1040"), texte);
   EXPECT_EQ(texte, (std::vector<std::string_view>{"Alriks 7. Tsatag", "5/5", "Markt {n}", "Fest {n}"}));
-  EXPECT_EQ(campaign::naechste(k, tag("1. Praios 1050"), "Alriks").front().text, "Alriks 17. Tsatag");
+  const std::vector<campaign::Vorkommen> naechstes = campaign::naechste(k, tag("1. Praios 1050"), "Alriks {n}. Tsatag");
+  ASSERT_EQ(naechstes.size(), 1U);
+  EXPECT_EQ(naechstes.front().text, "Alriks 17. Tsatag");
 }
 
 // A secret entry occurs as any other, marked; what players see leaves it out, in the walk,

@@ -476,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"KampagneNenntDieEreignisse",
              {"kampagne", "+3", "--format", "%d. %B: %V"},
              0,
-             "6. Rondra: Markt in Gareth, Alrik, \"der Große\"; Sohn\\von Hane\n",
+             "6. Rondra: Markt in Gareth\tAlrik, \"der Große\"; Sohn\\\\von Hane\n",
              "",
              heldenMit(2, "Kampagnentag: 6. Rondra 1040 BF")},
         Fall{
