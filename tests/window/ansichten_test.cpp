@@ -117,6 +117,7 @@ std::string gezeigt(const calendar::Ereignis& e) { return std::string(avdatum::v
 
 std::vector<std::string> gezeigt(const std::vector<calendar::Ereignis>& ereignisse) {
   std::vector<std::string> texte;
+  texte.reserve(ereignisse.size());
   for (const calendar::Ereignis& e : ereignisse) {
     texte.push_back(gezeigt(e));
   }
