@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The campaign's benchmark: a campaign file of 10,000 entries of every kind of line, read by
+"""The campaign's benchmark: a campaign file of 10,000 entries of every kind of line (spans,
+anniversaries and secret entries among them), read by
 a whole process that answers the agenda of a year (bench/kampagne_agenda), against the goal
 of 50 ms; beside it the parts in process under Google Benchmark (bench/kampagne_bench).
 
@@ -49,7 +50,21 @@ ARTEN = [
     (1, lambda z, i: f"alle {z.randint(2, 40)} Tage ab {_tag(z)}: Botenreiter {i}"),
     (1, lambda z, i: f"{z.choice(WOCHENTAGE)} ab {z.randint(1, 30)}. Praios {JAHR} BF bis "
                      f"{z.randint(1, 30)}. Rahja {JAHR + 1} BF: Wache {i}"),
+    (1, lambda z, i: _spanne(z, i)),
+    (1, lambda z, i: f"{z.randint(1, 30)}. {z.choice(MONATE)} bis {z.randint(1, 30)}. {z.choice(MONATE)}: "
+                     f"Jahreszeit {i}"),
+    (1, lambda z, i: f"{z.randint(1, 30)}. {z.choice(MONATE)} ab 1. Praios {JAHR - z.randint(1, 40)} BF: "
+                     f"Der {{n}}. Jahrestag {i}"),
+    (1, lambda z, i: f"geheim: {_tag(z)}: Verrat {i}"),
 ]
+
+
+def _spanne(z, i):
+    """A journey of a few days within a month of the years around JAHR."""
+    jahr = z.randint(JAHR - 3, JAHR + 3)
+    monat = z.choice(MONATE)
+    erster = z.randint(1, 25)
+    return f"{erster}. {monat} {jahr} BF bis {erster + z.randint(1, 5)}. {monat} {jahr} BF: Reise {i}"
 
 
 def erzeugen(anzahl=ANZAHL, saat=1040):

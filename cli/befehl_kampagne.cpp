@@ -96,19 +96,27 @@ void dateiNennen(Lauf& lauf) {
   lauf.beantwortet();
 }
 
-// The campaign's day so many days on from where the file has it, answered with the day it is.
-void verschieben(Lauf& lauf, std::string_view text, int tage) {
+// The campaign's day moved so many days on from where the file has it, under its lock, and
+// the change made reported; none where the change was refused (the fault said).
+std::optional<campaign::Kampagnendatei::Tageswechsel> tagVerschoben(Lauf& lauf, int tage) {
   if (!lauf.vorAenderung()) {
-    return;
+    return std::nullopt;
   }
-  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
+  campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
   if (!wechsel.ok()) {
     lauf.scheitere(wechsel.fehler());
-    return;
+    return std::nullopt;
   }
   lauf.geaendert(wechsel.wert().aenderung);
-  lauf.kampagneNachAenderung();  // the day's events, for the answer
-  lauf.antworte(text, grammar::aventurischerTag(calendar::tagAusNummer(wechsel.wert().nach)));
+  return std::move(wechsel.wert());
+}
+
+// The campaign's day so many days on from where the file has it, answered with the day it is.
+void verschieben(Lauf& lauf, std::string_view text, int tage) {
+  if (const auto wechsel = tagVerschoben(lauf, tage)) {
+    lauf.kampagneNachAenderung();  // the day's events, for the answer
+    lauf.antworte(text, grammar::aventurischerTag(calendar::tagAusNummer(wechsel->nach)));
+  }
 }
 
 }  // namespace
@@ -207,17 +215,12 @@ void weiter(Lauf& lauf, const Worte& worte, bool alle) {
       return;
     }
   }
-  if (!lauf.vorAenderung()) {
+  const auto wechsel = tagVerschoben(lauf, tage);
+  if (!wechsel) {
     return;
   }
-  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = lauf.kampagnendatei().tagVerschieben(tage);
-  if (!wechsel.ok()) {
-    lauf.scheitere(wechsel.fehler());
-    return;
-  }
-  lauf.geaendert(wechsel.wert().aenderung);
-  const calendar::Tagesnummer von = wechsel.wert().von;
-  const calendar::Tagesnummer nach = wechsel.wert().nach;
+  const calendar::Tagesnummer von = wechsel->von;
+  const calendar::Tagesnummer nach = wechsel->nach;
   if (lauf.json()) {
     antworteMitTag(lauf, nach);
   } else {
