@@ -88,9 +88,10 @@ constexpr std::array<std::string_view, 6> satzAnfaenge{
     "Der verschobene Tag liegt nicht in den ",
 };
 // What follows the quoted text of a message that quotes one.
-constexpr std::array<std::string_view, 6> nachDemZitat{
+constexpr std::array<std::string_view, 7> nachDemZitat{
     "' ist kein gültiges Datum",          "' ist kein gültiger Integerwert. ", "' ist keine Jahreszahl: ",
     "' ist kein Aventurischer Wochentag", "' ist ein irdischer Wochentag; ",   "' ist überzählig: ",
+    "' ist der Kampagnentag, aber ",
 };
 
 // The quoted text of a message of that kind, or none when it is no such message.
