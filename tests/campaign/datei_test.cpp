@@ -580,6 +580,9 @@ TEST_F(Datei, AbsturzNachJedemSchritt) {
          return gerueckt.wert().aenderung;
        },
        gross},
+      {"eine unlesbare entfernen", [](const Kampagnendatei& d) { return d.entfernen(6, "jeden 31.: unlesbar"); },
+       gross},
+      {"Kalenderdatei nennen", [](const Kampagnendatei& d) { return d.kalenderdateiSetzen("spieler.ics"); }, gross},
       {"verweigert", [](const Kampagnendatei& d) { return d.entfernen(2); }, gross, true},
       {"die erste Änderung", [](const Kampagnendatei& d) { return d.hinzufuegen("Rad: x"); }},
   };
