@@ -121,6 +121,11 @@ enum class Marke : std::uint8_t {
   kampagnentagMitZeichen
 };
 
+// The signs the text sheets and the printed year mark a day's events and the campaign's day
+// with, in its cell and in the legend.
+inline constexpr std::string_view ereigniszeichen = "+";
+inline constexpr std::string_view kampagnentagszeichen = "◂";
+
 struct Legendeneintrag {
   Marke marke;
   std::string_view bedeutung;  // "Feiertag und Ereignis"

@@ -16,9 +16,9 @@ namespace avdatum {
 namespace {
 
 constexpr std::string_view feiertagszeichen = "*";
-constexpr std::string_view ereigniszeichen = "+";
+using calendar::ereigniszeichen;
 constexpr std::string_view beidesZeichen = "#";  // a holiday and an event
-constexpr std::string_view kampagnentagszeichen = "◂";
+using calendar::kampagnentagszeichen;
 constexpr std::string_view umkehren = "\x1b[7m";
 constexpr std::string_view zuruecksetzen = "\x1b[27m";
 constexpr int zellenbreite = 5;       // two digits, the phase mark, the day's mark, a blank
@@ -235,7 +235,8 @@ void monatsobjekt(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat) 
 
 void monatAlsText(fmt::memory_buffer& ziel, const calendar::Monatsblatt& monat, const Blattumgebung& umgebung) {
   fmt::format_to(fmt::appender(ziel), "{}{}\n({})\n\n", calendar::Monatstitel{monat},
-                 calendar::Zaehlungszusatz{monat.jahr, monat.aera, umgebung.zaehlung}, irdischeSpanne(monat, umgebung.format));
+                 calendar::Zaehlungszusatz{monat.jahr, monat.aera, umgebung.zaehlung},
+                 irdischeSpanne(monat, umgebung.format));
   schreiben(ziel, {wochenkopf()});
   schreiben(ziel, raster(monat, umgebung));
   ziel.push_back('\n');

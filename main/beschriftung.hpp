@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 
 #include "calendar/blatt.hpp"
 #include "platform/kurzdatum.hpp"
@@ -16,18 +18,6 @@ namespace beschriftung {
 // "○ Tote Mada (Neumond)   ◑ Kelch   ● Rad (Vollmond)   ◐ Helm"
 inline QString phasenlegende() {
   return platform::ui::alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "}));
-}
-
-// The prints' legend: the phases' signs and the holidays' red. The other marks of the sheet
-// are not drawn on paper: the events stand written in their cells.
-inline QString drucklegende(const calendar::Legende& legende) {
-  QString text = QStringLiteral("Beginn einer Madaphase:   %1").arg(phasenlegende());
-  for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
-    if (eintrag.marke == calendar::Marke::feiertag) {
-      text += QStringLiteral("        Rot: %1").arg(platform::ui::alsQString(eintrag.bedeutung));
-    }
-  }
-  return text;
 }
 
 // The sheet's legend: the phases' signs, then the frames it draws around days. Holidays and
@@ -45,6 +35,42 @@ inline QString blattlegende(const calendar::Legende& legende) {
 
 // The sign before a secret event's text in a cell, its tooltip and its description.
 inline QString geheimzeichen() { return QStringLiteral("¤ "); }
+
+// The prints' legend: the phases' signs, then of the model's marks those the print draws
+// (gezeichnet), each as the print shows it: the holidays' red, the events' and the
+// campaign's day's signs, the secret events' sign. A holiday with events and the campaign's
+// day with either show each mark for itself and need no entry of their own.
+inline QString drucklegende(const calendar::Legende& legende, std::initializer_list<calendar::Marke> gezeichnet) {
+  QString text = QStringLiteral("Beginn einer Madaphase:   %1").arg(phasenlegende());
+  for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
+    if (std::find(gezeichnet.begin(), gezeichnet.end(), eintrag.marke) == gezeichnet.end()) {
+      continue;
+    }
+    const QString bedeutung = platform::ui::alsQString(eintrag.bedeutung);
+    switch (eintrag.marke) {
+      case calendar::Marke::feiertag:
+        text += QStringLiteral("        Rot: %1").arg(bedeutung);
+        break;
+      case calendar::Marke::ereignis:
+        text += QStringLiteral("        %1 %2").arg(platform::ui::alsQString(calendar::ereigniszeichen), bedeutung);
+        break;
+      case calendar::Marke::geheim:
+        text += QStringLiteral("        %1%2").arg(geheimzeichen(), bedeutung);
+        break;
+      case calendar::Marke::kampagnentag:
+        text +=
+            QStringLiteral("        %1 %2").arg(platform::ui::alsQString(calendar::kampagnentagszeichen), bedeutung);
+        break;
+      case calendar::Marke::feiertagUndEreignis:
+      case calendar::Marke::kampagnentagMitZeichen:
+        break;
+    }
+  }
+  return text;
+}
+
+// The campaign a print shows, in its heading: "Kampagne: gareth.txt".
+inline QString kampagnenkopf(const QString& name) { return QStringLiteral("Kampagne: %1").arg(name); }
 
 // "Rahja 1033 nach Bosparans Fall"
 inline QString monatstitel(const calendar::Monatsblatt& monat) {

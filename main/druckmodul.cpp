@@ -14,9 +14,13 @@ class TDruckmodul : public QObject, public TDrucker {
   Q_INTERFACES(TDrucker)
 
  public:
-  void jahrDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr) override { druck::jahrDrucken(eltern, jahr); }
-  void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) override {
-    druck::monatDrucken(eltern, monat);
+  void jahrDrucken(QWidget* eltern, const calendar::Jahresblatt& jahr,
+                   const druck::Kampagnenangaben& kampagne) override {
+    druck::jahrDrucken(eltern, jahr, kampagne);
+  }
+  void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat,
+                    const druck::Kampagnenangaben& kampagne) override {
+    druck::monatDrucken(eltern, monat, kampagne);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "calendar/tabellen.hpp"
 #include "main/druck.hpp"
 #include "main/einstellung.hpp"
+#include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
@@ -90,7 +91,7 @@ ThauptF::ThauptF(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tha
   }
   verbinde(kopierenA, &QAction::triggered, this, &ThauptF::beschreibungKopieren);
   verbinde(monatsblattA, &QAction::triggered, this, &ThauptF::monatsblattZeigen);
-  verbinde(druckenA, &QAction::triggered, this, &ThauptF::jahrDrucken);
+  connect(druckenA, &QAction::triggered, this, [this] { platform::ui::abgesichert([this] { jahrDrucken(false); }); });
   ui->adatL->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui->adatL, &QWidget::customContextMenuRequested, this, &ThauptF::beschreibungsmenue);
 }
@@ -199,8 +200,9 @@ void ThauptF::monatsblattZeigen() {
         this,
         TMonatsblatt::Rueckrufe{
             .tagGewaehlt = [this](calendar::Tagesnummer tag) { abgesichert([this, tag] { tagUebernehmen(tag); }); },
-            .jahrDrucken = [this] { abgesichert([this] { jahrDrucken(); }); },
-            .monatDrucken = [this] { abgesichert([this] { monatDrucken(); }); },
+            .jahrDrucken = [this](bool mitGeheimen) { abgesichert([this, mitGeheimen] { jahrDrucken(mitGeheimen); }); },
+            .monatDrucken =
+                [this](bool mitGeheimen) { abgesichert([this, mitGeheimen] { monatDrucken(mitGeheimen); }); },
         },
         einstellung::kampagne());
   }
@@ -208,21 +210,27 @@ void ThauptF::monatsblattZeigen() {
   monatsblatt->oeffnen();
 }
 
-void ThauptF::jahrDrucken() {
-  // The year the open sheet shows, over the window the keys came from; else the described day's.
+void ThauptF::jahrDrucken(bool mitGeheimen) {
+  // The year the open sheet shows, over the window the keys came from; else the described
+  // day's. The campaign is the sheet's, or where there is no sheet yet the one it would show.
   if (monatsblatt && monatsblatt->isVisible()) {
     const calendar::Monatsblatt& blatt = monatsblatt->blatt();
     QWidget* eltern = monatsblatt->isActiveWindow() ? static_cast<QWidget*>(monatsblatt.get()) : this;
-    druck::jahrImDialogDrucken(eltern, calendar::jahresblatt(blatt.jahr, blatt.aera));
+    druck::jahrImDialogDrucken(eltern, blatt.jahr, blatt.aera, monatsblatt->kampagne(), mitGeheimen);
     return;
   }
   const calendar::TAdat tag = calendar::tagAusNummer(beschriebenerTag());
-  druck::jahrImDialogDrucken(this, calendar::jahresblatt(tag.jahr, tag.vor));
+  if (monatsblatt) {
+    druck::jahrImDialogDrucken(this, tag.jahr, tag.vor, monatsblatt->kampagne(), mitGeheimen);
+    return;
+  }
+  TKampagnenquelle kampagne(einstellung::kampagne(), nullptr);
+  druck::jahrImDialogDrucken(this, tag.jahr, tag.vor, kampagne, mitGeheimen);
 }
 
-void ThauptF::monatDrucken() {
+void ThauptF::monatDrucken(bool mitGeheimen) {
   if (monatsblatt) {
-    druck::monatImDialogDrucken(monatsblatt.get(), monatsblatt->blatt());
+    druck::monatImDialogDrucken(monatsblatt.get(), monatsblatt->monatsanfang(), monatsblatt->kampagne(), mitGeheimen);
   }
 }
 

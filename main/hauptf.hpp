@@ -48,12 +48,12 @@ class ThauptF : public QWidget {
   // Beyond the window's own actions, through the description's context menu and the
   // keys Ctrl+M and Ctrl+P: the description to the clipboard, the month sheet of the
   // described day, its year printed (the year the sheet shows while it is open); from the
-  // sheet, its month printed. A day chosen on the sheet is reckoned as the lower
-  // "Berechnen" reckons it.
+  // sheet, its month printed, each with the campaign's secret entries only where asked
+  // (mitGeheimen). A day chosen on the sheet is reckoned as the lower "Berechnen" reckons it.
   void beschreibungKopieren();
   void monatsblattZeigen();
-  void jahrDrucken();
-  void monatDrucken();
+  void jahrDrucken(bool mitGeheimen);
+  void monatDrucken(bool mitGeheimen);
   void tagUebernehmen(calendar::Tagesnummer tag);
 
   // The month sheet once it has been asked for, else none.

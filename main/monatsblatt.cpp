@@ -195,8 +195,8 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   connect(kampagnentag_, &QPushButton::clicked, this, &TMonatsblatt::zumKampagnentag);
   connect(monatVor_, &QPushButton::clicked, this, [this] { monatBlaettern(1); });
   connect(jahrVor_, &QPushButton::clicked, this, [this] { jahrBlaettern(1); });
-  connect(monatDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.monatDrucken(); });
-  connect(jahrDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.jahrDrucken(); });
+  connect(monatDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.monatDrucken(false); });
+  connect(jahrDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.jahrDrucken(false); });
   connect(oeffnen, &QPushButton::clicked, this, [this] { abgesichert([this] { kampagneWaehlen(); }); });
   const auto taste = [this](const QKeySequence& folge, auto wirkung) {
     auto* aktion = new QAction(this);
@@ -211,8 +211,8 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   taste(QKeySequence(Qt::ALT | Qt::Key_H), [this] { zuHeute(); });
   taste(QKeySequence(Qt::ALT | Qt::Key_K), [this] { zumKampagnentag(); });
   taste(QKeySequence(Qt::Key_Escape), [this] { close(); });
-  taste(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { rueckrufe_.jahrDrucken(); });
-  taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { rueckrufe_.monatDrucken(); });
+  taste(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { rueckrufe_.jahrDrucken(false); });
+  taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { rueckrufe_.monatDrucken(false); });
   taste(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { kampagneWaehlen(); });
   // The day the focus is on: its menu, an event added, the day copied.
   taste(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] {

@@ -35,8 +35,9 @@ class TMonatsblatt : public QWidget {
   // What the sheet asks of the main window.
   struct Rueckrufe {
     std::function<void(calendar::Tagesnummer)> tagGewaehlt;  // Enter, a double click, "Press" on a day
-    std::function<void()> jahrDrucken;                       // the year it shows, on paper
-    std::function<void()> monatDrucken;                      // the month it shows, on paper
+    // The year or the month it shows, on paper; the secret entries only with mitGeheimen.
+    std::function<void(bool mitGeheimen)> jahrDrucken;
+    std::function<void(bool mitGeheimen)> monatDrucken;
   };
 
   // The sheet of the campaign in that file, which it reads once its first frame is out.

@@ -38,16 +38,26 @@ struct Schriften {
   QFont legende = druckschrift(9);
 };
 
-// A day's cell: its frame, its number (red on a holiday) and its sign at the top, then its
-// holidays in red and the campaign's events, wrapped into the rest of the cell; where they
-// do not fit, the last line ends in "…".
-void tagMalen(QPainter& maler, const QRectF& zelle, const calendar::Kalendertag& tag, const Schriften& s, double mm) {
+// A day's cell: its frame, its number (red on a holiday), on the campaign's day its sign
+// after the number, and its phase's sign at the top, then its holidays in red and the
+// campaign's events, wrapped into the rest of the cell; where they do not fit, the last
+// line ends in "…".
+void tagMalen(QPainter& maler, const QRectF& zelle, const calendar::Kalendertag& tag, bool kampagnentag,
+              const Schriften& s, double mm) {
   maler.setPen(QPen(Qt::gray, 0.3 * mm));
   maler.drawRect(zelle);
   const QRectF innen = zelle.adjusted(1.5 * mm, 1 * mm, -1.5 * mm, -1 * mm);
   maler.setFont(s.zahl);
   maler.setPen(tag.feiertage.empty() ? QColor(Qt::black) : beschriftung::feiertagsfarbe);
-  maler.drawText(innen, Qt::AlignLeft | Qt::AlignTop, QString::number(tag.tag.tag));
+  const QString zahl = QString::number(tag.tag.tag);
+  maler.drawText(innen, Qt::AlignLeft | Qt::AlignTop, zahl);
+  if (kampagnentag) {
+    maler.setFont(s.zeichen);
+    maler.setPen(Qt::black);
+    const double nachDerZahl = QFontMetricsF(s.zahl, maler.device()).horizontalAdvance(zahl) + 1.5 * mm;
+    maler.drawText(innen.adjusted(nachDerZahl, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   alsQString(calendar::kampagnentagszeichen));
+  }
   if (tag.phasenbeginn) {
     maler.setFont(s.zeichen);
     maler.setPen(Qt::black);
@@ -55,9 +65,9 @@ void tagMalen(QPainter& maler, const QRectF& zelle, const calendar::Kalendertag&
   }
   const std::vector<calendar::Zellzeile> zeilen = calendar::zellzeilen(tag);
   const QStringList texte = zelltext::tageszeilen(zeilen);
-  const QFontMetricsF zahl(s.zahl, maler.device());
+  const QFontMetricsF zahlmasse(s.zahl, maler.device());
   const QFontMetricsF text(s.text, maler.device());
-  QRectF zeile(innen.left(), innen.top() + zahl.height() + 0.5 * mm, innen.width(), text.lineSpacing());
+  QRectF zeile(innen.left(), innen.top() + zahlmasse.height() + 0.5 * mm, innen.width(), text.lineSpacing());
   maler.setFont(s.text);
   for (const zelltext::Zeile& z :
        zelltext::imRaum(texte, s.text, innen.width(), innen.bottom() - zeile.top(), maler.device())) {
@@ -72,7 +82,7 @@ void tagMalen(QPainter& maler, const QRectF& zelle, const calendar::Kalendertag&
 
 namespace druck {
 
-void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat) {
+void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat, const Kampagnenangaben& kampagne) {
   geraet.setPageOrientation(QPageLayout::Landscape);
   QPainter maler(&geraet);
   if (!maler.isActive()) {
@@ -86,8 +96,13 @@ void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat) {
   const QRectF titel(seite.left(), seite.top(), seite.width(), 12 * mm);
   maler.setFont(s.titel);
   maler.drawText(titel, Qt::AlignLeft | Qt::AlignVCenter, beschriftung::monatstitel(monat));
+  // On the right the earthly span and, beneath it, the campaign.
+  QString rechts = beschriftung::irdischeSpanne(monat);
+  if (!kampagne.name.isEmpty()) {
+    rechts += '\n' + beschriftung::kampagnenkopf(kampagne.name);
+  }
   maler.setFont(s.spanne);
-  maler.drawText(titel, Qt::AlignRight | Qt::AlignVCenter, beschriftung::irdischeSpanne(monat));
+  maler.drawText(titel, Qt::AlignRight | Qt::AlignVCenter, rechts);
 
   const QRectF legende(seite.left(), seite.bottom() - 7 * mm, seite.width(), 7 * mm);
   const double zelle = seite.width() / wochentage;
@@ -105,18 +120,22 @@ void monatMalen(QPagedPaintDevice& geraet, const calendar::Monatsblatt& monat) {
       if (const auto platz = monat.wochen[woche].at(spalte)) {
         const QRectF feld(seite.left() + static_cast<double>(spalte) * zelle,
                           namen.bottom() + static_cast<double>(woche) * hoehe, zelle, hoehe);
-        tagMalen(maler, feld, monat.tage[*platz], s, mm);
+        const calendar::Kalendertag& tag = monat.tage[*platz];
+        tagMalen(maler, feld, tag, kampagne.tag == tag.nummer, s, mm);
       }
     }
   }
 
   maler.setFont(s.legende);
   maler.setPen(Qt::black);
+  // The events stand written in their cells: of their marks only the secrets' sign.
+  using calendar::Marke;
   maler.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter,
-                 beschriftung::drucklegende(calendar::legende(monat, std::nullopt)));
+                 beschriftung::drucklegende(calendar::legende(monat, kampagne.tag),
+                                            {Marke::feiertag, Marke::geheim, Marke::kampagnentag}));
 }
 
-void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) {
+void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat, const Kampagnenangaben& kampagne) {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageSize(QPageSize(QPageSize::A4));
   drucker.setPageOrientation(QPageLayout::Landscape);
@@ -124,7 +143,7 @@ void monatDrucken(QWidget* eltern, const calendar::Monatsblatt& monat) {
   QPrintDialog dialog(&drucker, eltern);
   dialog.setWindowTitle(QStringLiteral("Monat drucken"));
   if (dialog.exec() == QDialog::Accepted) {
-    monatMalen(drucker, monat);
+    monatMalen(drucker, monat, kampagne);
   }
 }
 

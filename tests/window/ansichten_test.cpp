@@ -48,7 +48,7 @@ namespace {
 // one on the fifth Nameless Day of 1031 (30 and 31 December 2008), one on every full moon;
 // its day a holiday in Rondra 1031 (the terminal marks it by its own sign alone); a journey
 // of three days and a yearly span across the year's end, an anniversary counting its years,
-// and a secret the players' calendar file and page leave out.
+// and a secret the players' calendar file, page and prints leave out.
 constexpr std::string_view kampagnentext =
     "# Die Helden von Gareth\n"
     "Kampagnentag: 8. Rondra 1031 BF\n"
@@ -621,6 +621,25 @@ bool istZahl(const QString& text) {
 
 bool istPhasenzeichen(const QString& text) { return text.size() == 1 && QStringLiteral("○◑●◐").contains(text); }
 
+// The signs after a day's number on the printed year, a phase's and the marks', as one
+// piece or several: "●+◂".
+bool sindTageszeichen(const QString& text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return QStringLiteral("○◑●◐+◂").contains(c); });
+}
+
+// The facts of a day's signs: "7 ●", "7 Ereignis", "7 Kampagnentag".
+void tageszeichenLesen(int tag, const QString& zeichen, Gesehen& g) {
+  for (const QChar c : zeichen) {
+    if (c == u'+') {
+      g.insert(fmt::format("{} Ereignis", tag));
+    } else if (c == u'◂') {
+      g.insert(fmt::format("{} Kampagnentag", tag));
+    } else {
+      g.insert(fmt::format("{} {}", tag, alsText(QString(c))));
+    }
+  }
+}
+
 // The heading nearest above a piece's middle: every heading stands in the middle of its column.
 QString kopfUeber(const Gemalt& stueck, const std::vector<Gemalt>& koepfe) {
   const Gemalt* naechster = nullptr;
@@ -646,26 +665,57 @@ const Gemalt* zahlVor(const Gemalt& zeichen, const std::vector<const Gemalt*>& z
   return naechste;
 }
 
+// The prints' legend: after the phases' signs, its entries eight blanks apart, each the
+// holidays' "Rot:" or a sign, then the meaning.
 Gesehen legendeImDruck(const std::vector<Gemalt>& zeilen) {
   Gesehen g;
-  static const QRegularExpression rot(QStringLiteral("Rot: (.+)$"));
+  static const QRegularExpression abstand(QStringLiteral("\\s{4,}"));
+  static const QRegularExpression eintrag(QStringLiteral("^(?:Rot:|\\S+) (.+)$"));
   for (const Gemalt& z : zeilen) {
-    if (const auto r = rot.match(z.text); r.hasMatch() && z.text.startsWith(QStringLiteral("Beginn einer Madaphase"))) {
-      g.insert(fmt::format("Legende {}", alsText(r.captured(1).trimmed())));
+    if (!z.text.startsWith(QStringLiteral("Beginn einer Madaphase"))) {
+      continue;
+    }
+    const QStringList teile = z.text.split(abstand, Qt::SkipEmptyParts);
+    for (const QString& teil : teile.mid(1)) {
+      if (const auto e = eintrag.match(teil.trimmed()); e.hasMatch()) {
+        g.insert(fmt::format("Legende {}", alsText(e.captured(1).trimmed())));
+      }
     }
   }
   return g;
 }
 
+// A line of the printed year's list of events: the days ("7., 14.–16., 28.") and the text;
+// a fact for each day.
+void ereigniszeileLesen(const QString& zeile, Gesehen& g) {
+  static const QRegularExpression liste(QStringLiteral("^(\\d+\\.(?:–\\d+\\.)?(?:, \\d+\\.(?:–\\d+\\.)?)*) (.+)$"));
+  static const QRegularExpression tage(QStringLiteral("(\\d+)\\.(?:–(\\d+)\\.)?"));
+  const auto z = liste.match(zeile.trimmed());
+  if (!z.hasMatch()) {
+    g.insert("Listenzeile " + alsText(zeile));  // no model has it: the comparison shows it
+    return;
+  }
+  for (auto t = tage.globalMatch(z.captured(1)); t.hasNext();) {
+    const auto spanne = t.next();
+    const int von = spanne.captured(1).toInt();
+    const int bis = spanne.captured(2).isEmpty() ? von : spanne.captured(2).toInt();
+    for (int tag = von; tag <= bis; ++tag) {
+      g.insert(fmt::format("{} Ereignis: {}", tag, alsText(z.captured(2))));
+    }
+  }
+}
+
 // The printed year: each month's box below its bold name, in it the weekdays' short names,
-// the days' numbers below them (red on a holiday) with the signs beside them, and below the
-// grid the box's holidays in red, a line each ("6.–9. Nationalfeiertag"; a line that does
-// not begin with days continues the one before).
-std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemJahresdruck(const calendar::Jahresblatt& jahr) {
+// the days' numbers below them (red on a holiday) with the signs and marks beside them, and
+// below the grid the box's holidays in red, a line each ("6.–9. Nationalfeiertag"; a line
+// that does not begin with days continues the one before), then its events in black, a
+// line for each text after its days.
+std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemJahresdruck(const calendar::Jahresblatt& jahr,
+                                                                     const druck::Kampagnenangaben& kampagne) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   Aufzeichnungsseite seite(&puffer);
-  druck::jahrMalen(seite, jahr);
+  druck::jahrMalen(seite, jahr, kampagne);
   const std::vector<Gemalt> zeilen = seite.zeilen();
   std::vector<const Gemalt*> namen;
   for (const Gemalt& z : zeilen) {
@@ -712,16 +762,21 @@ std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemJahresdruck(const calen
         g.insert(fmt::format("{} Feiertag", z->text.toInt()));
       }
     }
+    const double unterDenZahlen = zahlen.empty() ? 0 : (*std::ranges::max_element(zahlen, {}, [](const Gemalt* z) {
+                                                         return z->ort.bottom();
+                                                       }))->ort.bottom();
     for (const Gemalt* s : stuecke) {
-      if (istPhasenzeichen(s->text)) {
+      if (sindTageszeichen(s->text)) {
         const Gemalt* zahl = zahlVor(*s, zahlen);
-        g.insert(fmt::format("{} {}", zahl != nullptr ? zahl->text.toInt() : 0, alsText(s->text)));
+        tageszeichenLesen(zahl != nullptr ? zahl->text.toInt() : 0, s->text, g);
       } else if (rot(s->farbe) && !istZahl(s->text)) {
         if (spannenanfang.match(s->text).hasMatch() || spannen.empty()) {
           spannen.push_back(alsText(s->text.trimmed()));
         } else {
           spannen.back() += " " + alsText(s->text.trimmed());
         }
+      } else if (s->farbe == QColor(Qt::black) && s->ort.top() >= unterDenZahlen) {
+        ereigniszeileLesen(s->text, g);
       }
     }
     for (const std::string& s : spannen) {
@@ -734,11 +789,12 @@ std::pair<std::map<std::string, Gesehen>, Gesehen> ausDemJahresdruck(const calen
 // The printed month: the weekdays' names over the columns; in each cell the day's number
 // (red on a holiday), its sign, and below them its lines, the holidays' red, the events'
 // black; the earthly span beside the title.
-std::pair<Gesehen, Gesehen> ausDemMonatsdruck(const calendar::Monatsblatt& monat) {
+std::pair<Gesehen, Gesehen> ausDemMonatsdruck(const calendar::Monatsblatt& monat,
+                                              const druck::Kampagnenangaben& kampagne) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   Aufzeichnungsseite seite(&puffer);
-  druck::monatMalen(seite, monat);
+  druck::monatMalen(seite, monat, kampagne);
   const std::vector<Gemalt> zeilen = seite.zeilen();
   Gesehen g;
   std::vector<Gemalt> koepfe;
@@ -766,9 +822,9 @@ std::pair<Gesehen, Gesehen> ausDemMonatsdruck(const calendar::Monatsblatt& monat
     }
   }
   for (const Gemalt& s : zeilen) {
-    if (istPhasenzeichen(s.text) && s.ort.top() < legendenzeile) {
+    if ((istPhasenzeichen(s.text) || s.text == u"◂") && s.ort.top() < legendenzeile) {
       const Gemalt* zahl = zahlVor(s, zahlen);
-      g.insert(fmt::format("{} {}", zahl != nullptr ? zahl->text.toInt() : 0, alsText(s.text)));
+      tageszeichenLesen(zahl != nullptr ? zahl->text.toInt() : 0, s.text, g);
       continue;
     }
     if (istZahl(s.text) || s.ort.top() <= unterDenKoepfen || s.ort.top() >= legendenzeile) {
@@ -895,7 +951,9 @@ class AnsichtenTest : public QObject {
     fmt::memory_buffer html;
     avdatum::jahrAlsHtml(html, spielermodell, umgebung);
     const auto [htmlMonate, htmlLegende] = ausDemHtml(fmt::to_string(html));
-    const auto [jahresdruck, drucklegende] = ausDemJahresdruck(modell);
+    // The prints go to the players too, with the campaign's name and day.
+    const druck::Kampagnenangaben druckangaben{.name = QStringLiteral("kampagne.txt"), .tag = kampagnentagDa};
+    const auto [jahresdruck, drucklegende] = ausDemJahresdruck(spielermodell, druckangaben);
     QCOMPARE(terminaljahr.size(), modell.monate.size());
     QCOMPARE(htmlMonate.size(), modell.monate.size());
     QCOMPARE(jahresdruck.size(), modell.monate.size());
@@ -933,8 +991,9 @@ class AnsichtenTest : public QObject {
     fehler += vergleichen("Legende der HTML-Seite", "", htmlLegende,
                           legendeDesModells(calendar::legende(spielermodell, kampagnentagDa),
                                             {Marke::feiertag, Marke::ereignis, Marke::geheim, Marke::kampagnentag}));
-    fehler +=
-        vergleichen("Legende des Jahresdrucks", "", drucklegende, legendeDesModells(jahreslegende, {Marke::feiertag}));
+    fehler += vergleichen("Legende des Jahresdrucks", "", drucklegende,
+                          legendeDesModells(calendar::legende(spielermodell, kampagnentagDa),
+                                            {Marke::feiertag, Marke::ereignis, Marke::geheim, Marke::kampagnentag}));
 
     constexpr unsigned imTerminal =
         spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch;
@@ -951,12 +1010,13 @@ class AnsichtenTest : public QObject {
       fmt::memory_buffer kalenderMitGeheimen;
       ical::kalenderSchreiben(kalenderMitGeheimen, kampagne, monat.erster(), monat.letzter(),
                               {.sicht = campaign::Sicht::alles}, [] { return true; });
-      const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(monat);
+      const calendar::Monatsblatt& spielerblatt = spielermodell.monate[m];
+      const auto [monatsdruck, monatsdrucklegende] = ausDemMonatsdruck(spielerblatt, druckangaben);
 
       const auto modellFuer = [&](unsigned arten) { return ausDemModell(monat, kampagnentagDa, arten); };
+      const auto spielerFuer = [&](unsigned arten) { return ausDemModell(spielerblatt, kampagnentagDa, arten); };
       const Gesehen spielermonat =
-          ausDemModell(spielermodell.monate[m], kampagnentagDa,
-                       spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch);
+          spielerFuer(spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne | irdisch);
       const std::vector<std::tuple<const char*, Gesehen, Gesehen>> ansichten{
           {"Monat im Terminal", terminalmonat, modellFuer(imTerminal)},
           {"Legende des Monats im Terminal", monatslegende,
@@ -968,11 +1028,13 @@ class AnsichtenTest : public QObject {
            modellFuer(spalte | phase | feiertag | ereignistext | spanne | irdisch)},
           {"Fenster", ausDemFenster(fenster, monat),
            modellFuer(spalte | zeichen | feiertag | ereignistext | zeilen | kampagnentag | spanne | irdisch)},
-          {"Jahresdruck", jahresdruck.at(name), modellFuer(spalte | zeichen | feiertag | spanne)},
+          {"Jahresdruck", jahresdruck.at(name),
+           spielerFuer(spalte | zeichen | feiertag | ereignis | kampagnentag | ereignistext | spanne)},
           {"Monatsdruck", monatsdruck,
-           modellFuer(spalte | zeichen | feiertag | feiertagstexte | ereignistexte | irdisch)},
+           spielerFuer(spalte | zeichen | feiertag | kampagnentag | feiertagstexte | ereignistexte | irdisch)},
           {"Legende des Monatsdrucks", monatsdrucklegende,
-           legendeDesModells(calendar::legende(monat, std::nullopt), {Marke::feiertag})},
+           legendeDesModells(calendar::legende(spielerblatt, kampagnentagDa),
+                             {Marke::feiertag, Marke::geheim, Marke::kampagnentag})},
           {"Kalenderdatei", ausDerKalenderdatei(fmt::to_string(kalender)), modellFuer(ics)},
           {"Kalenderdatei mit Geheimen", ausDerKalenderdatei(fmt::to_string(kalenderMitGeheimen)),
            modellFuer(ics | mitGeheimen)},

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include "main/beschriftung.hpp"
 #include "main/druck.hpp"
 #include "main/ereignisdialog.hpp"
+#include "main/jahresdruck.hpp"
 #include "main/kampagnenquelle.hpp"
 #include "main/monatsblatt.hpp"
 #include "main/monatsdruck.hpp"
@@ -975,7 +977,8 @@ class KampagneTest : public QObject {
 
   // "Monat drucken…" (the button, Ctrl+Shift+P): Qt's print dialog for the month shown,
   // A4 landscape; confirmed with a PDF file as the printer, one page with the days'
-  // holidays and events in their cells, as pdftotext reads it.
+  // holidays and events in their cells, as pdftotext reads it, the campaign's file named in
+  // the heading and its day marked, the mark in the legend; the secret entry left out.
   void monatDrucken_data() {
     QTest::addColumn<bool>("taste");
     QTest::newRow("Knopf") << false;
@@ -985,10 +988,13 @@ class KampagneTest : public QObject {
   void monatDrucken() {
     QFETCH(bool, taste);
     TMonatsblatt* blatt = oeffnen(
+        "Kampagnentag: 24. Rahja 1033 BF\n"
         "28. Rahja 1033 BF: Alrik kehrt heim\n"
         "Windstag: Markt in Gareth\n"
-        "jeden 15.: Sold der Garde\n");
+        "jeden 15.: Sold der Garde\n"
+        "geheim: 26. Rahja 1033 BF: Der Verräter öffnet das Tor\n");
     QVERIFY(blatt);
+    QVERIFY(feld(blatt, 26)->ereignisse().constFirst().contains(QStringLiteral("Verräter")));  // the sheet has it
     const QString pfad = probe->pfad(QStringLiteral("monat.pdf"));
     const blatthilfen::Druckauftrag auftrag = blatthilfen::druckdialogBei(
         [blatt, taste] {
@@ -1006,12 +1012,52 @@ class KampagneTest : public QObject {
     QCOMPARE(blatthilfen::seitenImPdf(pfad), 1);
     const QString text = blatthilfen::pdfText(pfad);
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) reads the page");
-    for (const char* soll : {"Rahja 1033 nach Bosparans Fall", "irdisch 27.11.2010 bis 26.12.2010", "Alrik kehrt heim",
-                             "Sold der Garde", "Fest der Freuden", "Reinigungsfest", "Windstag"}) {
+    for (const char* soll :
+         {"Rahja 1033 nach Bosparans Fall", "irdisch 27.11.2010 bis 26.12.2010", "Alrik kehrt heim", "Sold der Garde",
+          "Fest der Freuden", "Reinigungsfest", "Windstag", "Kampagne: kampagne.txt", "◂ Kampagnentag"}) {
       QVERIFY2(text.contains(QString::fromUtf8(soll)), qPrintable(QString::fromUtf8(soll) + "\n" + text));
     }
     QCOMPARE(text.count(QStringLiteral("Markt in Gareth")), 4);  // the month's four Windstage
+    static const QRegularExpression markiert(QStringLiteral("(\\d+) ◂"));
+    QCOMPARE(markiert.match(text).captured(1), QStringLiteral("24"));
+    QCOMPARE(text.count(QStringLiteral("◂")), 2);  // the day and the legend
+    QVERIFY2(!text.contains(QStringLiteral("Verräter")) && !text.contains(QStringLiteral("geheim")), qPrintable(text));
     QVERIFY(probe->falle().meldungen().empty());
+  }
+
+  // Prints are handed to players: a secret entry stays off both prints unless asked, and
+  // then stands in them after its sign, the sign in the legend.
+  void geheimesNurAufWunsch_data() {
+    QTest::addColumn<bool>("jahr");
+    QTest::addColumn<bool>("mitGeheimen");
+    QTest::newRow("Monat") << false << false;
+    QTest::newRow("Monat mit Geheimen") << false << true;
+    QTest::newRow("Jahr") << true << false;
+    QTest::newRow("Jahr mit Geheimen") << true << true;
+  }
+
+  void geheimesNurAufWunsch() {
+    QFETCH(bool, jahr);
+    QFETCH(bool, mitGeheimen);
+    TMonatsblatt* blatt = oeffnen(
+        "28. Rahja 1033 BF: Alrik kehrt heim\n"
+        "geheim: 26. Rahja 1033 BF: Der Verräter öffnet das Tor\n");
+    QVERIFY(blatt);
+    const QString pfad = probe->pfad(QStringLiteral("druck.pdf"));
+    blatthilfen::druckdialogBei(
+        [&] {
+          if (jahr) {
+            druck::jahrImDialogDrucken(blatt, 1033, calendar::Aera::nach, blatt->kampagne(), mitGeheimen);
+          } else {
+            druck::monatImDialogDrucken(blatt, blatt->monatsanfang(), blatt->kampagne(), mitGeheimen);
+          }
+        },
+        pfad);
+    const QString text = blatthilfen::pdfText(pfad);
+    QVERIFY2(text.contains(QStringLiteral("Alrik kehrt heim")), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("¤ Der Verräter öffnet")), mitGeheimen);
+    QCOMPARE(text.contains(QStringLiteral("Verräter")), mitGeheimen);
+    QCOMPARE(text.contains(QStringLiteral("¤ geheim")), mitGeheimen);
   }
 
   // Printed, the Nameless Days and a day with more events than its cell holds still fit
@@ -1042,15 +1088,106 @@ class KampagneTest : public QObject {
     }
   }
 
-  // "Jahr drucken…" on the sheet prints the year it shows.
-  void jahrDruckenVomBlatt() {
-    TMonatsblatt* blatt = oeffnen();
-    QVERIFY(blatt);
-    Probe::bedienen(blatt, {"Ctrl+PgDown"});
-    const blatthilfen::Druckauftrag auftrag =
-        blatthilfen::druckdialogBei([blatt] { klicken(Probe::knopf(blatt, QStringLiteral("Jahr drucken…"))); });
+  // "Jahr drucken…" on the sheet prints the year it shows, Ctrl+P in the main window the
+  // described day's before any sheet is open: each with the campaign, its entries listed in
+  // their months (the secret one left out), the campaign's file named in the heading, the
+  // legend naming the events' and the campaign's day's signs.
+  void jahrDruckenMitKampagne_data() {
+    QTest::addColumn<bool>("vomBlatt");
+    QTest::newRow("vom Blatt") << true;
+    QTest::newRow("Hauptfenster ohne Blatt") << false;
+  }
+
+  void jahrDruckenMitKampagne() {
+    QFETCH(bool, vomBlatt);
+    QVERIFY(
+        probe->kampagneSchreiben("Kampagnentag: 24. Rahja 1034 BF\n"
+                                 "28. Rahja 1034 BF: Alrik kehrt heim\n"
+                                 "3. Praios 1034 BF bis 5. Praios 1034 BF: Reise nach Punin\n"
+                                 "geheim: 26. Rahja 1034 BF: Der Verräter öffnet das Tor\n"));
+    QVERIFY(probe->zeigen());
+    const QString pfad = probe->pfad(QStringLiteral("jahr.pdf"));
+    blatthilfen::Druckauftrag auftrag;
+    if (vomBlatt) {
+      TMonatsblatt* blatt = probe->strgM();
+      QVERIFY(blatt);
+      Probe::bedienen(blatt, {"Ctrl+PgDown"});
+      auftrag =
+          blatthilfen::druckdialogBei([blatt] { klicken(Probe::knopf(blatt, QStringLiteral("Jahr drucken…"))); }, pfad);
+    } else {
+      probe->beschreiben(0, 0, 1034, calendar::Aera::nach);
+      auftrag = blatthilfen::druckdialogBei(
+          [this] { QTest::keyClick(probe->fenster().idatE, Qt::Key_P, Qt::ControlModifier); }, pfad);
+      QVERIFY(probe->offenesBlatt() == nullptr);
+    }
     QCOMPARE(auftrag.titel, QStringLiteral("Jahr drucken"));
     QCOMPARE(auftrag.dokument, QStringLiteral("Jahr 1034 nach Bosparans Fall"));
+    const QString text = blatthilfen::pdfText(pfad);
+    for (const char* soll :
+         {"Kampagne: kampagne.txt", "28. Alrik kehrt heim", "3.–5. Reise nach Punin", "+ Ereignis", "◂ Kampagnentag"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(soll)), qPrintable(QString::fromUtf8(soll) + "\n" + text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("Verräter")) && !text.contains(QStringLiteral("geheim")), qPrintable(text));
+    QVERIFY(probe->falle().meldungen().empty());
+  }
+
+  // The campaign's file cannot be read (here it is a folder): the year is not printed
+  // without it, and the message says why; no dialog comes.
+  void jahrDruckenOhneLesbareKampagne() {
+    QVERIFY(QDir().mkpath(probe->kampagnendatei()));
+    QVERIFY(probe->zeigen());
+    const blatthilfen::Druckauftrag auftrag = blatthilfen::druckdialogBei(
+        [this] { QTest::keyClick(probe->fenster().idatE, Qt::Key_P, Qt::ControlModifier); });
+    QVERIFY(auftrag.dokument.isEmpty());
+    QCOMPARE(probe->falle().meldungen().size(), std::size_t{1});
+    const QString meldung = probe->falle().meldungen().front().text;
+    QVERIFY2(meldung.startsWith(QStringLiteral("Das Jahr kann nicht gedruckt werden: ")) &&
+                 meldung.size() > QStringLiteral("Das Jahr kann nicht gedruckt werden: ").size() + 5,
+             qPrintable(meldung));
+  }
+
+  // The printed year lists a month's events in its box, a line for each text after its
+  // days (neighbouring days as one span); where the box has no room for all, its last line
+  // says how many more there are.
+  void jahresdruckListetEreignisse() {
+    calendar::Jahresblatt jahr = calendar::jahresblatt(1033, calendar::Aera::nach);
+    calendar::Monatsblatt& rondra = jahr.monate.at(1);
+    for (const int t : {7, 14, 21, 28}) {
+      rondra.tage.at(static_cast<std::size_t>(t - 1)).ereignisse.push_back({"Markt in Gareth"});
+    }
+    for (const int t : {3, 4, 5, 9}) {
+      rondra.tage.at(static_cast<std::size_t>(t - 1)).ereignisse.push_back({"Reise"});
+    }
+    calendar::Monatsblatt& rahja = jahr.monate.at(11);
+    std::vector<std::string> texte;
+    for (int i = 1; i <= 30; ++i) {
+      texte.push_back(fmt::format("Ereignis {}", i));
+    }
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      rahja.tage.at(i).ereignisse.push_back({texte[i]});
+    }
+    const QString pfad = probe->pfad(QStringLiteral("jahr.pdf"));
+    {
+      QPdfWriter pdf(pfad);
+      druck::jahrMalen(pdf, jahr);
+    }
+    QCOMPARE(blatthilfen::seitenImPdf(pfad), 1);
+    const QString text = blatthilfen::pdfText(pfad);
+    for (const char* soll : {"7., 14., 21., 28. Markt in Gareth", "3.–5., 9. Reise", "1. Ereignis 1", "+ Ereignis"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(soll)), qPrintable(QString::fromUtf8(soll) + "\n" + text));
+    }
+    static const QRegularExpression weitere(QStringLiteral("\\+(\\d+) weitere"));
+    const auto mehr = weitere.match(text);
+    QVERIFY2(mehr.hasMatch(), qPrintable(text));
+    // The lines shown and the ones counted as more make all 30.
+    static const QRegularExpression gezeigt(QStringLiteral("(\\d+)\\. Ereignis \\1(?!\\d)"));
+    int zeilen = 0;
+    for (auto it = gezeigt.globalMatch(text); it.hasNext(); it.next()) {
+      ++zeilen;
+    }
+    QCOMPARE(zeilen + mehr.captured(1).toInt(), 30);
+    QVERIFY(!text.contains(QStringLiteral("Ereignis 30")));
+    QVERIFY(!text.contains(QStringLiteral("◂")));  // no campaign's day, no sign of it
   }
 };
 
