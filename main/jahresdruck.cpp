@@ -80,9 +80,9 @@ QStringList ereignisliste(const calendar::Monatsblatt& monat) {
   return zeilen;
 }
 
-// The lines of the list as many as fit into hoehe, each cut with "…" where wider than
-// breite; where not all fit, the last line says how many more there are: "+2 weitere".
-QStringList imRaum(const QStringList& zeilen, const QFontMetricsF& masse, double breite, double hoehe) {
+// As many of the list's lines as fit into hoehe, each cut with "…" where wider than
+// breite; where not all fit, the last one says how many more there are: "+2 weitere".
+QStringList listeImRaum(const QStringList& zeilen, const QFontMetricsF& masse, double breite, double hoehe) {
   const auto platz = static_cast<qsizetype>(std::max(0.0, std::floor(hoehe / masse.lineSpacing())));
   QStringList gezeigt;
   for (qsizetype i = 0; i < zeilen.size() && i < platz; ++i) {
@@ -231,7 +231,7 @@ void monatMalen(QPainter& maler, const QRectF& kasten, const calendar::Monatsbla
   const QFontMetricsF masseDerListe(listenschrift, maler.device());
   QRectF ereigniszeile(liste.left(), ereignisseOben, liste.width(), masseDerListe.lineSpacing());
   for (const QString& text :
-       imRaum(ereignisliste(monat), masseDerListe, liste.width(), liste.bottom() - ereignisseOben)) {
+       listeImRaum(ereignisliste(monat), masseDerListe, liste.width(), liste.bottom() - ereignisseOben)) {
     maler.drawText(ereigniszeile, Qt::AlignLeft | Qt::AlignTop, text);
     ereigniszeile.translate(0, masseDerListe.lineSpacing());
   }

@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}\n", campaign::meldung(kampagne.fehler()));
     return 1;
   }
-  const campaign::Kampagne& k = kampagne.wert();
-  const druck::Kampagnenangaben angaben{.name = platform::ui::alsQPfad(std::filesystem::path(argv[2]).filename()),
-                                        .tag = k.tag() ? std::optional(k.tag()->nummer) : std::nullopt};
   try {
+    const campaign::Kampagne& k = kampagne.wert();
+    const druck::Kampagnenangaben angaben{.name = platform::ui::alsQPfad(std::filesystem::path(argv[2]).filename()),
+                                          .tag = k.tag() ? std::optional(k.tag()->nummer) : std::nullopt};
     QPdfWriter pdf(platform::ui::alsQString(argv[4]));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     if (art == "monat") {
