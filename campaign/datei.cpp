@@ -717,7 +717,8 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
     if (!geschrieben.ok()) {
       return geschrieben.fehler();
     }
-    Aenderung aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert()), {}};
+    Aenderung aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert()), {},
+                        neu.wert().wie,   neu.wert().nachher};
     if (kalendertext_ && nenntKalenderdatei(alt, neu.wert().fassung)) {
       // Still under the lock: the calendar written last is that of the campaign written last.
       aenderung.kalenderdatei =
@@ -736,7 +737,11 @@ Ergebnis<Aenderung> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
     return *fehler;
   }
   return aendern([zeile](const Kampagne& k) -> Ergebnis<Neu> {
-    return Neu{k.text().mitEingefuegt(k.text().zeilenzahl(), zeile), k.zeilenzahl() + 1, {}};
+    return Neu{k.text().mitEingefuegt(k.text().zeilenzahl(), zeile),
+               k.zeilenzahl() + 1,
+               {},
+               Aenderung::Wie::eingefuegt,
+               std::string(zeile)};
   });
 }
 
@@ -746,7 +751,11 @@ Ergebnis<Aenderung> Kampagnendatei::entfernen(int zeile, std::optional<std::stri
     if (auto fehler = nichtAenderbar(k, zeile, gesehen, true)) {
       return *fehler;
     }
-    return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};
+    return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)),
+               zeile,
+               std::string(k.zeile(zeile)),
+               Aenderung::Wie::entfernt,
+               {}};
   });
 }
 
@@ -759,7 +768,8 @@ Ergebnis<Aenderung> Kampagnendatei::ersetzen(int zeile, std::string_view neu,
     if (auto fehler = nichtAenderbar(k, zeile, gesehen)) {
       return *fehler;
     }
-    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(zeile - 1), neu), zeile, std::string(k.zeile(zeile))};
+    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(zeile - 1), neu), zeile, std::string(k.zeile(zeile)),
+               Aenderung::Wie::ersetzt, std::string(neu)};
   });
 }
 
@@ -772,12 +782,14 @@ Ergebnis<Kampagnendatei::Neu> Kampagnendatei::mitKampagnentag(const Kampagne& k,
     }
   }
   if (zeile) {
-    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(*zeile - 1), mitTag(k.zeile(*zeile), tag)), *zeile,
-               std::string(k.zeile(*zeile))};
+    std::string neu = mitTag(k.zeile(*zeile), tag);
+    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(*zeile - 1), neu), *zeile, std::string(k.zeile(*zeile)),
+               Aenderung::Wie::ersetzt, std::move(neu)};
   }
   const std::size_t index = nachDenKommentaren(k);
+  std::string neu = fmt::format("Kampagnentag: {}", Kurztag{tag});
   return Neu{
-      k.text().mitEingefuegt(index, fmt::format("Kampagnentag: {}", Kurztag{tag})), static_cast<int>(index) + 1, {}};
+      k.text().mitEingefuegt(index, neu), static_cast<int>(index) + 1, {}, Aenderung::Wie::eingefuegt, std::move(neu)};
 }
 
 Ergebnis<Aenderung> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
@@ -845,16 +857,51 @@ Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::strin
         return fehlschlagVon(Fehlerart::ohneKalenderdatei);
       }
       const int zeile = k.kalenderdatei()->zeile;
-      return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};
+      return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)),
+                 zeile,
+                 std::string(k.zeile(zeile)),
+                 Aenderung::Wie::entfernt,
+                 {}};
     }
     const std::string zeile = fmt::format("Kalenderdatei: {}", *pfad);
     if (k.kalenderdatei()) {
       const int nummer = k.kalenderdatei()->zeile;
-      return Neu{k.text().mitErsetzt(static_cast<std::size_t>(nummer - 1), zeile), nummer,
-                 std::string(k.zeile(nummer))};
+      return Neu{k.text().mitErsetzt(static_cast<std::size_t>(nummer - 1), zeile), nummer, std::string(k.zeile(nummer)),
+                 Aenderung::Wie::ersetzt, zeile};
     }
     const std::size_t index = k.tag() ? static_cast<std::size_t>(k.tag()->zeile) : nachDenKommentaren(k);
-    return Neu{k.text().mitEingefuegt(index, zeile), static_cast<int>(index) + 1, {}};
+    return Neu{
+        k.text().mitEingefuegt(index, zeile), static_cast<int>(index) + 1, {}, Aenderung::Wie::eingefuegt, zeile};
+  });
+}
+
+Ergebnis<Aenderung> Kampagnendatei::zuruecknehmen(const Aenderung& aenderung) const {
+  return aendern([&aenderung](const Kampagne& k) -> Ergebnis<Neu> {
+    const int zeile = aenderung.zeile;
+    // A line removed comes back before the line that followed it, or at the end.
+    const int letzte = aenderung.wie == Aenderung::Wie::entfernt ? k.zeilenzahl() + 1 : k.zeilenzahl();
+    if (zeile < 1 || zeile > letzte) {
+      Fehlschlag f = fehlschlagVon(Fehlerart::keineZeile);
+      f.zeile = zeile;
+      f.zahl = k.zeilenzahl();
+      return f;
+    }
+    const auto index = static_cast<std::size_t>(zeile - 1);
+    if (aenderung.wie == Aenderung::Wie::entfernt) {
+      return Neu{
+          k.text().mitEingefuegt(index, aenderung.vorher), zeile, {}, Aenderung::Wie::eingefuegt, aenderung.vorher};
+    }
+    // Byte for byte: undoing a change over a line edited since would lose that edit.
+    if (k.zeile(zeile) != aenderung.nachher) {
+      Fehlschlag f = fehlschlagVon(Fehlerart::geaendert, std::string(k.zeile(zeile)));
+      f.zeile = zeile;
+      return f;
+    }
+    if (aenderung.wie == Aenderung::Wie::eingefuegt) {
+      return Neu{k.text().ohne(index), zeile, aenderung.nachher, Aenderung::Wie::entfernt, {}};
+    }
+    return Neu{k.text().mitErsetzt(index, aenderung.vorher), zeile, aenderung.nachher, Aenderung::Wie::ersetzt,
+               aenderung.vorher};
   });
 }
 

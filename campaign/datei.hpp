@@ -33,6 +33,8 @@ inline constexpr std::size_t groessteDatei = std::size_t{64} << 20U;
 // it replaced or removed one, whether it created the file, and what else the user should
 // know of it (the file now belongs to them; a crash of the system may still lose it).
 struct Aenderung {
+  // What it did to its line.
+  enum class Wie : std::uint8_t { eingefuegt, ersetzt, entfernt };
   int zeile = 0;
   std::string vorher;
   bool angelegt = false;
@@ -40,6 +42,8 @@ struct Aenderung {
   // Why the players' calendar file the campaign names could not be written after it; the
   // change itself is made.
   std::optional<Fehlschlag> kalenderdatei;
+  Wie wie = Wie::ersetzt;
+  std::string nachher;  // the line as it wrote it; empty where it removed one
 };
 
 // The iCalendar text of the players' calendar file for a campaign as a change left it, the
@@ -130,6 +134,11 @@ class Kampagnendatei {
   // goes. A line meant to name it that cannot be read is never rewritten: refused, naming it.
   [[nodiscard]] Ergebnis<Aenderung> kalenderdateiSetzen(std::optional<std::string_view> pfad) const;
 
+  // A change undone where its line is still what it wrote, byte for byte: a line it added
+  // goes, a line it replaced comes back, a line it removed comes back in its place. A line
+  // changed since is refused (Art::geaendert), as is a place no longer in the file.
+  [[nodiscard]] Ergebnis<Aenderung> zuruecknehmen(const Aenderung& aenderung) const;
+
   // From now on every change that names a players' calendar file rewrites it with this
   // text, under the change's lock, after the campaign is written.
   void kalenderSchreiben(Kalendertext text) { kalendertext_ = std::move(text); }
@@ -140,6 +149,8 @@ class Kampagnendatei {
     Fassung fassung;
     int zeile = 0;
     std::string vorher;
+    Aenderung::Wie wie = Aenderung::Wie::ersetzt;
+    std::string nachher;
   };
   using Aenderer = std::function<Ergebnis<Neu>(const Kampagne&)>;
   [[nodiscard]] Ergebnis<Aenderung> aendern(const Aenderer& aenderer) const;

@@ -6,6 +6,8 @@
 #include <future>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calendar/kalender.hpp"
 #include "campaign/datei.hpp"
@@ -64,10 +66,21 @@ class TKampagnenquelle : public QObject {
   bool ersetzen(int zeile, std::string_view neu, std::string_view erwartet);
   bool entfernen(int zeile, std::string_view erwartet);
   bool tagSetzen(calendar::Tagesnummer tag);
+  // The campaign's day so many days on (or back) from where the file has it, read and
+  // written under one lock: the day it was and the day it is, where the change was made.
+  std::optional<std::pair<calendar::Tagesnummer, calendar::Tagesnummer>> tagVerschieben(int tage);
+
+  // The changes made here can be undone, the last first, each only where its line is
+  // still what it wrote (a line changed since is refused, and that change is dropped).
+  // What the next undo undoes, for a menu ("„Markt“ hinzufügen"); empty where nothing.
+  [[nodiscard]] QString rueckgaengigText() const;
+  bool rueckgaengig();
 
  signals:
   // The campaign read differs from the one before: changed here or elsewhere.
   void geaendert();
+  // The same, for a change made elsewhere (avdatum, an editor), once for each such change.
+  void vonAussenGeaendert();
 
  private:
   // Reads the file now; geaendert where it differs from what was read before.
@@ -82,7 +95,16 @@ class TKampagnenquelle : public QObject {
   // Watches the file and the folders its change arrives through, or the nearest folder
   // above that exists.
   void beobachten();
-  bool ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis);
+  // Shows a refusal or what a change made has to say; a change made is remembered for
+  // undo under its name (none: not remembered).
+  bool ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis, const QString& was);
+  bool aenderungPruefen(const campaign::Aenderung& aenderung, const QString& was);
+
+  // A change made here, to be undone, and its name.
+  struct Schritt {
+    campaign::Aenderung aenderung;
+    QString was;
+  };
 
   campaign::Kampagnendatei datei_;
   bool begonnen_ = false;  // the first reading started
@@ -91,5 +113,6 @@ class TKampagnenquelle : public QObject {
   bool ersteUnangesagt_ = false;  // the first reading taken and differing, not yet announced
   QString lesefehler_;
   QFileSystemWatcher* waechter_;
-  QTimer* nachlauf_;  // a writer's several steps make one reading
+  QTimer* nachlauf_;                   // a writer's several steps make one reading
+  std::vector<Schritt> rueckgaengig_;  // the last change last
 };
