@@ -837,6 +837,41 @@ std::optional<Fehlschlag> Kampagnendatei::kalenderNachschreiben(const Kampagne& 
   return std::nullopt;
 }
 
+Ergebnis<std::vector<Hinweis>> Kampagnendatei::kalenderErneuern(const Kalendertext& text) const {
+  constexpr int versuche = 10;  // each time the campaign changed while its calendar was made
+  for (int versuch = 0; versuch < versuche; ++versuch) {
+    const Ergebnis<Kampagne> gelesen = laden();
+    if (!gelesen.ok()) {
+      return gelesen.fehler();
+    }
+    const Kampagne& k = gelesen.wert();
+    if (!k.kalenderdatei()) {
+      return std::vector<Hinweis>();
+    }
+    const calendar::Tagesnummer tag = k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
+    const std::string kalender = text(k, tag);
+    Ergebnis<Gesperrt> gesperrt = sperren(pfad_, naht_);
+    if (!gesperrt.ok()) {
+      return gesperrt.fehler();
+    }
+    Gesperrt& g = gesperrt.wert();
+    if (g.angelegt) {
+      ::unlink(g.pfad.c_str());  // removed meanwhile: no campaign, nothing to write
+      return std::vector<Hinweis>();
+    }
+    const Ergebnis<std::string> jetzt = lesenAus(g.datei, g.pfad, g.status);
+    if (!jetzt.ok()) {
+      return jetzt.fehler();
+    }
+    // Under the lock, the campaign as it was made from: no change can come between, and
+    // the calendar written last is that of the campaign written last.
+    if (jetzt.wert() == k.text().bytes()) {
+      return kalenderErsetzen(kalenderpfad(k, g.pfad), kalender, naht_);
+    }
+  }
+  return dateifehler(Fehlerart::immerErsetzt, pfad_);
+}
+
 Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::string_view> pfad) const {
   if (pfad) {
     if (auto fehler = keinEintrag(fmt::format("Kalenderdatei: {}", *pfad), umgebung_);

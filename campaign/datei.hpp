@@ -143,6 +143,13 @@ class Kampagnendatei {
   // text, under the change's lock, after the campaign is written.
   void kalenderSchreiben(Kalendertext text) { kalendertext_ = std::move(text); }
 
+  // The players' calendar file the campaign names brought up to date with the file as it
+  // is, for a writer that leaves it out of its changes (making it takes seconds for a large
+  // campaign, too long to wait for): the text is made without the lock, and written under
+  // it where the campaign is still what it was made from; else made again. Nothing where
+  // the campaign names none. What the user should know of it, or why it failed.
+  [[nodiscard]] Ergebnis<std::vector<Hinweis>> kalenderErneuern(const Kalendertext& text) const;
+
  private:
   // A change worked out on the campaign as read under the lock: the new text, the line.
   struct Neu {

@@ -55,7 +55,6 @@ TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* e
       datei_(pfad, grammar::Umgebung::jetzt()),
       waechter_(new QFileSystemWatcher(this)),
       nachlauf_(new QTimer(this)) {
-  datei_.kalenderSchreiben(ical::spielerkalender);
   nachlauf_->setSingleShot(true);
   nachlauf_->setInterval(nachlaufMs);
   // What the watch brings in, when it differs, was written elsewhere: the window's own
@@ -81,6 +80,10 @@ TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* e
 TKampagnenquelle::~TKampagnenquelle() {
   if (erstesLesen_.valid()) {
     erstesLesen_.wait();
+  }
+  // A rewrite of the players' calendar file is finished, not left torn or undone.
+  if (kalender_.valid()) {
+    kalender_.wait();
   }
 }
 
@@ -131,7 +134,6 @@ const QString& TKampagnenquelle::lesefehler() {
 void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
   (void)kampagne();
   datei_ = campaign::Kampagnendatei(pfad, grammar::Umgebung::jetzt());
-  datei_.kalenderSchreiben(ical::spielerkalender);
   rueckgaengig_.clear();  // its lines are another file's
   beobachten();
   lesen();
@@ -179,10 +181,38 @@ bool TKampagnenquelle::aenderungPruefen(const campaign::Aenderung& aenderung, co
   for (const campaign::Hinweis& hinweis : aenderung.hinweise) {
     platform::ui::zeigeMeldung(platform::ui::alsQString(campaign::meldung(hinweis)));
   }
-  if (aenderung.kalenderdatei) {
-    platform::ui::zeigeFehler(campaign::kalendermeldung(*aenderung.kalenderdatei));
+  if (kampagne_.kalenderdatei()) {
+    kalenderErneuern();
   }
   return true;
+}
+
+void TKampagnenquelle::kalenderErneuern() {
+  if (kalender_.valid()) {
+    kalenderNochmal_ = true;
+    return;
+  }
+  // Made from the file as it is when the rewrite runs, so that the one after the last
+  // change holds it, whatever came between.
+  kalender_ = std::async(std::launch::async, [this, datei = datei_] {
+    auto geschrieben = datei.kalenderErneuern(ical::spielerkalender);
+    QMetaObject::invokeMethod(this, "kalenderFertig", Qt::QueuedConnection);
+    return geschrieben;
+  });
+}
+
+void TKampagnenquelle::kalenderFertig() {
+  const auto geschrieben = kalender_.get();
+  if (std::exchange(kalenderNochmal_, false)) {
+    kalenderErneuern();
+  }
+  if (!geschrieben.ok()) {
+    platform::ui::zeigeFehler(campaign::kalendermeldung(geschrieben.fehler()));
+    return;
+  }
+  for (const campaign::Hinweis& hinweis : geschrieben.wert()) {
+    platform::ui::zeigeMeldung(platform::ui::alsQString(campaign::meldung(hinweis)));
+  }
 }
 
 namespace {

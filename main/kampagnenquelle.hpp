@@ -19,7 +19,8 @@ class QTimer;
 // The campaign a month sheet shows: its file as last read, read again whenever it changes
 // on disk (through avdatum, a text editor, another window), and changed through the
 // campaign library, which touches only the lines it means; each change rewrites the
-// players' calendar file the campaign names.
+// players' calendar file the campaign names, beside the window (for a large campaign that
+// takes seconds), the last change's calendar written last.
 class TKampagnenquelle : public QObject {
   Q_OBJECT
 
@@ -49,6 +50,8 @@ class TKampagnenquelle : public QObject {
   [[nodiscard]] const QString& lesefehlerSoweit() const { return lesefehler_; }
   // True once the first reading is in.
   [[nodiscard]] bool gelesen() const { return begonnen_ && !erstesLesen_.valid(); }
+  // True while the players' calendar file is being rewritten after a change.
+  [[nodiscard]] bool kalenderInArbeit() const { return kalender_.valid(); }
 
   // Starts the first reading beside the caller, who meanwhile shows what it has; once done
   // it is taken in and announced in the window's own turn. Once only; invokable, so that
@@ -99,6 +102,12 @@ class TKampagnenquelle : public QObject {
   // undo under its name (none: not remembered).
   bool ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis, const QString& was);
   bool aenderungPruefen(const campaign::Aenderung& aenderung, const QString& was);
+  // The players' calendar file rewritten beside the window after a change, where the
+  // campaign names one; while one rewrite runs, one more follows it.
+  void kalenderErneuern();
+  // Called by the rewrite when it is done, across threads: says what it has to say, and
+  // starts the one that waited.
+  Q_INVOKABLE void kalenderFertig();
 
   // A change made here, to be undone, and its name.
   struct Schritt {
@@ -115,4 +124,6 @@ class TKampagnenquelle : public QObject {
   QFileSystemWatcher* waechter_;
   QTimer* nachlauf_;                   // a writer's several steps make one reading
   std::vector<Schritt> rueckgaengig_;  // the last change last
+  std::future<campaign::Ergebnis<std::vector<campaign::Hinweis>>> kalender_;
+  bool kalenderNochmal_ = false;  // a change came while the calendar was rewritten
 };

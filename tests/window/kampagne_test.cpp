@@ -959,6 +959,42 @@ class KampagneTest : public QObject {
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList());
   }
 
+  // The players' calendar file the campaign names is rewritten after each change beside
+  // the window, which goes on at once (for a large campaign it takes seconds): the change
+  // is in the file when the call returns, its calendar a moment later, without secrets;
+  // of several changes in a row, the last one's calendar is the one that stays.
+  void kalenderdateiNebenher() {
+    QByteArray viele =
+        "Kampagnentag: 28. Rahja 1033 BF\nKalenderdatei: spieler.ics\n"
+        "geheim: 27. Rahja 1033 BF: Der Verräter\n";
+    for (int i = 0; i < 500; ++i) {
+      viele += "Windstag: Markt " + QByteArray::number(i) + '\n';
+    }
+    TMonatsblatt* blatt = oeffnen(viele);
+    QVERIFY(blatt);
+    const auto kalender = [this] {
+      QFile datei(probe->pfad(QStringLiteral("spieler.ics")));
+      return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    QVERIFY(blatt->kampagne().hinzufuegen("28. Rahja 1033 BF: Turnier"));
+    QVERIFY(probe->kampagneLesen().endsWith("28. Rahja 1033 BF: Turnier\n"));
+    QVERIFY(blatt->kampagne().kalenderInArbeit());
+    QVERIFY(!kalender().contains("SUMMARY:Turnier"));
+    QVERIFY(blatt->kampagne().hinzufuegen("27. Rahja 1033 BF: Ankunft"));
+    QVERIFY(blatt->kampagne().rueckgaengig());
+    QVERIFY(blatt->kampagne().hinzufuegen("26. Rahja 1033 BF: Abreise"));
+    constexpr int lange = 60 * sekunde;  // three rewrites of some 50,000 events, under a sanitizer too
+    QTRY_VERIFY_WITH_TIMEOUT(!blatt->kampagne().kalenderInArbeit(), lange);
+    const QByteArray ics = kalender();
+    QVERIFY(ics.startsWith("BEGIN:VCALENDAR"));
+    QVERIFY(ics.contains("SUMMARY:Turnier"));
+    QVERIFY(ics.contains("SUMMARY:Abreise"));
+    QVERIFY(!ics.contains("SUMMARY:Ankunft"));
+    QVERIFY(ics.contains("SUMMARY:Markt 499"));
+    QVERIFY(!ics.contains("Verr"));
+    QVERIFY(probe->falle().meldungen().empty());
+  }
+
   // "Weiter…" (the button, Alt+W): asks how many days, moves the campaign's day on in the
   // file, and says what fell on the days passed as avdatum weiter does: day by day, or from
   // 29 days on summed up, each one-off entry once and the repeating ones counted; in the
