@@ -717,8 +717,16 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
     if (!geschrieben.ok()) {
       return geschrieben.fehler();
     }
-    Aenderung aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert()), {},
-                        neu.wert().wie,   neu.wert().nachher};
+    Aenderung aenderung;
+    aenderung.zeile = neu.wert().zeile;
+    aenderung.vorher = neu.wert().vorher;
+    aenderung.angelegt = g.angelegt;
+    aenderung.hinweise = std::move(geschrieben.wert());
+    aenderung.wie = neu.wert().wie;
+    aenderung.nachher = neu.wert().nachher;
+    if (aenderung.wie == Aenderung::Wie::entfernt) {
+      entfernteBytes(alt, neu.wert().fassung, aenderung);
+    }
     if (kalendertext_ && nenntKalenderdatei(alt, neu.wert().fassung)) {
       // Still under the lock: the calendar written last is that of the campaign written last.
       aenderung.kalenderdatei =
@@ -910,6 +918,24 @@ Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::strin
   });
 }
 
+namespace {
+
+// Where the line before the line zeile (1..) begins in the text: 0 for the first line.
+std::size_t vorigeZeileAb(const Kampagne& k, int zeile) {
+  return zeile > 1 ? static_cast<std::size_t>(k.zeile(zeile - 1).data() - k.text().bytes().data()) : 0;
+}
+
+}  // namespace
+
+void Kampagnendatei::entfernteBytes(const Kampagne& alt, const Fassung& fassung, Aenderung& aenderung) {
+  const std::string_view bytes = alt.text().bytes();
+  const std::size_t stelle = fassung.davor.size();
+  aenderung.weg = std::string(bytes.substr(stelle, bytes.size() - stelle - fassung.danach.size()));
+  aenderung.hin = fassung.mitte;
+  aenderung.abstand = stelle - vorigeZeileAb(alt, aenderung.zeile);
+  aenderung.davor = aenderung.zeile > 1 ? std::string(alt.zeile(aenderung.zeile - 1)) : std::string();
+}
+
 Ergebnis<Aenderung> Kampagnendatei::zuruecknehmen(const Aenderung& aenderung) const {
   return aendern([&aenderung](const Kampagne& k) -> Ergebnis<Neu> {
     const int zeile = aenderung.zeile;
@@ -923,6 +949,20 @@ Ergebnis<Aenderung> Kampagnendatei::zuruecknehmen(const Aenderung& aenderung) co
     }
     const auto index = static_cast<std::size_t>(zeile - 1);
     if (aenderung.wie == Aenderung::Wie::entfernt) {
+      // The very bytes that went, where the line before is as it was; else the line in its
+      // place with the file's break.
+      const std::string_view bytes = k.text().bytes();
+      const std::size_t stelle = vorigeZeileAb(k, zeile) + aenderung.abstand;
+      if ((zeile == 1 || k.zeile(zeile - 1) == aenderung.davor) && stelle <= bytes.size() &&
+          bytes.substr(stelle).starts_with(aenderung.hin)) {
+        return Neu{Fassung{.davor = bytes.substr(0, stelle),
+                           .mitte = aenderung.weg,
+                           .danach = bytes.substr(stelle + aenderung.hin.size())},
+                   zeile,
+                   {},
+                   Aenderung::Wie::eingefuegt,
+                   aenderung.vorher};
+      }
       return Neu{
           k.text().mitEingefuegt(index, aenderung.vorher), zeile, {}, Aenderung::Wie::eingefuegt, aenderung.vorher};
     }

@@ -44,6 +44,14 @@ struct Aenderung {
   std::optional<Fehlschlag> kalenderdatei;
   Wie wie = Wie::ersetzt;
   std::string nachher;  // the line as it wrote it; empty where it removed one
+  // Where it removed a line, the bytes that went (the line with its break, or the break
+  // before a last line without one) and those that came in their place, their place
+  // counted from the start of the line before (and that line's text): undone, exactly
+  // those bytes come back where the lines around are still the same.
+  std::string weg;
+  std::string hin;
+  std::size_t abstand = 0;
+  std::string davor;
 };
 
 // The iCalendar text of the players' calendar file for a campaign as a change left it, the
@@ -161,6 +169,8 @@ class Kampagnendatei {
   };
   using Aenderer = std::function<Ergebnis<Neu>(const Kampagne&)>;
   [[nodiscard]] Ergebnis<Aenderung> aendern(const Aenderer& aenderer) const;
+  // What a removal took from the text, for its undo.
+  static void entfernteBytes(const Kampagne& alt, const Fassung& fassung, Aenderung& aenderung);
   // The text with the day in its line, or in a new line after the comments it begins with.
   static Ergebnis<Neu> mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag);
 

@@ -498,12 +498,11 @@ void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo, bool 
 }
 
 bool TMonatsblatt::eventFilter(QObject* objekt, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu &&
-      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-    if (const auto* feld = qobject_cast<TTagesfeld*>(objekt)) {
-      abgesichert([this, feld] { tagesmenue(feld->nummer(), feld->mapToGlobal(feld->rect().center()), true); });
-      return true;
-    }
+  const auto* menuewunsch = event->type() == QEvent::ContextMenu ? dynamic_cast<QContextMenuEvent*>(event) : nullptr;
+  const auto* feld = qobject_cast<TTagesfeld*>(objekt);
+  if (menuewunsch != nullptr && menuewunsch->reason() == QContextMenuEvent::Keyboard && feld != nullptr) {
+    abgesichert([this, feld] { tagesmenue(feld->nummer(), feld->mapToGlobal(feld->rect().center()), true); });
+    return true;
   }
   return QWidget::eventFilter(objekt, event);
 }

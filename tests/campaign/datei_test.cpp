@@ -169,6 +169,10 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
     EXPECT_TRUE(ergebnis.wert().hinweise.empty()) << f.was;
     EXPECT_EQ(lies(pfad()), f.nachher) << f.was;
     EXPECT_TRUE(uebrige().empty()) << f.was;
+    // Undone, the file is byte for byte as before, the breaks around the line too.
+    const campaign::Ergebnis<campaign::Aenderung> zurueck = datei().zuruecknehmen(ergebnis.wert());
+    ASSERT_TRUE(zurueck.ok()) << f.was << ": " << campaign::meldung(zurueck.fehler());
+    EXPECT_EQ(lies(pfad()), f.vorher) << f.was << " rückgängig";
   }
   schreib(pfad(), vorlage);
   const auto gesetzt = datei().tagSetzen(tag("30. Rahja 1041"));
