@@ -81,9 +81,13 @@ TKampagnenquelle::~TKampagnenquelle() {
   if (erstesLesen_.valid()) {
     erstesLesen_.wait();
   }
-  // A rewrite of the players' calendar file is finished, not left torn or undone.
+  // A rewrite of the players' calendar file is finished, not left torn or undone, and one
+  // still asked for is made: the last change's calendar is the one that stays.
   if (kalender_.valid()) {
     kalender_.wait();
+    if (kalenderNochmal_) {
+      (void)datei_.kalenderErneuern(ical::spielerkalender);
+    }
   }
 }
 
