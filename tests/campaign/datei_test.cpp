@@ -182,6 +182,30 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
   EXPECT_EQ(gelesen.wert().tag()->nummer, tag("30. Rahja 1041"));
 }
 
+// The players' calendar file brought up to date beside a writer: made without the lock, and
+// made again where the campaign changed meanwhile, so that it is never the calendar of an
+// older campaign; a campaign that names none gets none.
+TEST_F(Datei, KalenderErneuertNachDerLetztenAenderung) {
+  schreib(pfad(), "Kalenderdatei: spieler.ics\nRad: x\n");
+  int gemacht = 0;
+  const auto kalender = [&](const campaign::Kampagne& k, calendar::Tagesnummer /*tag*/) {
+    if (gemacht++ == 0) {
+      EXPECT_TRUE(datei().hinzufuegen("Kelch: y").ok());  // a change while it is made
+    }
+    return fmt::format("BEGIN:VCALENDAR\r\n{} Einträge\r\n", k.eintraege().size());
+  };
+  const auto erneuert = datei().kalenderErneuern(kalender);
+  ASSERT_TRUE(erneuert.ok()) << campaign::meldung(erneuert.fehler());
+  EXPECT_EQ(gemacht, 2);
+  EXPECT_EQ(lies(ordner() / "spieler.ics"), "BEGIN:VCALENDAR\r\n2 Einträge\r\n");
+  EXPECT_EQ(lies(pfad()), "Kalenderdatei: spieler.ics\nRad: x\nKelch: y\n");
+
+  fs::remove(ordner() / "spieler.ics");
+  schreib(pfad(), "Rad: x\n");
+  ASSERT_TRUE(datei().kalenderErneuern(kalender).ok());
+  EXPECT_FALSE(fs::exists(ordner() / "spieler.ics"));
+}
+
 // The day moves on in its own line, read and written under one lock; without a day, or
 // past the calendar's end, nothing moves.
 TEST_F(Datei, TagRueckt) {
