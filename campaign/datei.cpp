@@ -717,7 +717,16 @@ Ergebnis<Aenderung> Kampagnendatei::aendern(const Aenderer& aenderer) const {
     if (!geschrieben.ok()) {
       return geschrieben.fehler();
     }
-    Aenderung aenderung{neu.wert().zeile, neu.wert().vorher, g.angelegt, std::move(geschrieben.wert()), {}};
+    Aenderung aenderung;
+    aenderung.zeile = neu.wert().zeile;
+    aenderung.vorher = neu.wert().vorher;
+    aenderung.angelegt = g.angelegt;
+    aenderung.hinweise = std::move(geschrieben.wert());
+    aenderung.wie = neu.wert().wie;
+    aenderung.nachher = neu.wert().nachher;
+    if (aenderung.wie == Aenderung::Wie::entfernt) {
+      entfernteBytes(alt, neu.wert().fassung, aenderung);
+    }
     if (kalendertext_ && nenntKalenderdatei(alt, neu.wert().fassung)) {
       // Still under the lock: the calendar written last is that of the campaign written last.
       aenderung.kalenderdatei =
@@ -736,7 +745,11 @@ Ergebnis<Aenderung> Kampagnendatei::hinzufuegen(std::string_view zeile) const {
     return *fehler;
   }
   return aendern([zeile](const Kampagne& k) -> Ergebnis<Neu> {
-    return Neu{k.text().mitEingefuegt(k.text().zeilenzahl(), zeile), k.zeilenzahl() + 1, {}};
+    return Neu{k.text().mitEingefuegt(k.text().zeilenzahl(), zeile),
+               k.zeilenzahl() + 1,
+               {},
+               Aenderung::Wie::eingefuegt,
+               std::string(zeile)};
   });
 }
 
@@ -746,7 +759,11 @@ Ergebnis<Aenderung> Kampagnendatei::entfernen(int zeile, std::optional<std::stri
     if (auto fehler = nichtAenderbar(k, zeile, gesehen, true)) {
       return *fehler;
     }
-    return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};
+    return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)),
+               zeile,
+               std::string(k.zeile(zeile)),
+               Aenderung::Wie::entfernt,
+               {}};
   });
 }
 
@@ -759,7 +776,8 @@ Ergebnis<Aenderung> Kampagnendatei::ersetzen(int zeile, std::string_view neu,
     if (auto fehler = nichtAenderbar(k, zeile, gesehen)) {
       return *fehler;
     }
-    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(zeile - 1), neu), zeile, std::string(k.zeile(zeile))};
+    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(zeile - 1), neu), zeile, std::string(k.zeile(zeile)),
+               Aenderung::Wie::ersetzt, std::string(neu)};
   });
 }
 
@@ -772,12 +790,14 @@ Ergebnis<Kampagnendatei::Neu> Kampagnendatei::mitKampagnentag(const Kampagne& k,
     }
   }
   if (zeile) {
-    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(*zeile - 1), mitTag(k.zeile(*zeile), tag)), *zeile,
-               std::string(k.zeile(*zeile))};
+    std::string neu = mitTag(k.zeile(*zeile), tag);
+    return Neu{k.text().mitErsetzt(static_cast<std::size_t>(*zeile - 1), neu), *zeile, std::string(k.zeile(*zeile)),
+               Aenderung::Wie::ersetzt, std::move(neu)};
   }
   const std::size_t index = nachDenKommentaren(k);
+  std::string neu = fmt::format("Kampagnentag: {}", Kurztag{tag});
   return Neu{
-      k.text().mitEingefuegt(index, fmt::format("Kampagnentag: {}", Kurztag{tag})), static_cast<int>(index) + 1, {}};
+      k.text().mitEingefuegt(index, neu), static_cast<int>(index) + 1, {}, Aenderung::Wie::eingefuegt, std::move(neu)};
 }
 
 Ergebnis<Aenderung> Kampagnendatei::tagSetzen(calendar::Tagesnummer tag) const {
@@ -825,6 +845,41 @@ std::optional<Fehlschlag> Kampagnendatei::kalenderNachschreiben(const Kampagne& 
   return std::nullopt;
 }
 
+Ergebnis<std::vector<Hinweis>> Kampagnendatei::kalenderErneuern(const Kalendertext& text) const {
+  constexpr int versuche = 10;  // each time the campaign changed while its calendar was made
+  for (int versuch = 0; versuch < versuche; ++versuch) {
+    const Ergebnis<Kampagne> gelesen = laden();
+    if (!gelesen.ok()) {
+      return gelesen.fehler();
+    }
+    const Kampagne& k = gelesen.wert();
+    if (!k.kalenderdatei()) {
+      return std::vector<Hinweis>();
+    }
+    const calendar::Tagesnummer tag = k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
+    const std::string kalender = text(k, tag);
+    Ergebnis<Gesperrt> gesperrt = sperren(pfad_, naht_);
+    if (!gesperrt.ok()) {
+      return gesperrt.fehler();
+    }
+    Gesperrt& g = gesperrt.wert();
+    if (g.angelegt) {
+      ::unlink(g.pfad.c_str());  // removed meanwhile: no campaign, nothing to write
+      return std::vector<Hinweis>();
+    }
+    const Ergebnis<std::string> jetzt = lesenAus(g.datei, g.pfad, g.status);
+    if (!jetzt.ok()) {
+      return jetzt.fehler();
+    }
+    // Under the lock, the campaign as it was made from: no change can come between, and
+    // the calendar written last is that of the campaign written last.
+    if (jetzt.wert() == k.text().bytes()) {
+      return kalenderErsetzen(kalenderpfad(k, g.pfad), kalender, naht_);
+    }
+  }
+  return dateifehler(Fehlerart::immerErsetzt, pfad_);
+}
+
 Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::string_view> pfad) const {
   if (pfad) {
     if (auto fehler = keinEintrag(fmt::format("Kalenderdatei: {}", *pfad), umgebung_);
@@ -845,16 +900,83 @@ Ergebnis<Aenderung> Kampagnendatei::kalenderdateiSetzen(std::optional<std::strin
         return fehlschlagVon(Fehlerart::ohneKalenderdatei);
       }
       const int zeile = k.kalenderdatei()->zeile;
-      return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)), zeile, std::string(k.zeile(zeile))};
+      return Neu{k.text().ohne(static_cast<std::size_t>(zeile - 1)),
+                 zeile,
+                 std::string(k.zeile(zeile)),
+                 Aenderung::Wie::entfernt,
+                 {}};
     }
     const std::string zeile = fmt::format("Kalenderdatei: {}", *pfad);
     if (k.kalenderdatei()) {
       const int nummer = k.kalenderdatei()->zeile;
-      return Neu{k.text().mitErsetzt(static_cast<std::size_t>(nummer - 1), zeile), nummer,
-                 std::string(k.zeile(nummer))};
+      return Neu{k.text().mitErsetzt(static_cast<std::size_t>(nummer - 1), zeile), nummer, std::string(k.zeile(nummer)),
+                 Aenderung::Wie::ersetzt, zeile};
     }
     const std::size_t index = k.tag() ? static_cast<std::size_t>(k.tag()->zeile) : nachDenKommentaren(k);
-    return Neu{k.text().mitEingefuegt(index, zeile), static_cast<int>(index) + 1, {}};
+    return Neu{
+        k.text().mitEingefuegt(index, zeile), static_cast<int>(index) + 1, {}, Aenderung::Wie::eingefuegt, zeile};
+  });
+}
+
+namespace {
+
+// Where the line before the line zeile (1..) begins in the text: 0 for the first line.
+std::size_t vorigeZeileAb(const Kampagne& k, int zeile) {
+  return zeile > 1 ? static_cast<std::size_t>(k.zeile(zeile - 1).data() - k.text().bytes().data()) : 0;
+}
+
+}  // namespace
+
+void Kampagnendatei::entfernteBytes(const Kampagne& alt, const Fassung& fassung, Aenderung& aenderung) {
+  const std::string_view bytes = alt.text().bytes();
+  const std::size_t stelle = fassung.davor.size();
+  aenderung.weg = std::string(bytes.substr(stelle, bytes.size() - stelle - fassung.danach.size()));
+  aenderung.hin = fassung.mitte;
+  aenderung.abstand = stelle - vorigeZeileAb(alt, aenderung.zeile);
+  aenderung.davor = aenderung.zeile > 1 ? std::string(alt.zeile(aenderung.zeile - 1)) : std::string();
+}
+
+Ergebnis<Aenderung> Kampagnendatei::zuruecknehmen(const Aenderung& aenderung) const {
+  return aendern([&aenderung](const Kampagne& k) -> Ergebnis<Neu> {
+    const int zeile = aenderung.zeile;
+    // A line removed comes back before the line that followed it, or at the end.
+    const int letzte = aenderung.wie == Aenderung::Wie::entfernt ? k.zeilenzahl() + 1 : k.zeilenzahl();
+    if (zeile < 1 || zeile > letzte) {
+      Fehlschlag f = fehlschlagVon(Fehlerart::keineZeile);
+      f.zeile = zeile;
+      f.zahl = k.zeilenzahl();
+      return f;
+    }
+    const auto index = static_cast<std::size_t>(zeile - 1);
+    if (aenderung.wie == Aenderung::Wie::entfernt) {
+      // The very bytes that went, where the line before is as it was; else the line in its
+      // place with the file's break.
+      const std::string_view bytes = k.text().bytes();
+      const std::size_t stelle = vorigeZeileAb(k, zeile) + aenderung.abstand;
+      if ((zeile == 1 || k.zeile(zeile - 1) == aenderung.davor) && stelle <= bytes.size() &&
+          bytes.substr(stelle).starts_with(aenderung.hin)) {
+        return Neu{Fassung{.davor = bytes.substr(0, stelle),
+                           .mitte = aenderung.weg,
+                           .danach = bytes.substr(stelle + aenderung.hin.size())},
+                   zeile,
+                   {},
+                   Aenderung::Wie::eingefuegt,
+                   aenderung.vorher};
+      }
+      return Neu{
+          k.text().mitEingefuegt(index, aenderung.vorher), zeile, {}, Aenderung::Wie::eingefuegt, aenderung.vorher};
+    }
+    // Byte for byte: undoing a change over a line edited since would lose that edit.
+    if (k.zeile(zeile) != aenderung.nachher) {
+      Fehlschlag f = fehlschlagVon(Fehlerart::geaendert, std::string(k.zeile(zeile)));
+      f.zeile = zeile;
+      return f;
+    }
+    if (aenderung.wie == Aenderung::Wie::eingefuegt) {
+      return Neu{k.text().ohne(index), zeile, aenderung.nachher, Aenderung::Wie::entfernt, {}};
+    }
+    return Neu{k.text().mitErsetzt(index, aenderung.vorher), zeile, aenderung.nachher, Aenderung::Wie::ersetzt,
+               aenderung.vorher};
   });
 }
 

@@ -33,6 +33,8 @@ inline constexpr std::size_t groessteDatei = std::size_t{64} << 20U;
 // it replaced or removed one, whether it created the file, and what else the user should
 // know of it (the file now belongs to them; a crash of the system may still lose it).
 struct Aenderung {
+  // What it did to its line.
+  enum class Wie : std::uint8_t { eingefuegt, ersetzt, entfernt };
   int zeile = 0;
   std::string vorher;
   bool angelegt = false;
@@ -40,6 +42,16 @@ struct Aenderung {
   // Why the players' calendar file the campaign names could not be written after it; the
   // change itself is made.
   std::optional<Fehlschlag> kalenderdatei;
+  Wie wie = Wie::ersetzt;
+  std::string nachher;  // the line as it wrote it; empty where it removed one
+  // Where it removed a line, the bytes that went (the line with its break, or the break
+  // before a last line without one) and those that came in their place, their place
+  // counted from the start of the line before (and that line's text): undone, exactly
+  // those bytes come back where the lines around are still the same.
+  std::string weg;
+  std::string hin;
+  std::size_t abstand = 0;
+  std::string davor;
 };
 
 // The iCalendar text of the players' calendar file for a campaign as a change left it, the
@@ -130,9 +142,21 @@ class Kampagnendatei {
   // goes. A line meant to name it that cannot be read is never rewritten: refused, naming it.
   [[nodiscard]] Ergebnis<Aenderung> kalenderdateiSetzen(std::optional<std::string_view> pfad) const;
 
+  // A change undone where its line is still what it wrote, byte for byte: a line it added
+  // goes, a line it replaced comes back, a line it removed comes back in its place. A line
+  // changed since is refused (Art::geaendert), as is a place no longer in the file.
+  [[nodiscard]] Ergebnis<Aenderung> zuruecknehmen(const Aenderung& aenderung) const;
+
   // From now on every change that names a players' calendar file rewrites it with this
   // text, under the change's lock, after the campaign is written.
   void kalenderSchreiben(Kalendertext text) { kalendertext_ = std::move(text); }
+
+  // The players' calendar file the campaign names brought up to date with the file as it
+  // is, for a writer that leaves it out of its changes (making it takes seconds for a large
+  // campaign, too long to wait for): the text is made without the lock, and written under
+  // it where the campaign is still what it was made from; else made again. Nothing where
+  // the campaign names none. What the user should know of it, or why it failed.
+  [[nodiscard]] Ergebnis<std::vector<Hinweis>> kalenderErneuern(const Kalendertext& text) const;
 
  private:
   // A change worked out on the campaign as read under the lock: the new text, the line.
@@ -140,9 +164,13 @@ class Kampagnendatei {
     Fassung fassung;
     int zeile = 0;
     std::string vorher;
+    Aenderung::Wie wie = Aenderung::Wie::ersetzt;
+    std::string nachher;
   };
   using Aenderer = std::function<Ergebnis<Neu>(const Kampagne&)>;
   [[nodiscard]] Ergebnis<Aenderung> aendern(const Aenderer& aenderer) const;
+  // What a removal took from the text, for its undo.
+  static void entfernteBytes(const Kampagne& alt, const Fassung& fassung, Aenderung& aenderung);
   // The text with the day in its line, or in a new line after the comments it begins with.
   static Ergebnis<Neu> mitKampagnentag(const Kampagne& k, calendar::Tagesnummer tag);
 

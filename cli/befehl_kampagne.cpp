@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "calendar/beschreibung.hpp"
 #include "campaign/ort.hpp"
 #include "campaign/regel.hpp"
+#include "campaign/rueckblick.hpp"
 #include "cli/ausgabe.hpp"
 #include "cli/befehle.hpp"
 #include "cli/blatt.hpp"
@@ -164,36 +162,15 @@ void kampagne(Lauf& lauf, const Worte& worte) {
 
 namespace {
 
-// Beyond so many days passed, weiter sums up what fell on them: a journey of months lists
-// every market day otherwise.
-constexpr int zusammenfassenAb = 29;
-
-// What fell on the days von..bis, summed up: each one-off entry once, at its first day
-// there, in the agenda's form; then each text of the repeating entries with how often it
-// fell, in the order they first fell. Whether an entry repeats its rule says: a day and a
-// span with their years are one-off.
+// What fell on the days von..bis, summed up (campaign::rueckblick): each one-off entry once,
+// at its first day there, in the agenda's form; then each text of the repeating entries
+// with how often it fell.
 void zusammenfassung(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnummer bis) {
-  std::unordered_set<int> schonGenannt;  // lines of one-off entries
-  std::vector<std::pair<std::string_view, long>> wiederkehrend;
-  std::unordered_map<std::string_view, std::size_t> stelle;  // of a text in wiederkehrend
-  tageweise(lauf, von, bis, true,
-            [&](const calendar::Kalendertag& /*tag*/, std::span<const campaign::Vorkommen> amTag) {
-              for (const campaign::Vorkommen& v : amTag) {
-                const campaign::Eintrag* e = campaign::eintragIn(lauf.kampagne(), v.zeile);
-                if (e != nullptr && (e->regel.art == campaign::Art::einmal || e->regel.art == campaign::Art::spanne)) {
-                  if (schonGenannt.insert(v.zeile).second) {
-                    ereigniszeile(lauf, v);
-                  }
-                  continue;
-                }
-                const auto [ort, neu] = stelle.try_emplace(v.text, wiederkehrend.size());
-                if (neu) {
-                  wiederkehrend.emplace_back(v.text, 0);
-                }
-                ++wiederkehrend[ort->second].second;
-              }
-            });
-  for (const auto& [text, mal] : wiederkehrend) {
+  const campaign::Rueckblick blick = campaign::rueckblick(lauf.kampagne(), von, bis, lauf.sicht());
+  for (const campaign::Vorkommen& v : blick.einmalig) {
+    ereigniszeile(lauf, v);
+  }
+  for (const auto& [text, mal] : blick.wiederkehrend) {
     fmt::format_to(fmt::appender(lauf.puffer()), "{}: {} ×\n", Feldtext{text}, mal);
     lauf.beantwortet();
   }
@@ -236,7 +213,7 @@ void weiter(Lauf& lauf, const Worte& worte, bool alle) {
     lauf.kampagneNachAenderung();
     const calendar::Tagesnummer erster = std::min(von + 1, nach);
     const calendar::Tagesnummer letzter = std::max(von - 1, nach);
-    if (lauf.json() || alle || letzter - erster + 1 < zusammenfassenAb) {
+    if (lauf.json() || alle || !campaign::zusammenfassen(erster, letzter)) {
       agenda(lauf, erster, letzter);
     } else {
       zusammenfassung(lauf, erster, letzter);

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "campaign/zeile.hpp"
 #include "grammar/umgebung.hpp"
 #include "ics/kalenderdatei.hpp"
 #include "platform/ui/meldungen.hpp"
@@ -54,10 +55,17 @@ TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* e
       datei_(pfad, grammar::Umgebung::jetzt()),
       waechter_(new QFileSystemWatcher(this)),
       nachlauf_(new QTimer(this)) {
-  datei_.kalenderSchreiben(ical::spielerkalender);
   nachlauf_->setSingleShot(true);
   nachlauf_->setInterval(nachlaufMs);
-  connect(nachlauf_, &QTimer::timeout, this, &TKampagnenquelle::lesen);
+  // What the watch brings in, when it differs, was written elsewhere: the window's own
+  // changes are read at once after each, and arrive here unchanged.
+  connect(nachlauf_, &QTimer::timeout, this, [this] {
+    (void)kampagne();
+    if (uebernehmen(datei_.laden())) {
+      emit geaendert();
+      emit vonAussenGeaendert();
+    }
+  });
   const auto veraendert = [this] {
     beobachten();  // a file renamed over the watched one ends its watch
     if (!nachlauf_->isActive()) {
@@ -72,6 +80,14 @@ TKampagnenquelle::TKampagnenquelle(const std::filesystem::path& pfad, QObject* e
 TKampagnenquelle::~TKampagnenquelle() {
   if (erstesLesen_.valid()) {
     erstesLesen_.wait();
+  }
+  // A rewrite of the players' calendar file is finished, not left torn or undone, and one
+  // still asked for is made: the last change's calendar is the one that stays.
+  if (kalender_.valid()) {
+    kalender_.wait();
+    if (kalenderNochmal_) {
+      (void)datei_.kalenderErneuern(ical::spielerkalender);
+    }
   }
 }
 
@@ -122,7 +138,7 @@ const QString& TKampagnenquelle::lesefehler() {
 void TKampagnenquelle::wechseln(const std::filesystem::path& pfad) {
   (void)kampagne();
   datei_ = campaign::Kampagnendatei(pfad, grammar::Umgebung::jetzt());
-  datei_.kalenderSchreiben(ical::spielerkalender);
+  rueckgaengig_.clear();  // its lines are another file's
   beobachten();
   lesen();
 }
@@ -151,30 +167,107 @@ void TKampagnenquelle::beobachten() {
   waechter_->addPaths(zuBeobachten(pfad()).values());
 }
 
-bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis) {
-  lesen();  // what the file holds now, whether the change was made or refused
+bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis, const QString& was) {
   if (!ergebnis.ok()) {
+    lesen();  // what the file holds now: the change was refused
     platform::ui::zeigeFehler(campaign::meldung(ergebnis.fehler()));
     return false;
   }
+  return aenderungPruefen(ergebnis.wert(), was);
+}
+
+bool TKampagnenquelle::aenderungPruefen(const campaign::Aenderung& aenderung, const QString& was) {
+  if (!was.isEmpty()) {
+    rueckgaengig_.push_back({aenderung, was});
+  }
+  lesen();
   // A change made may have more to say: whose the file is now, that a crash may lose it.
-  for (const campaign::Hinweis& hinweis : ergebnis.wert().hinweise) {
+  for (const campaign::Hinweis& hinweis : aenderung.hinweise) {
     platform::ui::zeigeMeldung(platform::ui::alsQString(campaign::meldung(hinweis)));
   }
-  if (ergebnis.wert().kalenderdatei) {
-    platform::ui::zeigeFehler(campaign::kalendermeldung(*ergebnis.wert().kalenderdatei));
+  if (kampagne_.kalenderdatei()) {
+    kalenderErneuern();
   }
   return true;
 }
 
-bool TKampagnenquelle::hinzufuegen(std::string_view zeile) { return ergebnisPruefen(datei_.hinzufuegen(zeile)); }
+void TKampagnenquelle::kalenderErneuern() {
+  if (kalender_.valid()) {
+    kalenderNochmal_ = true;
+    return;
+  }
+  // Made from the file as it is when the rewrite runs, so that the one after the last
+  // change holds it, whatever came between.
+  kalender_ = std::async(std::launch::async, [this, datei = datei_] {
+    auto geschrieben = datei.kalenderErneuern(ical::spielerkalender);
+    QMetaObject::invokeMethod(this, "kalenderFertig", Qt::QueuedConnection);
+    return geschrieben;
+  });
+}
+
+void TKampagnenquelle::kalenderFertig() {
+  const auto geschrieben = kalender_.get();
+  if (std::exchange(kalenderNochmal_, false)) {
+    kalenderErneuern();
+  }
+  if (!geschrieben.ok()) {
+    platform::ui::zeigeFehler(campaign::kalendermeldung(geschrieben.fehler()));
+    return;
+  }
+  for (const campaign::Hinweis& hinweis : geschrieben.wert()) {
+    platform::ui::zeigeMeldung(platform::ui::alsQString(campaign::meldung(hinweis)));
+  }
+}
+
+namespace {
+
+// How a change of an entry is named: by the entry's text, or the whole line where it is
+// none ("„Markt in Gareth“ hinzufügen").
+QString eintragsname(std::string_view zeile, const char* wie) {
+  const std::string_view ohne = campaign::ohneGeheim(zeile).value_or(zeile);
+  const auto teile = campaign::zeilenteile(ohne);
+  const std::string_view text = teile && !teile->text.empty() ? teile->text : zeile;
+  return QStringLiteral("„%1“ %2").arg(platform::ui::alsQString(text), QString::fromUtf8(wie));
+}
+
+}  // namespace
+
+bool TKampagnenquelle::hinzufuegen(std::string_view zeile) {
+  return ergebnisPruefen(datei_.hinzufuegen(zeile), eintragsname(zeile, "hinzufügen"));
+}
 
 bool TKampagnenquelle::ersetzen(int zeile, std::string_view neu, std::string_view erwartet) {
-  return ergebnisPruefen(datei_.ersetzen(zeile, neu, erwartet));
+  return ergebnisPruefen(datei_.ersetzen(zeile, neu, erwartet), eintragsname(neu, "ändern"));
 }
 
 bool TKampagnenquelle::entfernen(int zeile, std::string_view erwartet) {
-  return ergebnisPruefen(datei_.entfernen(zeile, erwartet));
+  return ergebnisPruefen(datei_.entfernen(zeile, erwartet), eintragsname(erwartet, "entfernen"));
 }
 
-bool TKampagnenquelle::tagSetzen(calendar::Tagesnummer tag) { return ergebnisPruefen(datei_.tagSetzen(tag)); }
+bool TKampagnenquelle::tagSetzen(calendar::Tagesnummer tag) {
+  return ergebnisPruefen(datei_.tagSetzen(tag), QStringLiteral("Kampagnentag setzen"));
+}
+
+std::optional<std::pair<calendar::Tagesnummer, calendar::Tagesnummer>> TKampagnenquelle::tagVerschieben(int tage) {
+  const campaign::Ergebnis<campaign::Kampagnendatei::Tageswechsel> wechsel = datei_.tagVerschieben(tage);
+  if (!wechsel.ok()) {
+    lesen();
+    platform::ui::zeigeFehler(campaign::meldung(wechsel.fehler()));
+    return std::nullopt;
+  }
+  aenderungPruefen(wechsel.wert().aenderung, QStringLiteral("Kampagnentag weiterrücken"));
+  return std::pair(wechsel.wert().von, wechsel.wert().nach);
+}
+
+QString TKampagnenquelle::rueckgaengigText() const {
+  return rueckgaengig_.empty() ? QString() : rueckgaengig_.back().was;
+}
+
+bool TKampagnenquelle::rueckgaengig() {
+  if (rueckgaengig_.empty()) {
+    return false;
+  }
+  const Schritt schritt = std::move(rueckgaengig_.back());
+  rueckgaengig_.pop_back();
+  return ergebnisPruefen(datei_.zuruecknehmen(schritt.aenderung), {});
+}

@@ -1,17 +1,22 @@
 #include "main/monatsblatt.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "calendar/beschreibung.hpp"
@@ -19,11 +24,14 @@
 #include "calendar/tabellen.hpp"
 #include "campaign/kampagne.hpp"
 #include "campaign/kurztag.hpp"
+#include "campaign/rueckblick.hpp"
+#include "grammar/worte.hpp"
 #include "main/beschriftung.hpp"
 #include "main/einstellung.hpp"
 #include "main/einzeiler.hpp"
 #include "main/ereignisdialog.hpp"
 #include "main/fensterplatz.hpp"
+#include "main/fensterrolle.hpp"
 #include "main/kampagnenhinweis.hpp"
 #include "main/kampagnenquelle.hpp"
 #include "main/monatsgitter.hpp"
@@ -32,6 +40,7 @@
 #include "platform/datum.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/ui/ereignis.hpp"
+#include "platform/ui/meldungen.hpp"
 #include "platform/ui/qtext.hpp"
 
 using blatt::kampagnenhinweis;
@@ -91,7 +100,12 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
       kampagnentag_(
           blattknopf(QStringLiteral("Kampagnentag"), QStringLiteral("Kampagnentag"), QStringLiteral("Alt+K"))),
       monatVor_(blattknopf(QStringLiteral("Monat ›"), QStringLiteral("Nächster Monat"), QStringLiteral("Bild ab"))),
-      jahrVor_(blattknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))) {
+      jahrVor_(blattknopf(QStringLiteral("Jahr »"), QStringLiteral("Nächstes Jahr"), QStringLiteral("Strg+Bild ab"))),
+      weiter_(blattknopf(QStringLiteral("Weiter…"), QStringLiteral("Weiter…"), QStringLiteral("Alt+W"))),
+      spieleransicht_(
+          blattknopf(QStringLiteral("Spieleransicht"), QStringLiteral("Spieleransicht"), QStringLiteral("F8"))),
+      aenderungsmeldung_(new QLabel) {
+  fensterrolle::anmelden();
   setObjectName(QStringLiteral("monatsblatt"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window still ends the program
   setFont(QFont(QStringLiteral("Tahoma"), 10));
@@ -138,7 +152,8 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     connect(feld, &TTagesfeld::randtag, this,
             [this](bool letzter) { fokusAuf(letzter ? blatt_.letzter() : blatt_.erster()); });
     connect(feld, &TTagesfeld::menueGewuenscht, this,
-            [this, feld](const QPoint& wo) { tagesmenue(feld->nummer(), wo); });
+            [this, feld](const QPoint& wo) { tagesmenue(feld->nummer(), wo, false); });
+    feld->installEventFilter(this);
   }
 
   // The legend and the campaign's file on the left, printing and another campaign on the right.
@@ -147,6 +162,12 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   links->setSpacing(0);
   links->addWidget(legende_);
   links->addWidget(dateizeile_);
+  // Empty and out of the way until the file changes elsewhere; then its accessible name
+  // changes once for each such change, which screen readers announce.
+  aenderungsmeldung_->setObjectName(QStringLiteral("aenderungsmeldung"));
+  aenderungsmeldung_->setTextFormat(Qt::PlainText);
+  aenderungsmeldung_->hide();
+  links->addWidget(aenderungsmeldung_);
   auto* monatDrucken =
       blattknopf(QStringLiteral("Monat drucken…"), QStringLiteral("Monat drucken…"), QStringLiteral("Strg+Umschalt+P"));
   auto* jahrDrucken =
@@ -154,9 +175,14 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   auto* oeffnen =
       blattknopf(QStringLiteral("Kampagne öffnen…"), QStringLiteral("Kampagne öffnen…"), QStringLiteral("Strg+O"));
   auto* rechts = new QGridLayout;
+  spieleransicht_->setCheckable(true);
+  spieleransicht_->setToolTip(QStringLiteral("Spieleransicht: die geheimen Einträge ausblenden (F8)"));
+  weiter_->setToolTip(QStringLiteral("Den Kampagnentag um einige Tage weiterrücken (Alt+W)"));
   rechts->addWidget(monatDrucken, 0, 0);
   rechts->addWidget(jahrDrucken, 0, 1);
-  rechts->addWidget(oeffnen, 1, 0, 1, 2);
+  rechts->addWidget(spieleransicht_, 0, 2);
+  rechts->addWidget(weiter_, 1, 0);
+  rechts->addWidget(oeffnen, 1, 1, 1, 2);
   auto* fuss = new QHBoxLayout;
   fuss->addLayout(links, 1);
   fuss->addLayout(rechts);
@@ -184,8 +210,9 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   for (TTagesfeld* feld : felder_) {
     danach(feld);
   }
-  for (QWidget* w : {static_cast<QWidget*>(hinweis_), static_cast<QWidget*>(monatDrucken),
-                     static_cast<QWidget*>(jahrDrucken), static_cast<QWidget*>(oeffnen)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(hinweis_), static_cast<QWidget*>(monatDrucken), static_cast<QWidget*>(jahrDrucken),
+        static_cast<QWidget*>(spieleransicht_), static_cast<QWidget*>(weiter_), static_cast<QWidget*>(oeffnen)}) {
     danach(w);
   }
 
@@ -198,6 +225,10 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   connect(monatDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.monatDrucken(false); });
   connect(jahrDrucken, &QPushButton::clicked, this, [this] { rueckrufe_.jahrDrucken(false); });
   connect(oeffnen, &QPushButton::clicked, this, [this] { abgesichert([this] { kampagneWaehlen(); }); });
+  connect(weiter_, &QPushButton::clicked, this, [this] { abgesichert([this] { weiterFragen(); }); });
+  connect(spieleransicht_, &QPushButton::toggled, this, [this](bool an) {
+    abgesichert([this, an] { sichtSetzen(an ? campaign::Sicht::spieler : campaign::Sicht::alles); });
+  });
   const auto taste = [this](const QKeySequence& folge, auto wirkung) {
     auto* aktion = new QAction(this);
     aktion->setShortcut(folge);
@@ -214,16 +245,25 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   taste(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { rueckrufe_.jahrDrucken(false); });
   taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { rueckrufe_.monatDrucken(false); });
   taste(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { kampagneWaehlen(); });
+  taste(QKeySequence(Qt::Key_F8), [this] { spieleransicht_->toggle(); });
+  taste(QKeySequence(Qt::ALT | Qt::Key_W), [this] {
+    if (weiter_->isEnabled()) {
+      weiterFragen();
+    }
+  });
+  taste(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { rueckgaengig(); });
   // The day the focus is on: its menu, an event added, the day copied.
   taste(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] {
     if (const TTagesfeld* feld = feldVon(fokustag()); feld != nullptr && fokusImGitter()) {
-      tagesmenue(feld->nummer(), feld->mapToGlobal(feld->rect().center()));
+      tagesmenue(feld->nummer(), feld->mapToGlobal(feld->rect().center()), true);
     }
   });
   taste(QKeySequence(Qt::Key_Insert), [this] { ereignisHinzufuegen(fokustag()); });
   taste(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { tagKopieren(fokustag()); });
 
   connect(kampagne_, &TKampagnenquelle::geaendert, this, [this] { abgesichert([this] { kampagneNeuZeigen(); }); });
+  connect(kampagne_, &TKampagnenquelle::vonAussenGeaendert, this,
+          [this] { abgesichert([this] { aenderungMelden(); }); });
 }
 
 TMonatsblatt::~TMonatsblatt() = default;
@@ -289,7 +329,7 @@ void TMonatsblatt::zumKampagnentag() {
 
 void TMonatsblatt::blattLegen(calendar::Tagesnummer tagImMonat) {
   blatt_ = calendar::monatsblattVon(tagImMonat);
-  campaign::eintragen(kampagne_->kampagneSoweit(), blatt_);
+  campaign::eintragen(kampagne_->kampagneSoweit(), blatt_, sicht_);
 }
 
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
@@ -358,7 +398,9 @@ void TMonatsblatt::kampagneNeuZeigen() {
 
 void TMonatsblatt::kampagneBeschriften() {
   const QString datei = alsQPfad(kampagne_->pfad().filename());
-  setWindowTitle(QStringLiteral("Monatsblatt – %1 – %2").arg(beschriftung::monatstitel(blatt_), datei));
+  setWindowTitle(QStringLiteral("Monatsblatt – %1 – %2%3")
+                     .arg(beschriftung::monatstitel(blatt_), datei,
+                          sicht_ == campaign::Sicht::spieler ? QStringLiteral(" (Spieleransicht)") : QString()));
   const campaign::Kampagne& k = kampagne_->kampagneSoweit();
   QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
   if (!kampagne_->vorhanden()) {
@@ -374,6 +416,7 @@ void TMonatsblatt::kampagneBeschriften() {
   dateizeile_->textSetzen(ueber);
   legende_->setText(beschriftung::blattlegende(calendar::legende(blatt_, kampagnentag())));
   kampagnentag_->setEnabled(k.tag().has_value());
+  weiter_->setEnabled(k.tag().has_value());
   kampagnentag_->setToolTip(k.tag() ? QStringLiteral("Zum Kampagnentag, %1 (Alt+K)")
                                           .arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})))
                                     : QStringLiteral("Die Kampagne hat noch keinen Kampagnentag"));
@@ -408,17 +451,18 @@ void TMonatsblatt::kampagneWaehlen() {
   }
 }
 
-void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo) {
+void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo, bool perTaste) {
   // One menu for the run, built at the first request: screen readers know its entries by
   // the menu they first met them in, so a menu of its own each time would leave them mute.
   if (menue_ == nullptr) {
     menue_ = new QMenu(this);
     menue_->setObjectName(QStringLiteral("tagesmenue"));
-    const std::array<std::pair<QString, void (TMonatsblatt::*)(calendar::Tagesnummer)>, 4> eintraege{{
-        {QStringLiteral("Ereignis hinzufügen…"), &TMonatsblatt::ereignisHinzufuegen},
-        {QStringLiteral("Ereignisse dieses Tages…"), &TMonatsblatt::ereignisseZeigen},
-        {QStringLiteral("Zum Kampagnentag machen"), &TMonatsblatt::zumKampagnentagMachen},
-        {QStringLiteral("Tag kopieren"), &TMonatsblatt::tagKopieren},
+    const std::array<std::pair<QString, void (TMonatsblatt::*)(calendar::Tagesnummer)>, 5> eintraege{{
+        {QStringLiteral("&Ereignis hinzufügen…"), &TMonatsblatt::ereignisHinzufuegen},
+        {QStringLiteral("Ereignisse &dieses Tages…"), &TMonatsblatt::ereignisseZeigen},
+        {QStringLiteral("Zum &Kampagnentag machen"), &TMonatsblatt::zumKampagnentagMachen},
+        {QStringLiteral("&Tag kopieren"), &TMonatsblatt::tagKopieren},
+        {QStringLiteral("Tag &mit Ereignissen kopieren"), &TMonatsblatt::tagMitEreignissenKopieren},
     }};
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
       const auto wirkung = eintraege.at(i).second;
@@ -426,15 +470,125 @@ void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo) {
       connect(menueaktionen_.at(i), &QAction::triggered, this,
               [this, wirkung] { abgesichert([this, wirkung] { (this->*wirkung)(menuetag_); }); });
     }
+    menue_->addSeparator();
+    menueaktionen_.back() = menue_->addAction(QString());
+    connect(menueaktionen_.back(), &QAction::triggered, this, [this] { abgesichert([this] { rueckgaengig(); }); });
     // The keys that do the same on the day the focus is on.
-    menueaktionen_.front()->setShortcut(QKeySequence(Qt::Key_Insert));
-    menueaktionen_.back()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    menueaktionen_.at(0)->setShortcut(QKeySequence(Qt::Key_Insert));
+    menueaktionen_.at(3)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    menueaktionen_.back()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   }
   menuetag_ = tag;
   const calendar::Kalendertag* imMonat = blatt_.tagMit(tag);
-  menueaktionen_.at(1)->setEnabled(imMonat != nullptr && !imMonat->ereignisse.empty());
+  const bool mitEreignissen = imMonat != nullptr && !imMonat->ereignisse.empty();
+  menueaktionen_.at(1)->setEnabled(mitEreignissen);
   menueaktionen_.at(2)->setEnabled(kampagnentag() != tag);
+  menueaktionen_.at(4)->setEnabled(mitEreignissen);
+  // Named by what it undoes; an "&" of an entry's text is no key.
+  const QString was = kampagne_->rueckgaengigText();
+  menueaktionen_.back()->setText(
+      was.isEmpty()
+          ? QStringLiteral("&Rückgängig")
+          : QStringLiteral("&Rückgängig: %1").arg(QString(was).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+  menueaktionen_.back()->setEnabled(!was.isEmpty());
   menue_->popup(wo);
+  if (perTaste) {
+    menue_->setActiveAction(menueaktionen_.front());
+  }
+}
+
+bool TMonatsblatt::eventFilter(QObject* objekt, QEvent* event) {
+  const auto* menuewunsch = event->type() == QEvent::ContextMenu ? dynamic_cast<QContextMenuEvent*>(event) : nullptr;
+  const auto* feld = qobject_cast<TTagesfeld*>(objekt);
+  if (menuewunsch != nullptr && menuewunsch->reason() == QContextMenuEvent::Keyboard && feld != nullptr) {
+    abgesichert([this, feld] { tagesmenue(feld->nummer(), feld->mapToGlobal(feld->rect().center()), true); });
+    return true;
+  }
+  return QWidget::eventFilter(objekt, event);
+}
+
+void TMonatsblatt::sichtSetzen(campaign::Sicht sicht) {
+  if (std::exchange(sicht_, sicht) != sicht) {
+    kampagneNeuZeigen();
+  }
+  spieleransicht_->setChecked(sicht == campaign::Sicht::spieler);
+}
+
+void TMonatsblatt::rueckgaengig() { kampagne_->rueckgaengig(); }
+
+void TMonatsblatt::aenderungMelden() {
+  const QString text = QStringLiteral(
+                           "Die Kampagne wurde außerhalb dieses Fensters geändert, zuletzt um %1; das "
+                           "Blatt zeigt sie, wie sie jetzt ist.")
+                           .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  aenderungsmeldung_->setText(text);
+  aenderungsmeldung_->setAccessibleName(text);
+  aenderungsmeldung_->show();
+  // Said even where the time reads as before: each change elsewhere is announced.
+  QAccessibleEvent ansage(aenderungsmeldung_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&ansage);
+}
+
+void TMonatsblatt::weiterFragen() {
+  auto* dialog = new QInputDialog(this);
+  dialog->setObjectName(QStringLiteral("weiterDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(QStringLiteral("Weiter"));
+  dialog->setInputMode(QInputDialog::IntInput);
+  dialog->setLabelText(
+      QStringLiteral("Um wie viele Tage rückt der Kampagnentag weiter? Mit einer negativen Zahl rückt er zurück."));
+  dialog->setIntRange(calendar::ersterTag - calendar::letzterTag, calendar::letzterTag - calendar::ersterTag);
+  dialog->setIntValue(1);
+  dialog->setOkButtonText(QStringLiteral("Weiter"));
+  dialog->setCancelButtonText(QStringLiteral("Abbrechen"));
+  connect(dialog, &QInputDialog::intValueSelected, this,
+          [this](int tage) { abgesichert([this, tage] { weiterUm(tage); }); });
+  dialog->open();
+}
+
+void TMonatsblatt::weiterUm(int tage) {
+  const auto wechsel = kampagne_->tagVerschieben(tage);
+  if (!wechsel) {
+    return;
+  }
+  const auto [von, nach] = *wechsel;
+  const calendar::TAdat neu = calendar::tagAusNummer(nach);
+  QStringList zeilen{QStringLiteral("Kampagnentag: %1 (%2 %3)")
+                         .arg(alsQString(fmt::format("{}", calendar::Datumszeile{neu})),
+                              alsQString(grammar::worte::mitZahl(std::abs(tage), "Tag", "Tage")),
+                              tage < 0 ? QStringLiteral("zurück") : QStringLiteral("weiter"))};
+  // The days passed, up to the new day, as avdatum weiter lists them: day by day, or
+  // over many days summed up.
+  const calendar::Tagesnummer erster = std::min(von + 1, nach);
+  const calendar::Tagesnummer letzter = std::max(von - 1, nach);
+  const campaign::Kampagne& k = kampagne_->kampagneSoweit();
+  const auto geheim = [](bool g) { return g ? QStringLiteral("(geheim) ") : QString(); };
+  const auto ereigniszeile = [&geheim](const campaign::Vorkommen& v) {
+    return QStringLiteral("%1: %2%3")
+        .arg(alsQString(fmt::format("{}", campaign::Kurztag{v.tag})), geheim(v.geheim), alsQString(v.text));
+  };
+  QStringList gefallen;
+  if (tage == 0) {
+    // nothing passed
+  } else if (!campaign::zusammenfassen(erster, letzter)) {
+    for (const campaign::Vorkommen& v : campaign::vorkommen(k, erster, letzter, sicht_)) {
+      gefallen << ereigniszeile(v);
+    }
+  } else {
+    const campaign::Rueckblick blick = campaign::rueckblick(k, erster, letzter, sicht_);
+    for (const campaign::Vorkommen& v : blick.einmalig) {
+      gefallen << ereigniszeile(v);
+    }
+    for (const auto& [text, mal] : blick.wiederkehrend) {
+      gefallen << QStringLiteral("%1: %2 ×").arg(alsQString(text)).arg(mal);
+    }
+  }
+  if (tage != 0) {
+    zeilen << QString()
+           << (gefallen.isEmpty() ? QStringLiteral("Auf die Tage dazwischen fiel kein Ereignis.")
+                                  : gefallen.join('\n'));
+  }
+  platform::ui::zeigeMeldung(zeilen.join('\n'));
 }
 
 void TMonatsblatt::ereignisHinzufuegen(calendar::Tagesnummer tag) {
@@ -453,6 +607,15 @@ void TMonatsblatt::zumKampagnentagMachen(calendar::Tagesnummer tag) { kampagne_-
 // A member as the menu's other actions are, so that the menu calls each alike.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void TMonatsblatt::tagKopieren(calendar::Tagesnummer tag) { QGuiApplication::clipboard()->setText(tageszeile(tag)); }
+
+void TMonatsblatt::tagMitEreignissenKopieren(calendar::Tagesnummer tag) {
+  QStringList zeilen{tageszeile(tag)};
+  for (const campaign::Vorkommen& v : campaign::vorkommen(kampagne_->kampagneSoweit(), tag, tag, sicht_)) {
+    // Marked, so that a secret pasted where players read it is seen for what it is.
+    zeilen << (v.geheim ? QStringLiteral("%1 (geheim)").arg(alsQString(v.text)) : alsQString(v.text));
+  }
+  QGuiApplication::clipboard()->setText(zeilen.join(QLatin1Char('\n')));
+}
 
 void TMonatsblatt::fokusAuf(calendar::Tagesnummer tag) {
   if (feldVon(tag) == nullptr) {

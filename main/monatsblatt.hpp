@@ -10,6 +10,7 @@
 
 #include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
+#include "campaign/kampagne.hpp"
 #include "main/tagesfeld.hpp"
 
 class QAction;
@@ -26,8 +27,11 @@ class TKampagnenquelle;
 // years 9999 vor to 9999 nach, and goes to today and to the campaign's day. The grid fills
 // the window, whose size the month does not change; Escape closes it. Each day has a menu:
 // an event added, the day's events changed or removed, the day made the campaign's, the
-// day copied. The campaign's file is watched: a change made elsewhere shows at once, and
-// lines it cannot read are named in a notice above the days.
+// day copied (alone or with its events), the last change undone (Ctrl+Z). "Weiter…" moves
+// the campaign's day on and says what fell on the days passed. The players' view (F8)
+// leaves the secret entries out, for a screen shared at the table. The campaign's file is
+// watched: a change made elsewhere shows at once, announced to screen readers, and lines it
+// cannot read are named in a notice above the days.
 class TMonatsblatt : public QWidget {
   Q_OBJECT
 
@@ -83,10 +87,18 @@ class TMonatsblatt : public QWidget {
   void ereignisseZeigen(calendar::Tagesnummer tag);
   void zumKampagnentagMachen(calendar::Tagesnummer tag);
   void tagKopieren(calendar::Tagesnummer tag);
+  // The same line, and beneath it the day's events as the sheet shows them, one a line.
+  void tagMitEreignissenKopieren(calendar::Tagesnummer tag);
+
+  // What the sheet shows of the campaign: everything, or in the players' view what players
+  // may see (no secret entries). A print made from the sheet asks it.
+  [[nodiscard]] campaign::Sicht sicht() const { return sicht_; }
 
  protected:
   // The first frame painted, the campaign's file is read.
   void paintEvent(QPaintEvent* event) override;
+  // The menu key on a day: its menu, its first entry chosen.
+  bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
   static constexpr std::size_t plaetze = calendar::hoechstensWochen * calendar::wochenlaenge;
@@ -106,8 +118,18 @@ class TMonatsblatt : public QWidget {
   void kampagneBeschriften();
   void fokusAuf(calendar::Tagesnummer tag);
   void einpassen();
-  // The day's menu over its cell.
-  void tagesmenue(calendar::Tagesnummer tag, const QPoint& wo);
+  // The day's menu over its cell; from the keyboard with its first entry chosen.
+  void tagesmenue(calendar::Tagesnummer tag, const QPoint& wo, bool perTaste);
+  // The players' view on or off.
+  void sichtSetzen(campaign::Sicht sicht);
+  // The last change made here undone, where its line is still what it wrote.
+  void rueckgaengig();
+  // "Weiter…": the dialog asking how many days, then weiterUm.
+  void weiterFragen();
+  // The campaign's day so many days on, and what fell on the days passed shown.
+  void weiterUm(int tage);
+  // A change of the file made elsewhere, told to screen readers.
+  void aenderungMelden();
   // The file dialog of "Kampagne öffnen…".
   void kampagneWaehlen();
   [[nodiscard]] TTagesfeld* feldVon(calendar::Tagesnummer tag) const;
@@ -134,7 +156,11 @@ class TMonatsblatt : public QWidget {
   QPushButton* kampagnentag_;
   QPushButton* monatVor_;
   QPushButton* jahrVor_;
+  QPushButton* weiter_;
+  QPushButton* spieleransicht_;
+  QLabel* aenderungsmeldung_;  // says that the file was changed elsewhere, once for each change
+  campaign::Sicht sicht_ = campaign::Sicht::alles;
   QMenu* menue_ = nullptr;  // the days' menu, built at the first request
   calendar::Tagesnummer menuetag_ = 0;
-  std::array<QAction*, 4> menueaktionen_{};
+  std::array<QAction*, 6> menueaktionen_{};
 };

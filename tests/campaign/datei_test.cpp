@@ -169,6 +169,10 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
     EXPECT_TRUE(ergebnis.wert().hinweise.empty()) << f.was;
     EXPECT_EQ(lies(pfad()), f.nachher) << f.was;
     EXPECT_TRUE(uebrige().empty()) << f.was;
+    // Undone, the file is byte for byte as before, the breaks around the line too.
+    const campaign::Ergebnis<campaign::Aenderung> zurueck = datei().zuruecknehmen(ergebnis.wert());
+    ASSERT_TRUE(zurueck.ok()) << f.was << ": " << campaign::meldung(zurueck.fehler());
+    EXPECT_EQ(lies(pfad()), f.vorher) << f.was << " rückgängig";
   }
   schreib(pfad(), vorlage);
   const auto gesetzt = datei().tagSetzen(tag("30. Rahja 1041"));
@@ -176,6 +180,30 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
   const campaign::Ergebnis<campaign::Kampagne> gelesen = datei().laden();
   ASSERT_TRUE(gelesen.ok() && gelesen.wert().tag());
   EXPECT_EQ(gelesen.wert().tag()->nummer, tag("30. Rahja 1041"));
+}
+
+// The players' calendar file brought up to date beside a writer: made without the lock, and
+// made again where the campaign changed meanwhile, so that it is never the calendar of an
+// older campaign; a campaign that names none gets none.
+TEST_F(Datei, KalenderErneuertNachDerLetztenAenderung) {
+  schreib(pfad(), "Kalenderdatei: spieler.ics\nRad: x\n");
+  int gemacht = 0;
+  const auto kalender = [&](const campaign::Kampagne& k, calendar::Tagesnummer /*tag*/) {
+    if (gemacht++ == 0) {
+      EXPECT_TRUE(datei().hinzufuegen("Kelch: y").ok());  // a change while it is made
+    }
+    return fmt::format("BEGIN:VCALENDAR\r\n{} Einträge\r\n", k.eintraege().size());
+  };
+  const auto erneuert = datei().kalenderErneuern(kalender);
+  ASSERT_TRUE(erneuert.ok()) << campaign::meldung(erneuert.fehler());
+  EXPECT_EQ(gemacht, 2);
+  EXPECT_EQ(lies(ordner() / "spieler.ics"), "BEGIN:VCALENDAR\r\n2 Einträge\r\n");
+  EXPECT_EQ(lies(pfad()), "Kalenderdatei: spieler.ics\nRad: x\nKelch: y\n");
+
+  fs::remove(ordner() / "spieler.ics");
+  schreib(pfad(), "Rad: x\n");
+  ASSERT_TRUE(datei().kalenderErneuern(kalender).ok());
+  EXPECT_FALSE(fs::exists(ordner() / "spieler.ics"));
 }
 
 // The day moves on in its own line, read and written under one lock; without a day, or

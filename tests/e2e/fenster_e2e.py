@@ -29,6 +29,7 @@ MONATE = ["Praios", "Rondra", "Efferd", "Travia", "Boron", "Hesinde", "Firun", "
 MADAPHASEN = ["Tote Mada", "Kelch", "Rad", "Helm"]
 KAMPAGNE_ANFANG = "# Kampagne des Tests\n"  # the campaign file the run starts with
 EREIGNIS = "Drachenflug über Gareth"  # the event added through the sheet's dialog
+GEHEIM = "Der Verräter schlägt zu"  # a secret entry, written into the file from outside
 GESAMTZEIT = 150  # seconds for the whole run, below ctest's limit so that we clean up
 WARTEZEIT = 15  # seconds for any one thing to happen
 
@@ -322,6 +323,7 @@ def pruefen(programm, avdatum, prozesse, umgebung):
 
     app, fenster = warte("das Fenster erscheint auf dem Bus", anwendung, zeit=30)
     print(f"ok: Fenster {TITEL!r} gefunden")
+    gleich("Rolle des Hauptfensters", fenster.getRoleName(), "frame")
 
     def element(rolle, name=None, beschreibung=None):
         def passt(acc):
@@ -454,6 +456,7 @@ def pruefen(programm, avdatum, prozesse, umgebung):
 
     blatt = warte("das Monatsblatt", monatsblatt)
     print(f"ok: Fenster {blatt_titel!r} gefunden")
+    gleich("Rolle des Monatsblatts", blatt.getRoleName(), "frame")
 
     def monatsblatt_titel_jetzt():
         return blatt.name
@@ -541,6 +544,51 @@ def pruefen(programm, avdatum, prozesse, umgebung):
         gleich("Kampagnendatei nach dem Hinzufügen", datei.read(), KAMPAGNE_ANFANG + neue_zeile + "\n")
     gleich("avdatum ereignisse und ereignis liste auf derselben Datei",
            avdatum_ereignisse(avdatum, "3. Tag des Namenlosen 1031", umgebung), ([[EREIGNIS]], [(2, neue_zeile)]))
+
+    ohne_ereignis = f"{dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}"
+
+    # The menu key on the day: its menu opens with its first entry chosen, which a screen
+    # reader announces as it gains the focus.
+    tasten_an_fenster(anzeige, [], blatt_titel)  # the sheet active again, as after a click on it
+    tag3.queryComponent().grabFocus()
+    warte("der dritte Namenlose Tag hat wieder den Fokus", lambda: tag3.getState().contains(pyatspi.STATE_FOCUSED))
+    fokus = Fokusprotokoll(pyatspi)
+    angesagt = fokus.bei(lambda: tasten_an_fenster(anzeige, ["Menu"], blatt_titel))
+    gleich("angesagter Eintrag des Tagesmenüs", angesagt[-1:], ["Ereignis hinzufügen…"])
+    tasten_an_fenster(anzeige, ["Escape"], blatt_titel)
+    warte("das Tagesmenü schließt", lambda: tag3.getState().contains(pyatspi.STATE_FOCUSED))
+    fokus.ende()
+
+    # Ctrl+Z undoes the entry: the cell and the file as before.
+    tasten_an_fenster(anzeige, ["Control_L", "z"], blatt_titel)
+    warte("das Ereignis ist wieder fort", lambda: tag3.description.replace(" (beginnt)", "") == ohne_ereignis)
+    with open(umgebung["ZORVEK_KAMPAGNE"], encoding="utf-8") as datei:
+        gleich("Kampagnendatei nach dem Rückgängigmachen", datei.read(), KAMPAGNE_ANFANG)
+
+    # A secret entry written into the file elsewhere: the sheet shows it and says that the
+    # file changed; in the players' view (F8, named in the title) it is gone from the cell
+    # and from the whole accessible tree.
+    geheime_zeile = f"geheim: 3. Tag des Namenlosen 1031 BF: {GEHEIM}\n"
+    neu = umgebung["ZORVEK_KAMPAGNE"] + ".neu"
+    with open(neu, "w", encoding="utf-8") as datei:
+        datei.write(KAMPAGNE_ANFANG + geheime_zeile)
+    os.rename(neu, umgebung["ZORVEK_KAMPAGNE"])
+    warte("der geheime Eintrag auf dem Blatt", lambda: GEHEIM in tag3.description)
+    warte("die Meldung der Änderung von außen", lambda: pyatspi.findDescendant(
+        blatt, lambda a: a is not None and a.name.startswith("Die Kampagne wurde außerhalb dieses Fensters geändert")))
+
+    def verraten():
+        return pyatspi.findDescendant(blatt, lambda a: a is not None and (GEHEIM in a.name or GEHEIM in a.description))
+
+    spieler_titel = blatt_titel + " (Spieleransicht)"
+    tasten_an_fenster(anzeige, ["F8"], blatt_titel)
+    warte("das Blatt in der Spieleransicht", lambda: monatsblatt_titel_jetzt() == spieler_titel)
+    warte("der geheime Eintrag ist fort", lambda: GEHEIM not in tag3.description)
+    gleich("Beschreibung des Tages in der Spieleransicht", tag3.description.replace(" (beginnt)", ""), ohne_ereignis)
+    gleich("ein Geheimnis im Baum der Spieleransicht", verraten(), None)
+    tasten_an_fenster(anzeige, ["F8"], spieler_titel)
+    warte("das Blatt wieder mit allem", lambda: monatsblatt_titel_jetzt() == blatt_titel)
+    warte("der geheime Eintrag ist wieder da", lambda: GEHEIM in tag3.description)
 
     aktion = tag3.queryAction()
     namen = [aktion.getName(i) for i in range(aktion.nActions)]

@@ -11,12 +11,14 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QtTest>
@@ -104,11 +106,25 @@ QMenu* menueOeffnen(TTagesfeld* feld, const QString& weise) {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// A menu entry's text as a person reads it: its Alt letter's "&" gone, "&&" one "&".
+QString ohneKuerzel(QString text) {
+  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The menu's entries but its separators.
+QList<QAction*> eintraegeVon(const QMenu* menue) {
+  QList<QAction*> eintraege = menue->actions();
+  eintraege.removeIf([](const QAction* a) { return a->isSeparator(); });
+  return eintraege;
+}
+
 // The menu's entry of that text chosen by the keyboard.
 bool menuepunkt(QMenu* menue, const QString& text) {
   const auto aktionen = menue->actions();
-  const auto aktion =
-      std::find_if(aktionen.begin(), aktionen.end(), [&text](const QAction* a) { return a->text() == text; });
+  const auto aktion = std::find_if(aktionen.begin(), aktionen.end(),
+                                   [&text](const QAction* a) { return ohneKuerzel(a->text()) == text; });
   if (aktion == aktionen.end() || !(*aktion)->isEnabled()) {
     return false;
   }
@@ -747,8 +763,10 @@ class KampagneTest : public QObject {
     QVERIFY(hinweis->text().contains(QStringLiteral("Keine Berechtigung")));
   }
 
-  // The day's menu, by the mouse, the menu key and Shift+F10, with its four entries; its
-  // events' entry only where the day has some.
+  // The day's menu, by the mouse, the menu key and Shift+F10, over the day, with its
+  // entries, each with an Alt letter of its own; its events' entries only where the day
+  // has some, undo only where there is a change to undo. From the keyboard its first entry
+  // is chosen, so that a screen reader says where the focus is.
   void tagesmenue_data() {
     QTest::addColumn<QString>("weise");
     QTest::newRow("rechte Maustaste") << "Maus";
@@ -761,17 +779,27 @@ class KampagneTest : public QObject {
     TMonatsblatt* blatt = oeffnen("28. Rahja: Alriks Tsatag\n");
     QVERIFY(blatt);
     for (const int tagImMonat : {28, 27}) {
-      QMenu* menue = menueOeffnen(feld(blatt, tagImMonat), weise);
+      TTagesfeld* tagesfeld = feld(blatt, tagImMonat);
+      QMenu* menue = menueOeffnen(tagesfeld, weise);
       QVERIFY(menue);
       QStringList texte;
       QStringList an;
-      for (const QAction* aktion : menue->actions()) {
-        texte << aktion->text();
+      QSet<QChar> buchstaben;
+      for (const QAction* aktion : eintraegeVon(menue)) {
+        texte << ohneKuerzel(aktion->text());
         an << (aktion->isEnabled() ? QStringLiteral("an") : QStringLiteral("aus"));
+        const qsizetype kuerzel = aktion->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(kuerzel >= 0 && kuerzel + 1 < aktion->text().size(), qPrintable(aktion->text()));
+        QVERIFY2(!buchstaben.contains(aktion->text().at(kuerzel + 1).toLower()), qPrintable(aktion->text()));
+        buchstaben.insert(aktion->text().at(kuerzel + 1).toLower());
       }
+      const QString mit = tagImMonat == 28 ? "an" : "aus";
       QCOMPARE(texte, (QStringList{"Ereignis hinzufügen…", "Ereignisse dieses Tages…", "Zum Kampagnentag machen",
-                                   "Tag kopieren"}));
-      QCOMPARE(an, (QStringList{"an", tagImMonat == 28 ? "an" : "aus", "an", "an"}));
+                                   "Tag kopieren", "Tag mit Ereignissen kopieren", "Rückgängig"}));
+      QCOMPARE(an, (QStringList{"an", mit, "an", "an", mit, "aus"}));
+      QCOMPARE(menue->activeAction(), weise == u"Maus" ? nullptr : eintraegeVon(menue).constFirst());
+      const QRect zelle(tagesfeld->mapToGlobal(QPoint(0, 0)), tagesfeld->size());
+      QVERIFY2(menue->geometry().intersects(zelle), qPrintable(weise));
       QTest::keyClick(menue, Qt::Key_Escape);
       QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     }
@@ -797,6 +825,289 @@ class KampagneTest : public QObject {
     QVERIFY(menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Menütaste")), QStringLiteral("Tag kopieren")));
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall (irdisch 24.12.2010)"));
+  }
+
+  // "Tag mit Ereignissen kopieren": the date line as "Tag kopieren" has it, then the day's
+  // events one a line, a secret one marked; in the players' view the secret stays out.
+  void tagMitEreignissenKopieren() {
+    TMonatsblatt* blatt = oeffnen("28. Rahja: Alriks Tsatag\ngeheim: Windstag: Der Spitzel\nRad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    const QString zeile = QStringLiteral("Windstag, 28. Rahja 1033 nach Bosparans Fall (irdisch 24.12.2010)");
+    for (const bool spieler : {false, true}) {
+      if (spieler) {
+        QTest::keyClick(blatt->focusWidget(), Qt::Key_F8);
+      }
+      QGuiApplication::clipboard()->clear();
+      QVERIFY(menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Maus")),
+                         QStringLiteral("Tag mit Ereignissen kopieren")));
+      QCOMPARE(QGuiApplication::clipboard()->text(),
+               spieler ? zeile + QStringLiteral("\nAlriks Tsatag")
+                       : zeile + QStringLiteral("\nAlriks Tsatag\nDer Spitzel (geheim)"));
+    }
+  }
+
+  // The players' view (the button, F8): named in the title; the secret entries gone from
+  // the cells, their tooltips and descriptions, and from everything a screen reader can
+  // reach; the sheet tells a print which view it shows. Off again, they are back.
+  void spieleransicht() {
+    TMonatsblatt* blatt = oeffnen("28. Rahja: Alriks Tsatag\ngeheim: 28. Rahja 1033 BF: Der Verräter schlägt zu\n");
+    QVERIFY(blatt);
+    const QString geheim = QStringLiteral("Der Verräter");
+    // Every text of the sheet's accessible tree, as a screen reader walks it.
+    const std::function<QStringList(QAccessibleInterface*)> texte = [&texte](QAccessibleInterface* zugang) {
+      QStringList alle{zugang->text(QAccessible::Name), zugang->text(QAccessible::Description)};
+      for (int i = 0; i < zugang->childCount(); ++i) {
+        alle << texte(zugang->child(i));
+      }
+      return alle;
+    };
+    const auto verraten = [&] {
+      return texte(QAccessible::queryAccessibleInterface(blatt)).join('\n').contains(geheim) ||
+             feld(blatt, 28)->toolTip().contains(geheim);
+    };
+    QCOMPARE(feld(blatt, 28)->ereignisse(), (QStringList{"Alriks Tsatag", "¤ Der Verräter schlägt zu"}));
+    QVERIFY(verraten());
+    QCOMPARE(blatt->sicht(), campaign::Sicht::alles);
+
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_F8);
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach") + QStringLiteral(" (Spieleransicht)"));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alriks Tsatag"});
+    QVERIFY(!verraten());
+    QCOMPARE(blatt->sicht(), campaign::Sicht::spieler);
+    QVERIFY(Probe::knopf(blatt, QStringLiteral("Spieleransicht"))->isChecked());
+    // It stays on while the sheet pages and while the file changes.
+    blatt->monatBlaettern(1);
+    blatt->monatBlaettern(-1);
+    QVERIFY(probe->kampagneSchreiben(probe->kampagneLesen() + "geheim: 27. Rahja 1033 BF: Noch ein Geheimnis\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(blatt->kampagne().kampagneSoweit().eintraege().size() == 3, sekunde);
+    QCOMPARE(feld(blatt, 27)->ereignisse(), QStringList());
+    QVERIFY(!verraten());
+
+    klicken(Probe::knopf(blatt, QStringLiteral("Spieleransicht")));
+    QCOMPARE(blatt->windowTitle(), titel("Rahja 1033 nach"));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), (QStringList{"Alriks Tsatag", "¤ Der Verräter schlägt zu"}));
+    QCOMPARE(feld(blatt, 27)->ereignisse(), QStringList{"¤ Noch ein Geheimnis"});
+    QCOMPARE(blatt->sicht(), campaign::Sicht::alles);
+  }
+
+  // Undo (Ctrl+Z, and the day's menu, named by what it undoes): an entry added, changed,
+  // removed, the campaign's day set; each time the file is byte for byte as before, the
+  // other lines and their breaks untouched.
+  void rueckgaengig_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::function<bool(TKampagnenquelle&)>>("aenderung");
+    const QByteArray datei =
+        "# Gareth\r\nKampagnentag:   3. Rondra 1040 BF  \r\nWindstag:   Markt  \r\nRad: Werwolfnacht";
+    QTest::newRow("hinzugefügt") << datei << "„Turnier“ hinzufügen" << std::function([](TKampagnenquelle& k) {
+      return k.hinzufuegen("28. Rahja: Turnier");
+    });
+    QTest::newRow("geändert") << datei << "„Markt in Gareth“ ändern" << std::function([](TKampagnenquelle& k) {
+      return k.ersetzen(3, "Windstag: Markt in Gareth", "Windstag: Markt");
+    });
+    QTest::newRow("entfernt") << datei << "„Markt“ entfernen"
+                              << std::function([](TKampagnenquelle& k) { return k.entfernen(3, "Windstag: Markt"); });
+    QTest::newRow("letzte Zeile entfernt")
+        << datei << "„Werwolfnacht“ entfernen"
+        << std::function([](TKampagnenquelle& k) { return k.entfernen(4, "Rad: Werwolfnacht"); });
+    QTest::newRow("Kampagnentag gesetzt")
+        << datei << "Kampagnentag setzen"
+        << std::function([](TKampagnenquelle& k) { return k.tagSetzen(tag("28. Rahja 1033")); });
+    QTest::newRow("erster Kampagnentag") << QByteArray("# Gareth\n\nRad: Werwolfnacht\n") << "Kampagnentag setzen"
+                                         << std::function(
+                                                [](TKampagnenquelle& k) { return k.tagSetzen(tag("28. Rahja 1033")); });
+  }
+
+  void rueckgaengig() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(QString, name);
+    QFETCH(std::function<bool(TKampagnenquelle&)>, aenderung);
+    TMonatsblatt* blatt = oeffnen(vorher);
+    QVERIFY(blatt);
+    QVERIFY(aenderung(blatt->kampagne()));
+    QVERIFY(probe->kampagneLesen() != vorher);
+    QMenu* menue = menueOeffnen(feld(blatt, 28), QStringLiteral("Maus"));
+    QVERIFY(menue);
+    QCOMPARE(ohneKuerzel(eintraegeVon(menue).constLast()->text()), QStringLiteral("Rückgängig: ") + name);
+    QTest::keyClick(menue, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(probe->kampagneLesen(), vorher);
+    QCOMPARE(blatt->kampagne().rueckgaengigText(), QString());
+    QVERIFY(probe->falle().meldungen().empty());
+    // Nothing more to undo: the key does nothing.
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(probe->kampagneLesen(), vorher);
+  }
+
+  // Undo never overwrites a change made elsewhere: a line edited since (in a text editor,
+  // by avdatum) is refused, saying what it holds now, and the file stays as it is; several
+  // changes are undone the last first, through the menu as well.
+  void rueckgaengigVerweigert() {
+    TMonatsblatt* blatt = oeffnen("Rad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    QVERIFY(blatt->kampagne().hinzufuegen("28. Rahja: Turnier"));
+    QVERIFY(blatt->kampagne().hinzufuegen("27. Rahja: Markt"));
+    QVERIFY(probe->kampagneSchreiben("Rad: Werwolfnacht\n28. Rahja: Turnier\n27. Rahja: Markt in Gareth\n"));
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(probe->falle().meldungen().size(), std::size_t{1});
+    QCOMPARE(probe->falle().meldungen().front().text,
+             QStringLiteral("Zeile 3 hat sich inzwischen geändert: sie lautet jetzt '27. Rahja: Markt in Gareth'."));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("Rad: Werwolfnacht\n28. Rahja: Turnier\n27. Rahja: Markt in Gareth\n"));
+    // The refused change is dropped; the one before it is next, and goes through the menu.
+    QVERIFY(menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Maus")),
+                       QStringLiteral("Rückgängig: „Turnier“ hinzufügen")));
+    QCOMPARE(probe->kampagneLesen(), QByteArray("Rad: Werwolfnacht\n27. Rahja: Markt in Gareth\n"));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList());
+  }
+
+  // The players' calendar file the campaign names is rewritten after each change beside
+  // the window, which goes on at once (for a large campaign it takes seconds): the change
+  // is in the file when the call returns, its calendar a moment later, without secrets;
+  // of several changes in a row, the last one's calendar is the one that stays.
+  void kalenderdateiNebenher() {
+    QByteArray viele =
+        "Kampagnentag: 28. Rahja 1033 BF\nKalenderdatei: spieler.ics\n"
+        "geheim: 27. Rahja 1033 BF: Der Verräter\n";
+    for (int i = 0; i < 500; ++i) {
+      viele += "Windstag: Markt " + QByteArray::number(i) + '\n';
+    }
+    TMonatsblatt* blatt = oeffnen(viele);
+    QVERIFY(blatt);
+    const auto kalender = [this] {
+      QFile datei(probe->pfad(QStringLiteral("spieler.ics")));
+      return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    QVERIFY(blatt->kampagne().hinzufuegen("28. Rahja 1033 BF: Turnier"));
+    QVERIFY(probe->kampagneLesen().endsWith("28. Rahja 1033 BF: Turnier\n"));
+    QVERIFY(blatt->kampagne().kalenderInArbeit());
+    QVERIFY(!kalender().contains("SUMMARY:Turnier"));
+    QVERIFY(blatt->kampagne().hinzufuegen("27. Rahja 1033 BF: Ankunft"));
+    QVERIFY(blatt->kampagne().rueckgaengig());
+    QVERIFY(blatt->kampagne().hinzufuegen("26. Rahja 1033 BF: Abreise"));
+    constexpr int lange = 60 * sekunde;  // three rewrites of some 50,000 events, under a sanitizer too
+    QTRY_VERIFY_WITH_TIMEOUT(!blatt->kampagne().kalenderInArbeit(), lange);
+    const QByteArray ics = kalender();
+    QVERIFY(ics.startsWith("BEGIN:VCALENDAR"));
+    QVERIFY(ics.contains("SUMMARY:Turnier"));
+    QVERIFY(ics.contains("SUMMARY:Abreise"));
+    QVERIFY(!ics.contains("SUMMARY:Ankunft"));
+    QVERIFY(ics.contains("SUMMARY:Markt 499"));
+    QVERIFY(!ics.contains("Verr"));
+    QVERIFY(probe->falle().meldungen().empty());
+  }
+
+  // "Weiter…" (the button, Alt+W): asks how many days, moves the campaign's day on in the
+  // file, and says what fell on the days passed as avdatum weiter does: day by day, or from
+  // 29 days on summed up, each one-off entry once and the repeating ones counted; in the
+  // players' view without secrets. Ctrl+Z moves the day back.
+  void weiter_data() {
+    QTest::addColumn<int>("tage");
+    QTest::addColumn<bool>("spieler");
+    QTest::addColumn<QString>("gesagt");
+    QTest::newRow("fünf Tage") << 5 << false
+                               << "Kampagnentag: Markttag, 8. Rondra 1040 nach Bosparans Fall (5 Tage weiter)\n\n"
+                                  "4. Rondra 1040 BF: (geheim) Der Spitzel\n"
+                                  "7. Rondra 1040 BF: Turnier";
+    QTest::newRow("vierzig Tage") << 40 << false
+                                  << "Kampagnentag: Markttag, 13. Efferd 1040 nach Bosparans Fall (40 Tage weiter)\n\n"
+                                     "4. Rondra 1040 BF: (geheim) Der Spitzel\n"
+                                     "7. Rondra 1040 BF: Turnier\n"
+                                     "Sold: 2 ×";
+    QTest::newRow("vierzig Tage, Spieleransicht")
+        << 40 << true
+        << "Kampagnentag: Markttag, 13. Efferd 1040 nach Bosparans Fall (40 Tage weiter)\n\n"
+           "7. Rondra 1040 BF: Turnier\n"
+           "Sold: 2 ×";
+    QTest::newRow("zurück, nichts dazwischen")
+        << -2 << false
+        << "Kampagnentag: Markttag, 1. Rondra 1040 nach Bosparans Fall (2 Tage zurück)\n\n"
+           "Auf die Tage dazwischen fiel kein Ereignis.";
+  }
+
+  void weiter() {
+    QFETCH(int, tage);
+    QFETCH(bool, spieler);
+    QFETCH(QString, gesagt);
+    const QByteArray vorher =
+        "Kampagnentag: 3. Rondra 1040 BF\njeden 10.: Sold\n7. Rondra 1040 BF: Turnier\n"
+        "geheim: 4. Rondra 1040 BF: Der Spitzel\n";
+    TMonatsblatt* blatt = oeffnen(vorher);
+    QVERIFY(blatt);
+    if (spieler) {
+      QTest::keyClick(blatt->focusWidget(), Qt::Key_F8);
+    }
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_W, Qt::AltModifier);
+    auto* dialog = offenerDialog<QInputDialog>(blatt);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->intValue(), 1);
+    dialog->setIntValue(tage);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_COMPARE(probe->falle().meldungen().size(), std::size_t{1});
+    QCOMPARE(probe->falle().meldungen().front().text, gesagt);
+    const calendar::Tagesnummer neu = tag("3. Rondra 1040") + tage;
+    QCOMPARE(gelesen(probe->kampagnendatei()).tag()->nummer, neu);
+    QCOMPARE(
+        probe->kampagneLesen(),
+        QByteArray(vorher).replace("3. Rondra 1040 BF\n",
+                                   platform::ui::alsQString(fmt::format("{}\n", campaign::Kurztag{neu})).toUtf8()));
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gelesen(probe->kampagnendatei()).tag()->nummer, tag("3. Rondra 1040"));
+  }
+
+  // Without a campaign day there is nothing to move on: the button is off.
+  void weiterOhneKampagnentag() {
+    TMonatsblatt* blatt = oeffnen("Rad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    QVERIFY(!Probe::knopf(blatt, QStringLiteral("Weiter…"))->isEnabled());
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::qWait(50);
+    QVERIFY(blatt->findChildren<QInputDialog*>().isEmpty());
+  }
+
+  // A change of the file made elsewhere is announced to screen readers once, however many
+  // steps its writer takes: the sheet's notice of it changes its accessible name. The
+  // window's own changes, read back as they come, announce nothing.
+  void aenderungVonAussenAngesagt() {
+    TMonatsblatt* blatt = oeffnen("Rad: Werwolfnacht\n");
+    QVERIFY(blatt);
+    auto* meldung = blatt->findChild<QLabel*>("aenderungsmeldung");
+    QVERIFY(meldung);
+    QSignalSpy ansagen(&blatt->kampagne(), &TKampagnenquelle::vonAussenGeaendert);
+    QVERIFY(blatt->kampagne().hinzufuegen("28. Rahja: Turnier"));
+    QVERIFY(blatt->kampagne().tagSetzen(tag("28. Rahja 1033")));
+    QTest::qWait(300);  // the watch's reading of the window's own writes has come
+    QCOMPARE(ansagen.size(), 0);
+    QVERIFY(!meldung->isVisible());
+    QVERIFY(meldung->accessibleName().isEmpty());
+
+    QVERIFY(probe->kampagneSchreiben("Rad: Werwolfnacht\n28. Rahja: von außen\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(ansagen.size(), 1, sekunde);
+    QVERIFY(meldung->isVisible());
+    QVERIFY2(meldung->accessibleName().startsWith(QStringLiteral("Die Kampagne wurde außerhalb dieses Fensters "
+                                                                 "geändert, zuletzt um ")),
+             qPrintable(meldung->accessibleName()));
+    QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"von außen"});
+    QTest::qWait(300);
+    QCOMPARE(ansagen.size(), 1);
+    // The library's own change, as avdatum makes it: lock, new file, rename.
+    const campaign::Kampagnendatei datei(platform::ui::alsPfad(probe->kampagnendatei()), grammar::Umgebung::jetzt());
+    QVERIFY(datei.hinzufuegen("27. Rahja: avdatum").ok());
+    QTRY_COMPARE_WITH_TIMEOUT(ansagen.size(), 2, sekunde);
+    QTest::qWait(300);
+    QCOMPARE(ansagen.size(), 2);
+  }
+
+  // Both windows are windows to a screen reader (the role "frame" on AT-SPI), the main
+  // window named as before.
+  void fensterrolle() {
+    TMonatsblatt* blatt = oeffnen();
+    QVERIFY(blatt);
+    QCOMPARE(QAccessible::queryAccessibleInterface(blatt)->role(), QAccessible::Window);
+    QAccessibleInterface* haupt = QAccessible::queryAccessibleInterface(&probe->fenster().hauptF);
+    QCOMPARE(haupt->role(), QAccessible::Window);
+    QCOMPARE(haupt->text(QAccessible::Name), probe->fenster().hauptF.windowTitle());
+    QCOMPARE(QAccessible::queryAccessibleInterface(blatt)->text(QAccessible::Name), blatt->windowTitle());
   }
 
   // The keys of the day the focus is on: Ctrl+C copies it (a leap year's fifth Nameless
@@ -962,13 +1273,14 @@ class KampagneTest : public QObject {
     QVERIFY(erster);
     erster->setFocus();
     QStringList weg;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {
       weg << Probe::fokusName(blatt);
       QTest::keyClick(blatt->focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(weg, (QStringList{"Voriges Jahr", "Voriger Monat", "Heute", "Kampagnentag", "Nächster Monat",
-                               "Nächstes Jahr", "Windstag, 28. Rahja 1033 nach Bosparans Fall", "Hinweis zur Kampagne",
-                               "Monat drucken…", "Jahr drucken…", "Kampagne öffnen…", "Voriges Jahr"}));
+    QCOMPARE(weg,
+             (QStringList{"Voriges Jahr", "Voriger Monat", "Heute", "Kampagnentag", "Nächster Monat", "Nächstes Jahr",
+                          "Windstag, 28. Rahja 1033 nach Bosparans Fall", "Hinweis zur Kampagne", "Monat drucken…",
+                          "Jahr drucken…", "Spieleransicht", "Weiter…", "Kampagne öffnen…", "Voriges Jahr"}));
     for (QPushButton* k : blatt->findChildren<QPushButton*>()) {
       QVERIFY2(!k->accessibleName().isEmpty() && !k->toolTip().isEmpty(), qPrintable(k->text()));
       QCOMPARE(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name), k->accessibleName());
