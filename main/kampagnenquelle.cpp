@@ -3,6 +3,7 @@
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QTimer>
+#include <QWidget>
 #include <system_error>
 #include <utility>
 
@@ -153,6 +154,9 @@ void TKampagnenquelle::beobachten() {
 
 bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis) {
   lesen();  // what the file holds now, whether the change was made or refused
+  // Over the dialog that made the change, else over the sheet the campaign is shown on.
+  QWidget* ueber = platform::ui::Meldeort::jetzt();
+  const platform::ui::Meldeort hier(ueber != nullptr ? ueber : qobject_cast<QWidget*>(parent()));
   if (!ergebnis.ok()) {
     platform::ui::zeigeFehler(campaign::meldung(ergebnis.fehler()));
     return false;

@@ -438,8 +438,8 @@ void TMonatsblatt::tagesmenue(calendar::Tagesnummer tag, const QPoint& wo) {
 }
 
 void TMonatsblatt::ereignisHinzufuegen(calendar::Tagesnummer tag) {
-  auto* dialog =
-      new TEreignisDialog(this, tag, [this](const std::string& zeile) { return kampagne_->hinzufuegen(zeile); });
+  auto* dialog = new TEreignisDialog(this, tag, kampagne_->kampagne(),
+                                     [this](const std::string& zeile) { return kampagne_->hinzufuegen(zeile); });
   dialog->open();
 }
 
