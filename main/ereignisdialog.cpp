@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -199,8 +201,6 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, con
     const auto gezeigt = mitGrenzen(regel());
     alteRegel_ = std::holds_alternative<campaign::Regel>(gezeigt) ? std::get<campaign::Regel>(gezeigt) : regel();
   }
-  // Rows never squeezed over each other: the dialog is never smaller than its layout needs.
-  form->setSizeConstraint(QLayout::SetMinimumSize);
   connect(text_, &QLineEdit::textChanged, this, &TEreignisDialog::aktualisieren);
   connect(wahl_, &QButtonGroup::idToggled, this, &TEreignisDialog::aktualisieren);
   connect(phase_, &QComboBox::currentIndexChanged, this, &TEreignisDialog::aktualisieren);
@@ -408,5 +408,31 @@ void TEreignisDialog::done(int ergebnis) {
   // active, and the window behind blocked until it is clicked.
   if (QWidget* eltern = parentWidget()) {
     eltern->window()->activateWindow();
+  }
+}
+
+bool TEreignisDialog::event(QEvent* ereignis) {
+  const bool behandelt = QDialog::event(ereignis);
+  if (ereignis->type() == QEvent::LayoutRequest) {
+    mindesthoeheAnpassen();  // after the layout has set its own minimum
+  }
+  return behandelt;
+}
+
+void TEreignisDialog::resizeEvent(QResizeEvent* ereignis) {
+  QDialog::resizeEvent(ereignis);
+  mindesthoeheAnpassen();
+}
+
+void TEreignisDialog::mindesthoeheAnpassen() {
+  if (layout() == nullptr) {
+    return;
+  }
+  // Within the screen: a text of pages would rather have its rows squeezed than a dialog
+  // taller than the screen.
+  const int schirm = screen() != nullptr ? screen()->availableGeometry().height() : QWIDGETSIZE_MAX;
+  const int noetig = std::min(std::max(layout()->minimumSize().height(), heightForWidth(width())), schirm);
+  if (noetig != minimumHeight()) {
+    setMinimumHeight(noetig);
   }
 }

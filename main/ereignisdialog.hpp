@@ -46,6 +46,10 @@ class TEreignisDialog : public QDialog {
   // Closed, it hands the keyboard back to the window it belongs to.
   void done(int ergebnis) override;
 
+ protected:
+  bool event(QEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+
  private:
   // The kinds, in the order the dialog offers them.
   enum class Wahl : std::uint8_t {
@@ -60,6 +64,9 @@ class TEreignisDialog : public QDialog {
   };
 
   void wahlHinzufuegen(Wahl wahl, const QString& text, const char* name);
+  // The line beneath wraps, and a window's minimum knows nothing of that: the least height
+  // the rows need at the width the dialog has, so that its lines never squeeze the rows.
+  void mindesthoeheAnpassen();
   void uebernehmen(const campaign::Eintrag& eintrag);
   // The line and the preview anew, after every change of a value.
   void aktualisieren();

@@ -366,7 +366,8 @@ class DialogeTest : public QObject {
   // The add dialog is never smaller than its rows need, on the Nameless Days too (the fifth
   // of a leap year is two earthly days, the last of its weekday and the first): its minimum
   // is its layout's, it fits the screen, the kinds' rows lie apart each at its full height,
-  // the phase and the count boxes at their full width, also when made as small as can be.
+  // the phase and the count boxes at their full width, also when made as small as can be
+  // and when a long text wraps the line beneath over several lines.
   void dialogNieGequetscht_data() {
     QTest::addColumn<QString>("tagText");
     QTest::newRow("5. Namenloser eines Schaltjahrs") << "5. Tag des Namenlosen 1031";
@@ -382,7 +383,8 @@ class DialogeTest : public QObject {
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const QSize mindestens = dialog->layout()->minimumSize();
-    QCOMPARE(dialog->minimumSize(), mindestens);
+    QCOMPARE(dialog->minimumWidth(), mindestens.width());
+    QVERIFY(dialog->minimumHeight() >= mindestens.height());
     const QRect schirm = dialog->screen()->availableGeometry();
     QVERIFY2(mindestens.width() <= schirm.width() && mindestens.height() <= schirm.height(),
              qPrintable(QStringLiteral("%1x%2 auf %3x%4")
@@ -390,22 +392,30 @@ class DialogeTest : public QObject {
                             .arg(mindestens.height())
                             .arg(schirm.width())
                             .arg(schirm.height())));
-    for (const QSize groesse : {dialog->size(), QSize(1, 1)}) {
-      dialog->resize(groesse);
-      QVERIFY(dialog->width() >= mindestens.width() && dialog->height() >= mindestens.height());
-      QTest::qWait(0);
-      const auto reihen = dialog->findChildren<QRadioButton*>();
-      QVERIFY(reihen.size() >= 8);
-      for (const QRadioButton* a : reihen) {
-        QVERIFY2(a->height() >= a->minimumSizeHint().height(), qPrintable(a->text()));
-        for (const QRadioButton* b : reihen) {
-          QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->text() + " / " + b->text()));
+    // The line beneath wraps: a long text takes it over several lines, and the rows the room.
+    const QString lang = QStringLiteral("Das große Turnier zu Gareth, mit Tjost und Buhurt, ").repeated(6);
+    for (const QString& text : {QString(), lang}) {
+      bedienung::eintippen(dialog->findChild<QLineEdit*>("text"), text);
+      const auto* zeile = dialog->findChild<QLabel*>("zeile");
+      for (const QSize groesse : {dialog->size(), QSize(1, 1)}) {
+        dialog->resize(groesse);
+        QVERIFY(dialog->width() >= mindestens.width() && dialog->height() >= mindestens.height());
+        QTest::qWait(0);
+        QVERIFY2(zeile->height() >= zeile->heightForWidth(zeile->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(zeile->height()).arg(zeile->heightForWidth(zeile->width()))));
+        const auto reihen = dialog->findChildren<QRadioButton*>();
+        QVERIFY(reihen.size() >= 8);
+        for (const QRadioButton* a : reihen) {
+          QVERIFY2(a->height() >= a->minimumSizeHint().height(), qPrintable(a->text()));
+          for (const QRadioButton* b : reihen) {
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->text() + " / " + b->text()));
+          }
         }
-      }
-      for (const QWidget* box : {static_cast<QWidget*>(dialog->findChild<QComboBox*>("madaphase")),
-                                 static_cast<QWidget*>(dialog->findChild<QSpinBox*>("schritt"))}) {
-        QVERIFY2(box->width() >= box->minimumSizeHint().width() && box->height() >= box->minimumSizeHint().height(),
-                 qPrintable(box->objectName()));
+        for (const QWidget* box : {static_cast<QWidget*>(dialog->findChild<QComboBox*>("madaphase")),
+                                   static_cast<QWidget*>(dialog->findChild<QSpinBox*>("schritt"))}) {
+          QVERIFY2(box->width() >= box->minimumSizeHint().width() && box->height() >= box->minimumSizeHint().height(),
+                   qPrintable(box->objectName()));
+        }
       }
     }
     dialog->reject();
