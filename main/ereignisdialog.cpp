@@ -404,10 +404,8 @@ void TEreignisDialog::accept() {
 
 void TEreignisDialog::done(int ergebnis) {
   QDialog::done(ergebnis);
-  // A window manager that activates no window when a dialog goes (xfwm4) would leave none
-  // active, and the window behind blocked until it is clicked.
   if (QWidget* eltern = parentWidget()) {
-    eltern->window()->activateWindow();
+    platform::ui::zurueckAn(eltern->window());
   }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/ui/meldungen.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <utility>
 
 #include "platform/konvertierung.hpp"
@@ -49,12 +51,26 @@ bool ausfuehren(std::unique_ptr<QMessageBox>& fenster) {
     return false;
   }
   if (QWidget* eltern = fenster->parentWidget()) {
-    eltern->activateWindow();
+    zurueckAn(eltern);
   }
   return true;
 }
 
 }  // namespace
+
+void zurueckAn(QWidget* fenster) {
+  // Measured under xfwm4 on Xvfb: at once or in the next turn of the loop the request is
+  // overruled; 200 ms after the dialog went it holds. Twice that, for a busy machine.
+  constexpr int nachDemFenstermanagerMs = 400;
+  fenster->activateWindow();
+  QTimer::singleShot(nachDemFenstermanagerMs, fenster, [fenster] {
+    // Not where another dialog has come over it meanwhile.
+    const QWidget* oben = QApplication::activeModalWidget();
+    if (fenster->isVisible() && (oben == nullptr || oben == fenster)) {
+      fenster->activateWindow();
+    }
+  });
+}
 
 Meldeort::Meldeort(QWidget* fenster) : vorher_(std::exchange(aktuellerOrt(), fenster)) {}
 

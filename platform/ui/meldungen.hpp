@@ -63,6 +63,11 @@ bool imFensterFragen(const Frage& frage);
 // far. The default is imFensterFragen.
 Fragenanzeige fragenanzeigeSetzen(Fragenanzeige anzeige);
 
+// Gives the window the keyboard back once a dialog over it has gone: asks for it at once, and
+// again a moment later, after the window manager's own choice (xfwm4 hands the focus to the
+// window behind, a window blocked by this one, a little after the dialog went).
+void zurueckAn(QWidget* fenster);
+
 // Asks the question of the step, over the window messages belong to now (Meldeort), with
 // its title: true where the user takes the step.
 bool fragen(const QString& text, const QString& ja);
