@@ -202,6 +202,13 @@ def pruefen(programm, prozesse, umgebung, wm):
                 raise e2e.Fehlschlag("der Text ist nicht gesetzt")
             tippen(anzeige, ["Return"])
         else:
+            # The phase box is labelled by its label, which a screen reader reads with it (Qt
+            # names a combo box by its value on Linux).
+            phase = e2e.warte("die Madaphase im Dialog", lambda: pyatspi.findDescendant(
+                aenderung, lambda a: a is not None and a.getRoleName() == "combo box"))
+            beschriftungen = [b.getTarget(i).name for b in phase.getRelationSet()
+                              if b.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(b.getNTargets())]
+            e2e.gleich("Beschriftung der Madaphase", beschriftungen, ["Phase:"])
             tippen(anzeige, ["Escape"])
         e2e.warte("der Dialog schließt", lambda: fenster(AENDERUNG) is None
                   or not fenster(AENDERUNG).getState().contains(pyatspi.STATE_SHOWING))

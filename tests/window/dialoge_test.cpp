@@ -503,7 +503,7 @@ class DialogeTest : public QObject {
 
   // Every Alt letter of a dialog is its own, on days that offer the last weekday of a month
   // and on the Nameless Days; the nth and the last weekday have one, and the phase box a
-  // label with one, whose text names it for a screen reader (not the phase it shows).
+  // label with one, which labels it for a screen reader.
   void kuerzelEindeutig_data() {
     QTest::addColumn<QString>("tagText");
     QTest::addColumn<bool>("aendern");
@@ -546,8 +546,13 @@ class DialogeTest : public QObject {
         std::find_if(labels.begin(), labels.end(), [phase](const QLabel* l) { return l->buddy() == phase; });
     QVERIFY(name != labels.end());
     QCOMPARE((*name)->text(), QStringLiteral("&Phase:"));
+    // A screen reader reads the box with its label: the relation the accessibility bus gives.
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(phase);
+    QVERIFY(zugang);
+    const auto beschriftet = zugang->relations(QAccessible::Label);
+    QVERIFY(std::any_of(beschriftet.begin(), beschriftet.end(),
+                        [name](const auto& b) { return b.first->object() == *name; }));
     QCOMPARE(phase->accessibleName(), QStringLiteral("Phase"));
-    QVERIFY(phase->accessibleName() != phase->currentText());
     waehlen(dialog->findChild<QRadioButton*>("phase"));
     QTest::keyClick(dialog->focusWidget(), Qt::Key_P, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), phase);
