@@ -63,13 +63,18 @@ void zurueckAn(QWidget* fenster) {
   // overruled; 200 ms after the dialog went it holds. Twice that, for a busy machine.
   constexpr int nachDemFenstermanagerMs = 400;
   fenster->activateWindow();
-  QTimer::singleShot(nachDemFenstermanagerMs, fenster, [fenster] {
+  // Once, the timer the window's own, gone with it.
+  auto* nochmal = new QTimer(fenster);
+  nochmal->setSingleShot(true);
+  QObject::connect(nochmal, &QTimer::timeout, fenster, [fenster, nochmal] {
     // Not where another dialog has come over it meanwhile.
     const QWidget* oben = QApplication::activeModalWidget();
     if (fenster->isVisible() && (oben == nullptr || oben == fenster)) {
       fenster->activateWindow();
     }
+    nochmal->deleteLater();
   });
+  nochmal->start(nachDemFenstermanagerMs);
 }
 
 Meldeort::Meldeort(QWidget* fenster) : vorher_(std::exchange(aktuellerOrt(), fenster)) {}

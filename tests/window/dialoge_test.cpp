@@ -237,7 +237,9 @@ class DialogeTest : public QObject {
       QString titel;
       QWidget* eltern = nullptr;
       bool darueber = false;
-      QTimer::singleShot(0, [&] {
+      QTimer antworten;
+      antworten.setSingleShot(true);
+      QObject::connect(&antworten, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
           return;
@@ -251,6 +253,7 @@ class DialogeTest : public QObject {
           QTest::keyClick(box, Qt::Key_Return);
         }
       });
+      antworten.start(0);
       klicken(dialog->findChild<QPushButton*>("entfernen"));
       QCOMPARE(titel, dialog->windowTitle());
       QCOMPARE(eltern, dialog);
