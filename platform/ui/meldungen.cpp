@@ -67,9 +67,13 @@ void zurueckAn(QWidget* fenster) {
   auto* nochmal = new QTimer(fenster);
   nochmal->setSingleShot(true);
   QObject::connect(nochmal, &QTimer::timeout, fenster, [fenster, nochmal] {
-    // Not where another dialog has come over it meanwhile.
+    // Not where another dialog has come over it meanwhile, nor where the user has gone to
+    // another window: only where none is active, or the one it blocks.
     const QWidget* oben = QApplication::activeModalWidget();
-    if (fenster->isVisible() && (oben == nullptr || oben == fenster)) {
+    const QWidget* aktiv = QApplication::activeWindow();
+    const QWidget* dahinter = fenster->parentWidget() != nullptr ? fenster->parentWidget()->window() : nullptr;
+    if (fenster->isVisible() && (oben == nullptr || oben == fenster) &&
+        (aktiv == nullptr || aktiv == fenster || aktiv == dahinter)) {
       fenster->activateWindow();
     }
     nochmal->deleteLater();
