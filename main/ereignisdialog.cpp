@@ -137,7 +137,8 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, con
           "letzterImMonat");
   }
   phase_->setObjectName(QStringLiteral("madaphase"));
-  // Named by its label, as a screen reader reads the box beside it, not by its value.
+  // Labelled, with its Alt letter: a screen reader reads the box with its label (the
+  // accessibility bus's "labelled by"), not by the phase it shows alone.
   auto* phasenName = new QLabel(QStringLiteral("&Phase:"));
   phasenName->setBuddy(phase_);
   phase_->setAccessibleName(QStringLiteral("Phase"));
