@@ -432,6 +432,34 @@ std::optional<std::string_view> ohneGeheim(std::string_view inhalt) {
   return teile->text;
 }
 
+std::optional<Zeilenteile> eintragsteile(std::string_view inhalt) {
+  auto teile = zeilenteile(ohneGeheim(inhalt).value_or(inhalt));
+  if (!teile || teile->wann.empty() || teile->text.empty()) {
+    return std::nullopt;
+  }
+  return teile;
+}
+
+namespace {
+
+// The line with neu in place of alt, a view into it.
+std::string mitTeil(std::string_view inhalt, std::string_view alt, std::string_view neu) {
+  const auto anfang = static_cast<std::size_t>(alt.data() - inhalt.data());
+  return fmt::format("{}{}{}", inhalt.substr(0, anfang), neu, inhalt.substr(anfang + alt.size()));
+}
+
+}  // namespace
+
+std::optional<std::string> mitWann(std::string_view inhalt, std::string_view wann) {
+  const auto teile = eintragsteile(inhalt);
+  return teile ? std::optional(mitTeil(inhalt, teile->wann, wann)) : std::nullopt;
+}
+
+std::optional<std::string> mitText(std::string_view inhalt, std::string_view text) {
+  const auto teile = eintragsteile(inhalt);
+  return teile ? std::optional(mitTeil(inhalt, teile->text, text)) : std::nullopt;
+}
+
 Zeilenwert zeileLesen(std::string_view inhalt, const grammar::Umgebung& umgebung) {
   // The file is shared between machines: a short date means one day on every one of them,
   // the German day.month.year of the file's language (ISO reads under every format).

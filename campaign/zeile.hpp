@@ -79,4 +79,15 @@ inline constexpr std::string_view geheimWort = "geheim";
 // The line after "geheim:", where it begins with that; none otherwise.
 std::optional<std::string_view> ohneGeheim(std::string_view inhalt);
 
+// The WANN and the TEXT of an entry's line, behind its "geheim:" where it has one, as views
+// into the line; none where either is missing.
+std::optional<Zeilenteile> eintragsteile(std::string_view inhalt);
+
+// The entry's line with another WANN, or another TEXT, in place of its own: every other byte
+// (the blanks around each part, "geheim:", the other part as written) stays, so that a change
+// of the file touches no more than what the user changed. None where the line has no
+// "WANN: TEXT".
+std::optional<std::string> mitWann(std::string_view inhalt, std::string_view wann);
+std::optional<std::string> mitText(std::string_view inhalt, std::string_view text);
+
 }  // namespace campaign

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include "campaign/wann.hpp"
 #include "campaign/zeile.hpp"
 #include "grammar/tag.hpp"
+#include "platform/ui/meldungen.hpp"
 #include "platform/ui/qtext.hpp"
 
 using platform::ui::alsQString;
@@ -48,14 +52,32 @@ std::variant<calendar::Tagesnummer, QString> grenztag(const QString& text, const
   return tag->nummer();
 }
 
+// What the dialog reads typed days against: the user's format and today, and the campaign's
+// day, from which a day written as "+5" counts.
+grammar::Umgebung umgebungMit(const campaign::Kampagne& kampagne) {
+  grammar::Umgebung umgebung = grammar::Umgebung::jetzt();
+  if (kampagne.tag()) {
+    umgebung.kampagnentag = kampagne.tag()->nummer;
+  }
+  return umgebung;
+}
+
+// The ordinal after "am" with its Alt letter before the letter at stelle (from the end where
+// negative): "erste&n".
+QString mitKuerzel(const std::string& wort, qsizetype stelle) {
+  QString text = alsQString(wort);
+  text.insert(stelle < 0 ? text.size() + stelle : stelle, u'&');
+  return text;
+}
+
 }  // namespace
 
-TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Schreiben schreiben,
-                                 const campaign::Eintrag* eintrag)
+TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, const campaign::Kampagne& kampagne,
+                                 Schreiben schreiben, const campaign::Eintrag* eintrag)
     : QDialog(eltern),
       tag_(tag),
       merkmale_(campaign::merkmale(tag)),
-      umgebung_(grammar::Umgebung::jetzt()),
+      umgebung_(umgebungMit(kampagne)),
       schreiben_(std::move(schreiben)),
       text_(new QLineEdit),
       wahl_(new QButtonGroup(this)),
@@ -64,7 +86,7 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
       ab_(new QCheckBox(QStringLiteral("&ab"))),
       abTag_(new QLineEdit(kurz(tag))),
       bis_(new QCheckBox(QStringLiteral("&bis"))),
-      bisTag_(new QLineEdit(kurz(tag))),
+      bisTag_(new QLineEdit),
       vorschau_(new QLabel) {
   setObjectName(QStringLiteral("ereignisdialog"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -100,27 +122,33 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
         "jaehrlich");
   zeile(Wahl::monatlich, QStringLiteral("jeden &Monat am %1.").arg(werte.tag), "monatlich");
   zeile(Wahl::woechentlich, QStringLiteral("jede &Woche am %1").arg(wochentag), "woechentlich");
+  // Alt+N for the nth, whichever ordinal it is ("erste&n", "vierte&n"), Alt+Z for the last.
   zeile(Wahl::imMonat,
         QStringLiteral("jedes Jahr am %1 %2 %3")
-            .arg(alsQString(campaign::ordnungswortNachAm(merkmale_.nte)), wochentag,
+            .arg(mitKuerzel(campaign::ordnungswortNachAm(merkmale_.nte), -1), wochentag,
                  alsQString(campaign::imMonat(werte.mon))),
         "imMonat");
   if (merkmale_.letzte) {
+    const std::string letzten = campaign::ordnungswortNachAm(campaign::letzte);
     zeile(Wahl::letzterImMonat,
           QStringLiteral("jedes Jahr am %1 %2 %3")
-              .arg(alsQString(campaign::ordnungswortNachAm(campaign::letzte)), wochentag,
+              .arg(mitKuerzel(letzten, static_cast<qsizetype>(letzten.find('z'))), wochentag,
                    alsQString(campaign::imMonat(werte.mon))),
           "letzterImMonat");
   }
   phase_->setObjectName(QStringLiteral("madaphase"));
-  phase_->setAccessibleName(QStringLiteral("Madaphase"));
+  // Labelled, with its Alt letter: a screen reader reads the box with its label (the
+  // accessibility bus's "labelled by"), not by the phase it shows alone.
+  auto* phasenName = new QLabel(QStringLiteral("&Phase:"));
+  phasenName->setBuddy(phase_);
+  phase_->setAccessibleName(QStringLiteral("Phase"));
   for (const calendar::Phasenlegende& phase : calendar::phasenlegende) {
     phase_->addItem(phase.beiname.empty()
                         ? alsQString(phase.name)
                         : QStringLiteral("%1 (%2)").arg(alsQString(phase.name), alsQString(phase.beiname)));
   }
   phase_->setCurrentIndex(werte.phase);
-  zeile(Wahl::phase, QStringLiteral("bei jedem Beginn der Ma&daphase"), "phase", phase_);
+  zeile(Wahl::phase, QStringLiteral("bei jedem Beginn der Ma&daphase"), "phase", phasenName, phase_);
   schritt_->setObjectName(QStringLiteral("schritt"));
   schritt_->setAccessibleName(QStringLiteral("Abstand in Tagen"));
   schritt_->setRange(1, std::numeric_limits<int>::max());
@@ -169,6 +197,10 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
 
   if (eintrag != nullptr) {
     uebernehmen(*eintrag);
+    alteZeile_ = std::string(kampagne.zeile(eintrag->zeile));
+    alterText_ = std::string(eintrag->text);
+    const auto gezeigt = mitGrenzen(regel());
+    alteRegel_ = std::holds_alternative<campaign::Regel>(gezeigt) ? std::get<campaign::Regel>(gezeigt) : regel();
   }
   connect(text_, &QLineEdit::textChanged, this, &TEreignisDialog::aktualisieren);
   connect(wahl_, &QButtonGroup::idToggled, this, &TEreignisDialog::aktualisieren);
@@ -177,9 +209,12 @@ TEreignisDialog::TEreignisDialog(QWidget* eltern, calendar::Tagesnummer tag, Sch
   for (QCheckBox* kasten : {ab_, bis_}) {
     connect(kasten, &QCheckBox::toggled, this, &TEreignisDialog::aktualisieren);
   }
-  for (QLineEdit* feld : {abTag_, bisTag_}) {
-    connect(feld, &QLineEdit::textChanged, this, &TEreignisDialog::aktualisieren);
-  }
+  connect(abTag_, &QLineEdit::textChanged, this, &TEreignisDialog::aktualisieren);
+  // The dialog's own offers are written with its signals blocked: a change seen is the user's.
+  connect(bisTag_, &QLineEdit::textChanged, this, [this] {
+    bisGetippt_ = true;
+    aktualisieren();
+  });
   aktualisieren();
   text_->setFocus();
 }
@@ -231,6 +266,7 @@ void TEreignisDialog::uebernehmen(const campaign::Eintrag& eintrag) {
   bis_->setChecked(r.bis != calendar::letzterTag);
   if (r.bis != calendar::letzterTag) {
     bisTag_->setText(kurz(r.bis));
+    bisGetippt_ = true;
   }
 }
 
@@ -265,6 +301,57 @@ campaign::Regel TEreignisDialog::regel() const {
   return {};
 }
 
+std::variant<campaign::Regel, QString> TEreignisDialog::mitGrenzen(campaign::Regel r) const {
+  if (gewaehlt() == Wahl::einmal) {
+    return r;  // a single day, without limits
+  }
+  for (auto [kasten, feld, ziel, name] : {std::tuple{ab_, abTag_, &r.ab, QStringLiteral("ab")},
+                                          std::tuple{bis_, bisTag_, &r.bis, QStringLiteral("bis")}}) {
+    if (!kasten->isChecked()) {
+      continue;
+    }
+    const auto tag = grenztag(feld->text(), umgebung_);
+    if (const auto* fehler = std::get_if<QString>(&tag)) {
+      return QStringLiteral("Der Tag nach „%1“: %2").arg(name, *fehler);
+    }
+    *ziel = std::get<calendar::Tagesnummer>(tag);
+  }
+  return r;
+}
+
+campaign::Regel TEreignisDialog::abDemErstenTag() const {
+  campaign::Regel r = regel();
+  r.ab = tag_;
+  if (ab_->isChecked()) {
+    if (const auto tag = grenztag(abTag_->text(), umgebung_); std::holds_alternative<calendar::Tagesnummer>(tag)) {
+      r.ab = std::get<calendar::Tagesnummer>(tag);
+    }
+  }
+  return r;
+}
+
+calendar::Tagesnummer TEreignisDialog::bisVorschlag() const {
+  const campaign::Regel r = abDemErstenTag();
+  // The dialog's day is one the entry falls on; from a later "ab" on, the first it falls on.
+  const calendar::Tagesnummer von = std::max(tag_, r.ab);
+  const calendar::Tagesnummer erster = von == tag_ ? tag_ : campaign::naechstesVorkommen(r, von - 1).value_or(von);
+  return campaign::naechstesVorkommen(r, erster).value_or(std::min(erster + 1, calendar::letzterTag));
+}
+
+std::string TEreignisDialog::neueZeile(const campaign::Regel& r, const std::string& text) const {
+  if (alteZeile_.empty()) {
+    return campaign::eintragszeile(r, text);
+  }
+  std::string zeile = alteZeile_;
+  if (r != alteRegel_) {
+    zeile = campaign::mitWann(zeile, campaign::wannText(r)).value_or(campaign::eintragszeile(r, text));
+  }
+  if (text != alterText_) {
+    zeile = campaign::mitText(zeile, text).value_or(campaign::eintragszeile(r, text));
+  }
+  return zeile;
+}
+
 void TEreignisDialog::aktualisieren() {
   const Wahl wahl = gewaehlt();
   // Once is a single day, without limits; every N days counts from its first day.
@@ -278,29 +365,22 @@ void TEreignisDialog::aktualisieren() {
   bisTag_->setEnabled(wiederholt && bis_->isChecked());
   phase_->setEnabled(wahl == Wahl::phase);
   schritt_->setEnabled(wahl == Wahl::alleNTage);
+  if (!bisGetippt_) {
+    const QSignalBlocker still(bisTag_);
+    bisTag_->setText(kurz(bisVorschlag()));
+  }
 
   zeile_.reset();
   grund_.clear();
-  campaign::Regel r = regel();
   const QString text = text_->text().trimmed();
+  const std::variant<campaign::Regel, QString> r = mitGrenzen(regel());
   if (text.isEmpty()) {
     grund_ = QStringLiteral("Es fehlt noch der Text des Ereignisses.");
-  }
-  for (auto [kasten, feld, ziel, name] : {std::tuple{ab_, abTag_, &r.ab, QStringLiteral("ab")},
-                                          std::tuple{bis_, bisTag_, &r.bis, QStringLiteral("bis")}}) {
-    if (!grund_.isEmpty() || !wiederholt || !kasten->isChecked()) {
-      continue;
-    }
-    const auto tag = grenztag(feld->text(), umgebung_);
-    if (const auto* fehler = std::get_if<QString>(&tag)) {
-      grund_ = QStringLiteral("Der Tag nach „%1“: %2").arg(name, *fehler);
-    } else {
-      *ziel = std::get<calendar::Tagesnummer>(tag);
-    }
-  }
-  if (grund_.isEmpty()) {
+  } else if (const auto* fehler = std::get_if<QString>(&r)) {
+    grund_ = *fehler;
+  } else {
     // The line as the file will read it: whatever a change would refuse is refused here.
-    std::string neu = campaign::eintragszeile(r, alsText(text));
+    std::string neu = neueZeile(std::get<campaign::Regel>(r), alsText(text));
     if (const auto fehler = campaign::keinEintrag(neu, umgebung_)) {
       grund_ = alsQString(campaign::meldung(*fehler));
     } else {
@@ -317,7 +397,41 @@ void TEreignisDialog::accept() {
   if (!zeile_) {
     return;
   }
+  const platform::ui::Meldeort hier(this);  // a change refused is told over this dialog
   if (schreiben_(*zeile_)) {
     QDialog::accept();
+  }
+}
+
+void TEreignisDialog::done(int ergebnis) {
+  QDialog::done(ergebnis);
+  if (QWidget* eltern = parentWidget()) {
+    platform::ui::zurueckAn(eltern->window());
+  }
+}
+
+bool TEreignisDialog::event(QEvent* ereignis) {
+  const bool behandelt = QDialog::event(ereignis);
+  if (ereignis->type() == QEvent::LayoutRequest) {
+    mindesthoeheAnpassen();  // after the layout has set its own minimum
+  }
+  return behandelt;
+}
+
+void TEreignisDialog::resizeEvent(QResizeEvent* ereignis) {
+  QDialog::resizeEvent(ereignis);
+  mindesthoeheAnpassen();
+}
+
+void TEreignisDialog::mindesthoeheAnpassen() {
+  if (layout() == nullptr) {
+    return;
+  }
+  // Within the screen: a text of pages would rather have its rows squeezed than a dialog
+  // taller than the screen.
+  const int schirm = screen() != nullptr ? screen()->availableGeometry().height() : QWIDGETSIZE_MAX;
+  const int noetig = std::min(std::max(layout()->minimumSize().height(), heightForWidth(width())), schirm);
+  if (noetig != minimumHeight()) {
+    setMinimumHeight(noetig);
   }
 }

@@ -3,6 +3,7 @@
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QTimer>
+#include <QWidget>
 #include <system_error>
 #include <utility>
 
@@ -168,6 +169,9 @@ void TKampagnenquelle::beobachten() {
 }
 
 bool TKampagnenquelle::ergebnisPruefen(const campaign::Ergebnis<campaign::Aenderung>& ergebnis, const QString& was) {
+  // Over the dialog that made the change, else over the sheet the campaign is shown on.
+  QWidget* ueber = platform::ui::Meldeort::jetzt();
+  const platform::ui::Meldeort hier(ueber != nullptr ? ueber : qobject_cast<QWidget*>(parent()));
   if (!ergebnis.ok()) {
     lesen();  // what the file holds now: the change was refused
     platform::ui::zeigeFehler(campaign::meldung(ergebnis.fehler()));

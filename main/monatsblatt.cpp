@@ -592,8 +592,8 @@ void TMonatsblatt::weiterUm(int tage) {
 }
 
 void TMonatsblatt::ereignisHinzufuegen(calendar::Tagesnummer tag) {
-  auto* dialog =
-      new TEreignisDialog(this, tag, [this](const std::string& zeile) { return kampagne_->hinzufuegen(zeile); });
+  auto* dialog = new TEreignisDialog(this, tag, kampagne_->kampagne(),
+                                     [this](const std::string& zeile) { return kampagne_->hinzufuegen(zeile); });
   dialog->open();
 }
 

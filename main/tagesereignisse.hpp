@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,17 @@ class TTagesereignisse : public QDialog {
   struct Gezeigt {
     int zeile;
     std::string inhalt;
+    QString text;  // as listed
   };
 
   // The day's events as the campaign now has them, the selection kept on its line.
   void fuellen();
+  // As wide as the widest entry, within the screen.
+  void breiteAnpassen();
+  // The method run as every event method is, its failures told over this dialog.
+  void abgesichert(void (TTagesereignisse::*methode)());
+  // The focus in the list, on its current entry (or on "Schließen" where it is empty).
+  void fokusZurueck();
   [[nodiscard]] const Gezeigt* ausgewaehlt() const;
 
   calendar::Tagesnummer tag_;
@@ -39,5 +47,6 @@ class TTagesereignisse : public QDialog {
   QListWidget* liste_;
   QPushButton* aendern_;
   QPushButton* entfernen_;
+  QPushButton* schliessen_ = nullptr;
   std::vector<Gezeigt> gezeigt_;
 };

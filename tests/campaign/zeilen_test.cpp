@@ -305,4 +305,27 @@ TEST(Kampagne, KurztagLiestSichZurueck) {
   EXPECT_EQ(hilfen::kurz(tag("5. Tag des Namenlosen 1040")), "5. Tag des Namenlosen 1040 BF");
 }
 
+// A part of an entry's line replaced: every other byte stays as written, a secret's word
+// and the blanks around each part among them; a line with no entry's parts has none.
+TEST(Zeile, EinTeilErsetzt) {
+  struct Fall {
+    std::string_view zeile;
+    std::optional<std::string> mitWann;  // with "Rad"
+    std::optional<std::string> mitText;  // with "neu: {n}"
+  };
+  const std::vector<Fall> faelle{
+      {"alle 10 Tage ab 1. Praios 1040: Botenreiter", "Rad: Botenreiter", "alle 10 Tage ab 1. Praios 1040: neu: {n}"},
+      {"  Windstag :\t Markt  ", "  Rad :\t Markt  ", "  Windstag :\t neu: {n}  "},
+      {"Geheim:28. Rahja:Verrat: am Tor", "Geheim:Rad:Verrat: am Tor", "Geheim:28. Rahja:neu: {n}"},
+      {"# Kommentar", std::nullopt, std::nullopt},
+      {"Windstag:", std::nullopt, std::nullopt},
+      {": Text", std::nullopt, std::nullopt},
+      {"geheim: Markt", std::nullopt, std::nullopt},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(campaign::mitWann(f.zeile, "Rad"), f.mitWann) << f.zeile;
+    EXPECT_EQ(campaign::mitText(f.zeile, "neu: {n}"), f.mitText) << f.zeile;
+  }
+}
+
 }  // namespace

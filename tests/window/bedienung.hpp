@@ -47,6 +47,28 @@ class Meldungsfalle {
   platform::ui::Meldungsanzeige vorher_;
 };
 
+// Answers the questions the window asks instead of opening boxes, and collects them.
+class Fragenfalle {
+ public:
+  explicit Fragenfalle(bool antwort)
+      : antwort_(antwort), vorher_(platform::ui::fragenanzeigeSetzen([this](const platform::ui::Frage& frage) {
+          fragen_.push_back(frage);
+          return antwort_;
+        })) {}
+  Fragenfalle(const Fragenfalle&) = delete;
+  Fragenfalle& operator=(const Fragenfalle&) = delete;
+  Fragenfalle(Fragenfalle&&) = delete;
+  Fragenfalle& operator=(Fragenfalle&&) = delete;
+  ~Fragenfalle() { platform::ui::fragenanzeigeSetzen(std::move(vorher_)); }
+
+  [[nodiscard]] const std::vector<platform::ui::Frage>& fragen() const { return fragen_; }
+
+ private:
+  bool antwort_;
+  std::vector<platform::ui::Frage> fragen_;
+  platform::ui::Fragenanzeige vorher_;
+};
+
 // The window with its controls found by name.
 struct Fenster {
   ThauptF hauptF;

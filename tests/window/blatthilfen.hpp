@@ -113,6 +113,27 @@ inline Druckauftrag druckdialogBei(const std::function<void()>& ausloesen, const
   return auftrag;
 }
 
+// The visible dialog of that class among the window's children, once one shows.
+template <typename Dialog>
+Dialog* offenerDialog(QWidget* fenster) {
+  Dialog* dialog = nullptr;
+  const bool offen = QTest::qWaitFor([&] {
+    const auto alle = fenster->findChildren<Dialog*>();
+    const auto sichtbar = std::find_if(alle.begin(), alle.end(), [](const Dialog* d) { return d->isVisible(); });
+    dialog = sichtbar != alle.end() ? *sichtbar : nullptr;
+    return dialog != nullptr;
+  });
+  return offen ? dialog : nullptr;
+}
+
+// The window's button of that text, as it shows it ("&" marks its Alt letter).
+inline QPushButton* knopfMitText(QWidget* fenster, const QString& text) {
+  const auto knoepfe = fenster->findChildren<QPushButton*>();
+  const auto gefunden =
+      std::find_if(knoepfe.begin(), knoepfe.end(), [&text](const QPushButton* k) { return k->text() == text; });
+  return gefunden != knoepfe.end() ? *gefunden : nullptr;
+}
+
 // Each test's own campaign and settings: $ZORVEK_KAMPAGNE names a file in a folder of its
 // own (not there until the first change), $XDG_CONFIG_HOME a folder beside it. The window
 // and the messages it shows, collected.

@@ -377,6 +377,7 @@ class KampagneTest : public QObject {
 
     wachhund.puls(5, "the 60 MiB entry removed through the day's list");
     eintraege->setCurrentRow(0);
+    const bedienung::Fragenfalle ja(true);
     klicken(liste->findChild<QPushButton*>("entfernen"));
     QCOMPARE(probe->kampagneLesen(), QByteArray("# Riesig\nWindstag: Markt\n"));
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Markt"});
@@ -596,6 +597,7 @@ class KampagneTest : public QObject {
     QCOMPARE(feld(blatt, 28)->ereignisse(), (QStringList{"Alriks Geburtstag", "Markt"}));
 
     eintraege->setCurrentRow(1);
+    const bedienung::Fragenfalle ja(true);
     klicken(liste->findChild<QPushButton*>("entfernen"));
     QCOMPARE(probe->kampagneLesen(), QByteArray("# Gareth\r\n"
                                                 "28. Rahja: Alriks Geburtstag\r\n"
@@ -618,6 +620,7 @@ class KampagneTest : public QObject {
     // read it again (no event is handled in between).
     const campaign::Kampagnendatei datei(platform::ui::alsPfad(probe->kampagnendatei()), grammar::Umgebung::jetzt());
     QVERIFY(datei.ersetzen(1, "28. Rahja: Alriks Tsatag, verschoben").ok());
+    const bedienung::Fragenfalle ja(true);
     klicken(liste->findChild<QPushButton*>("entfernen"));
     QCOMPARE(probe->falle().meldungen().size(), std::size_t{1});
     QCOMPARE(probe->falle().meldungen().front().text,
