@@ -598,7 +598,7 @@ void TMonatsblatt::ereignisHinzufuegen(calendar::Tagesnummer tag) {
 }
 
 void TMonatsblatt::ereignisseZeigen(calendar::Tagesnummer tag) {
-  auto* dialog = new TTagesereignisse(this, tag, *kampagne_);
+  auto* dialog = new TTagesereignisse(this, tag, *kampagne_, sicht_);
   dialog->open();
 }
 

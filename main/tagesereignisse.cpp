@@ -29,10 +29,12 @@ constexpr double hoechstensSchirmbreite = 0.9;
 
 }  // namespace
 
-TTagesereignisse::TTagesereignisse(QWidget* eltern, calendar::Tagesnummer tag, TKampagnenquelle& kampagne)
+TTagesereignisse::TTagesereignisse(QWidget* eltern, calendar::Tagesnummer tag, TKampagnenquelle& kampagne,
+                                   campaign::Sicht sicht)
     : QDialog(eltern),
       tag_(tag),
       kampagne_(kampagne),
+      sicht_(sicht),
       liste_(new QListWidget),
       aendern_(new QPushButton(QStringLiteral("Ä&ndern…"))),
       entfernen_(new QPushButton(QStringLiteral("&Entfernen"))) {
@@ -77,7 +79,7 @@ void TTagesereignisse::fuellen() {
   const campaign::Kampagne& k = kampagne_.kampagne();
   gezeigt_.clear();
   liste_->clear();
-  for (const campaign::Vorkommen& v : campaign::vorkommen(k, tag_, tag_)) {
+  for (const campaign::Vorkommen& v : campaign::vorkommen(k, tag_, tag_, sicht_)) {
     const std::string_view inhalt = k.zeile(v.zeile);
     const auto teile = campaign::zeilenteile(inhalt);
     // "Alriks Tsatag – 28. Rahja (Zeile 4)": the text (a huge one cut as the sheet cuts it),

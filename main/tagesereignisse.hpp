@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/kalender.hpp"
+#include "campaign/kampagne.hpp"
 
 class QListWidget;
 class QPushButton;
@@ -17,7 +18,9 @@ class TTagesereignisse : public QDialog {
   Q_OBJECT
 
  public:
-  TTagesereignisse(QWidget* eltern, calendar::Tagesnummer tag, TKampagnenquelle& kampagne);
+  // In the players' view (sicht) the secret entries are not listed.
+  TTagesereignisse(QWidget* eltern, calendar::Tagesnummer tag, TKampagnenquelle& kampagne,
+                   campaign::Sicht sicht = campaign::Sicht::alles);
 
   // The selected event changed in its dialog, or removed.
   void aendern();
@@ -44,6 +47,7 @@ class TTagesereignisse : public QDialog {
 
   calendar::Tagesnummer tag_;
   TKampagnenquelle& kampagne_;
+  campaign::Sicht sicht_;
   QListWidget* liste_;
   QPushButton* aendern_;
   QPushButton* entfernen_;

@@ -177,12 +177,10 @@ def pruefen(programm, prozesse, umgebung, wm):
     tippen(anzeige, ["Control_L", "m"])
     blatt = e2e.warte("das Monatsblatt", lambda: fenster(BLATT))
     e2e.warte("das Monatsblatt ist aktiv", lambda: aktiv(blatt))
-    # The day's menu on the described day, its second entry: "Ereignisse dieses Tages…".
+    # The day's menu on the described day, its entry "Ereignisse &dieses Tages…" by its letter.
     tippen(anzeige, ["Menu"])
     time.sleep(0.5)
-    for taste in ("Down", "Down", "Return"):
-        tippen(anzeige, [taste])
-        time.sleep(0.2)
+    tippen(anzeige, ["d"])
     liste = e2e.warte("die Liste der Ereignisse des Tages", lambda: fenster(LISTE))
     e2e.warte("die Liste ist aktiv", lambda: aktiv(liste))
     eintraege = darin(liste, "list", "Ereignisse dieses Tages")

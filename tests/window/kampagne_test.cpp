@@ -49,6 +49,8 @@
 
 using bedienung::klicken;
 using blatthilfen::datumszeile;
+using blatthilfen::knopfMitText;
+using blatthilfen::offenerDialog;
 using blatthilfen::Probe;
 using blatthilfen::titel;
 using campaign::Art;
@@ -131,25 +133,6 @@ bool menuepunkt(QMenu* menue, const QString& text) {
   menue->setActiveAction(*aktion);
   QTest::keyClick(menue, Qt::Key_Return);
   return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
-}
-
-template <typename Dialog>
-Dialog* offenerDialog(QWidget* fenster) {
-  Dialog* dialog = nullptr;
-  const bool offen = QTest::qWaitFor([&] {
-    const auto alle = fenster->findChildren<Dialog*>();
-    const auto sichtbar = std::find_if(alle.begin(), alle.end(), [](const Dialog* d) { return d->isVisible(); });
-    dialog = sichtbar != alle.end() ? *sichtbar : nullptr;
-    return dialog != nullptr;
-  });
-  return offen ? dialog : nullptr;
-}
-
-QPushButton* knopfMitText(QWidget* fenster, const QString& text) {
-  const auto knoepfe = fenster->findChildren<QPushButton*>();
-  const auto gefunden =
-      std::find_if(knoepfe.begin(), knoepfe.end(), [&text](const QPushButton* k) { return k->text() == text; });
-  return gefunden != knoepfe.end() ? *gefunden : nullptr;
 }
 
 }  // namespace
@@ -877,6 +860,14 @@ class KampagneTest : public QObject {
     QCOMPARE(feld(blatt, 28)->ereignisse(), QStringList{"Alriks Tsatag"});
     QVERIFY(!verraten());
     QCOMPARE(blatt->sicht(), campaign::Sicht::spieler);
+    // Nor does the day's list name it.
+    QVERIFY(
+        menuepunkt(menueOeffnen(feld(blatt, 28), QStringLiteral("Maus")), QStringLiteral("Ereignisse dieses Tages…")));
+    auto* liste = offenerDialog<TTagesereignisse>(blatt);
+    QVERIFY(liste);
+    QCOMPARE(liste->findChild<QListWidget*>("ereignisse")->count(), 1);
+    QVERIFY(!liste->findChild<QListWidget*>("ereignisse")->item(0)->text().contains(geheim));
+    liste->close();
     QVERIFY(Probe::knopf(blatt, QStringLiteral("Spieleransicht"))->isChecked());
     // It stays on while the sheet pages and while the file changes.
     blatt->monatBlaettern(1);
