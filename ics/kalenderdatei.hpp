@@ -11,9 +11,9 @@
 #include "campaign/kampagne.hpp"
 
 // iCalendar (RFC 5545) of the campaign's days, for the players' own calendar programs:
-// avdatum ics, and the players' calendar file a campaign names. Written by libical: CRLF,
-// lines folded at 75 octets, text escaped, and texts from the file without the control
-// characters iCalendar forbids.
+// avdatum ics, and the players' calendar file a campaign names. CRLF, lines folded at 75
+// octets, text escaped, and texts from the file without the control characters iCalendar
+// forbids.
 namespace ical {
 
 // What to write into the iCalendar file.
@@ -28,7 +28,7 @@ struct Icsinhalt {
 
 // The calendar of the days von..bis: each occurrence of an entry, each holiday and each
 // begin of a moon phase as an all-day event on its earthly days (days without them, and
-// days after the earthly year 3000, which libical cannot write, left out), with a UID
+// days after the earthly year 3000, which calendar programs do not take, left out), with a UID
 // that stays the same for the same entry and day across exports. Written into ziel as it
 // goes; weiter, asked after each event, may write ziel out and answers whether to go on.
 // The calendar's end is written either way. Says how much it held.
