@@ -9,6 +9,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 #include "calendar/rechnung.hpp"
@@ -244,6 +245,7 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
     : text_(std::move(bytes)), umgebung_(umgebung) {
   const std::size_t zeilen = text_.zeilenzahl();
   arten_.reserve(zeilen);
+  eintragDerZeile_.assign(zeilen, keinEintrag);
   eintraege_.reserve(zeilen);
   for (std::size_t i = 0; i < zeilen; ++i) {
     const int nummer = static_cast<int>(i) + 1;
@@ -259,6 +261,7 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
       if (zaehlt && !jahrestexte_) {
         jahrestexte_ = std::make_shared<Jahrestexte>();
       }
+      eintragDerZeile_[i] = static_cast<std::uint32_t>(eintraege_.size());
       eintraege_.push_back({nummer, e->regel, e->text, e->geheim, zaehlt});
       arten_.push_back(Zeilenart::eintrag);
     } else if (std::holds_alternative<Kommentar>(wert)) {
@@ -364,10 +367,12 @@ std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer
   return alle;
 }
 
-const Eintrag* eintragIn(const Kampagne& kampagne, int zeile) {
-  const std::vector<Eintrag>& alle = kampagne.eintraege();
-  const auto e = std::ranges::lower_bound(alle, zeile, {}, &Eintrag::zeile);
-  return e != alle.end() && e->zeile == zeile ? &*e : nullptr;
+const Eintrag* Kampagne::eintragIn(int zeile) const {
+  if (zeile < 1 || zeile > zeilenzahl()) {
+    return nullptr;
+  }
+  const std::uint32_t index = eintragDerZeile_[static_cast<std::size_t>(zeile - 1)];
+  return index == keinEintrag ? nullptr : &eintraege_[index];
 }
 
 std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view text) {
@@ -392,23 +397,35 @@ std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer 
   return amErsten;
 }
 
-std::vector<const Eintrag*> eintraegeZu(const Kampagne& kampagne, std::string_view text) {
+std::vector<int> zeilenZu(const Kampagne& kampagne, std::string_view text) {
   const std::string_view gesucht = platform::ohneRaender(text);
-  std::vector<const Eintrag*> ganz;
-  for (const Eintrag& e : kampagne.eintraege()) {
-    if (grammar::worte::gleichOhneGross(e.text, gesucht) ||
-        grammar::worte::gleichOhneGross(platform::ohneRaender(kampagne.zeile(e.zeile)), gesucht)) {
-      ganz.push_back(&e);
+  // The lines that may be named, with their texts: an entry's, or what follows the colon of
+  // a line that cannot be read (after "geheim:"), else all of it.
+  std::vector<std::pair<int, std::string_view>> zeilen;
+  for (int z = 1; z <= kampagne.zeilenzahl(); ++z) {
+    if (const Eintrag* e = kampagne.eintragIn(z)) {
+      zeilen.emplace_back(z, e->text);
+    } else if (kampagne.art(z) == Zeilenart::unlesbar) {
+      const std::string_view zeile = kampagne.zeile(z);
+      const auto teile = zeilenteile(ohneGeheim(zeile).value_or(zeile));
+      zeilen.emplace_back(z, teile ? teile->text : platform::ohneRaender(zeile));
+    }
+  }
+  std::vector<int> ganz;
+  for (const auto& [z, t] : zeilen) {
+    if (!gesucht.empty() && (grammar::worte::gleichOhneGross(t, gesucht) ||
+                             grammar::worte::gleichOhneGross(platform::ohneRaender(kampagne.zeile(z)), gesucht))) {
+      ganz.push_back(z);
     }
   }
   if (!ganz.empty()) {
     return ganz;
   }
   const std::vector<std::string_view> anfang = grammar::worte::woerter(gesucht);
-  std::vector<const Eintrag*> beginnend;
-  for (const Eintrag& e : kampagne.eintraege()) {
-    if (!anfang.empty() && beginntMitWorten(e.text, anfang)) {
-      beginnend.push_back(&e);
+  std::vector<int> beginnend;
+  for (const auto& [z, t] : zeilen) {
+    if (!anfang.empty() && beginntMitWorten(t, anfang)) {
+      beginnend.push_back(z);
     }
   }
   return beginnend;

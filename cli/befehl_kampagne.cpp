@@ -179,7 +179,7 @@ void zusammenfassung(Lauf& lauf, calendar::Tagesnummer von, calendar::Tagesnumme
   tageweise(lauf, von, bis, true,
             [&](const calendar::Kalendertag& /*tag*/, std::span<const campaign::Vorkommen> amTag) {
               for (const campaign::Vorkommen& v : amTag) {
-                const campaign::Eintrag* e = campaign::eintragIn(lauf.kampagne(), v.zeile);
+                const campaign::Eintrag* e = lauf.kampagne().eintragIn(v.zeile);
                 if (e != nullptr && (e->regel.art == campaign::Art::einmal || e->regel.art == campaign::Art::spanne)) {
                   if (schonGenannt.insert(v.zeile).second) {
                     ereigniszeile(lauf, v);
