@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -71,13 +72,16 @@ struct fmt::formatter<avdatum::Feldtext> {
   template <typename Kontext>
   auto format(const avdatum::Feldtext& f, Kontext& kontext) const {
     typename Kontext::iterator aus = kontext.out();
-    constexpr std::string_view maskiert = "\\\t\n\r";  // what is written as \ and a letter
+    // What is written as \ and a letter. A plain loop: find_first_of calls memchr on the set
+    // for every character, a tenth of the agenda of a large campaign.
+    const auto maskiert = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
     std::string_view rest = f.text;
-    for (std::size_t i = rest.find_first_of(maskiert); i != std::string_view::npos; i = rest.find_first_of(maskiert)) {
-      aus = fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest.substr(0, i)});
+    for (auto i = std::ranges::find_if(rest, maskiert); i != rest.end(); i = std::ranges::find_if(rest, maskiert)) {
+      const auto stelle = static_cast<std::size_t>(i - rest.begin());
+      aus = fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest.substr(0, stelle)});
       *aus++ = '\\';
-      *aus++ = rest[i] == '\t' ? 't' : rest[i] == '\n' ? 'n' : rest[i] == '\r' ? 'r' : '\\';
-      rest.remove_prefix(i + 1);
+      *aus++ = *i == '\t' ? 't' : *i == '\n' ? 'n' : *i == '\r' ? 'r' : '\\';
+      rest.remove_prefix(stelle + 1);
     }
     return fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest});
   }

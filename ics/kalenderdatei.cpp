@@ -247,20 +247,30 @@ Geschrieben kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne
   return geschrieben;
 }
 
-std::string spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag) {
+void spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag,
+                     const campaign::Kalenderstueck& stueck) {
   const calendar::TAdat jahr = calendar::tagAusNummer(tag);
   const calendar::Tagesnummer von = calendar::ersterTagDesJahres(jahr.jahr, jahr.vor);
   const calendar::Tagesnummer naechstes =
       std::min(calendar::letzterTagDesJahres(jahr.jahr, jahr.vor) + 1, calendar::letzterTag);
   const calendar::TAdat danach = calendar::tagAusNummer(naechstes);
+  // Handed on a block at a time through one buffer: a large campaign's two years are
+  // megabytes, and fresh memory to hold them (its pages faulted in, then copied once more)
+  // took most of the time of a change.
+  constexpr std::size_t block = std::size_t{1} << 16U;
   fmt::memory_buffer text;
-  // Room for a large campaign's two years at once: growing the buffer step by step copies
-  // it and faults its new pages in each time (twice the page faults of a change). Room not
-  // written to is never touched.
-  text.reserve(std::size_t{16} << 20U);
-  kalenderSchreiben(text, kampagne, von, calendar::letzterTagDesJahres(danach.jahr, danach.vor), {},
-                    [] { return true; });
-  return fmt::to_string(text);
+  text.reserve(2 * block);
+  bool weiter = true;
+  kalenderSchreiben(text, kampagne, von, calendar::letzterTagDesJahres(danach.jahr, danach.vor), {}, [&] {
+    if (text.size() >= block) {
+      weiter = stueck(std::string_view(text.data(), text.size()));
+      text.clear();
+    }
+    return weiter;
+  });
+  if (weiter) {
+    stueck(std::string_view(text.data(), text.size()));
+  }
 }
 
 std::string phasenbeginn(int phase) {

@@ -8,6 +8,7 @@
 
 #include "calendar/kalender.hpp"
 #include "calendar/zaehlung.hpp"
+#include "campaign/datei.hpp"
 #include "campaign/kampagne.hpp"
 
 // iCalendar (RFC 5545) of the campaign's days, for the players' own calendar programs:
@@ -40,8 +41,10 @@ Geschrieben kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne
                               calendar::Tagesnummer bis, Icsinhalt inhalt, const std::function<bool()>& weiter);
 
 // The players' calendar file's text: every kind of event in the year of the day (the
-// campaign's) and the next, for a change of the campaign to write (campaign::Kalendertext).
-std::string spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag);
+// campaign's) and the next, handed to stueck in blocks, for a change of the campaign to
+// write (campaign::Kalendertext). Stops where stueck answers false.
+void spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag,
+                     const campaign::Kalenderstueck& stueck);
 
 // The begin of a moon phase as the agenda and the calendar file name it: "● Rad (Vollmond)".
 std::string phasenbeginn(int phase);
