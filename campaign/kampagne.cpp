@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -112,7 +113,8 @@ class Verzeichnis {
     for (std::size_t l = 1; l < anfang_.size(); ++l) {
       anfang_[l] += anfang_[l - 1];
     }
-    kandidaten_.resize(anfang_.back());
+    // Every place is filled below: no zeroing of a large campaign's lists first.
+    kandidaten_ = std::make_unique_for_overwrite<Kandidat[]>(anfang_.back());
     alleN_.reserve(alle);
     std::array<std::uint32_t, listen> frei{};
     std::copy(anfang_.begin(), anfang_.end() - 1, frei.begin());
@@ -230,14 +232,15 @@ class Verzeichnis {
     std::uint32_t eintrag;
   };
   [[nodiscard]] std::span<const Kandidat> kandidatenVon(std::size_t l) const {
-    return std::span(kandidaten_).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
+    return std::span<const Kandidat>(kandidaten_.get(), anfang_.back())
+        .subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
   }
   [[nodiscard]] std::span<Kandidat> kandidatenVon(std::size_t l) {
-    return std::span(kandidaten_).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
+    return std::span(kandidaten_.get(), anfang_.back()).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
   }
 
   std::array<std::uint32_t, listen + 1> anfang_{};  // where each list begins; the last: the end
-  std::vector<Kandidat> kandidaten_;
+  std::unique_ptr<Kandidat[]> kandidaten_;          // NOLINT(*-avoid-c-arrays): made without zeroing
   std::vector<Alle> alleN_;
 };
 
