@@ -114,7 +114,7 @@ class Verzeichnis {
       anfang_[l] += anfang_[l - 1];
     }
     // Every place is filled below: no zeroing of a large campaign's lists first.
-    kandidaten_ = std::make_unique_for_overwrite<Kandidat[]>(anfang_.back());
+    kandidaten_ = std::make_unique_for_overwrite<Kandidat[]>(anfang_.back());  // NOLINT(*-avoid-c-arrays)
     alleN_.reserve(alle);
     std::array<std::uint32_t, listen> frei{};
     std::copy(anfang_.begin(), anfang_.end() - 1, frei.begin());

@@ -76,12 +76,14 @@ struct fmt::formatter<avdatum::Feldtext> {
     // for every character, a tenth of the agenda of a large campaign.
     const auto maskiert = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
     std::string_view rest = f.text;
-    for (auto i = std::ranges::find_if(rest, maskiert); i != rest.end(); i = std::ranges::find_if(rest, maskiert)) {
-      const auto stelle = static_cast<std::size_t>(i - rest.begin());
-      aus = fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest.substr(0, stelle)});
+    const auto naechstes = [&rest, &maskiert] {
+      return static_cast<std::size_t>(std::ranges::find_if(rest, maskiert) - rest.begin());
+    };
+    for (std::size_t i = naechstes(); i < rest.size(); i = naechstes()) {
+      aus = fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest.substr(0, i)});
       *aus++ = '\\';
-      *aus++ = *i == '\t' ? 't' : *i == '\n' ? 'n' : *i == '\r' ? 'r' : '\\';
-      rest.remove_prefix(stelle + 1);
+      *aus++ = rest[i] == '\t' ? 't' : rest[i] == '\n' ? 'n' : rest[i] == '\r' ? 'r' : '\\';
+      rest.remove_prefix(i + 1);
     }
     return fmt::format_to(aus, FMT_COMPILE("{}"), platform::Sichtbar{rest});
   }
