@@ -286,8 +286,24 @@ class Schreiber {
  public:
   Schreiber(const fs::path& ziel, const Naht& naht) : ziel_(ziel), naht_(naht) {}
 
+  // Writes a piece into the new file: 0, or the error number of the write that failed.
+  using Stueck = std::function<int(std::string_view)>;
+
   // The hints of a change made, or why it was not made.
   Ergebnis<std::vector<Hinweis>> schreiben(const Fassung& fassung, const struct stat& alt) {
+    return schreiben(alt, [&fassung](const Stueck& stueck) {
+      for (const std::string_view teil : {fassung.davor, std::string_view(fassung.mitte), fassung.danach}) {
+        if (const int fehler = stueck(teil); fehler != 0) {
+          return fehler;
+        }
+      }
+      return 0;
+    });
+  }
+
+  // The same for bytes made while they are written: inhalt hands each piece to its
+  // argument and answers the first error number it gave, or 0.
+  Ergebnis<std::vector<Hinweis>> schreiben(const struct stat& alt, const std::function<int(const Stueck&)>& inhalt) {
     const fs::path ordner = ziel_.has_parent_path() ? ziel_.parent_path() : fs::path(".");
     std::string muster = (ordner / neuerName(ziel_)).string();
     Deskriptor neu(::mkostemp(muster.data(), O_CLOEXEC));
@@ -299,10 +315,8 @@ class Schreiber {
     if (auto fehler = rechteUebernehmen(neu, alt, hinweise)) {
       return *fehler;
     }
-    for (const std::string_view stueck : {fassung.davor, std::string_view(fassung.mitte), fassung.danach}) {
-      if (const int fehler = alles(neu, stueck); fehler != 0) {
-        return verworfen(Fehlerart::schreiben, fehler);
-      }
+    if (const int fehler = inhalt([this, &neu](std::string_view stueck) { return alles(neu, stueck); }); fehler != 0) {
+      return verworfen(Fehlerart::schreiben, fehler);
     }
     int fehler = schritt(Schritt::vorFsync);
     if (fehler == 0 && ::fsync(neu.fd()) != 0) {
@@ -620,7 +634,7 @@ fs::path kalenderpfad(const Kampagne& kampagne, const fs::path& kampagnendatei) 
   return (fehler ? fs::absolute(kampagnendatei, fehler) : datei).parent_path() / pfad;
 }
 
-Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const fs::path& pfad, std::string_view bytes, const Naht& naht) {
+Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const fs::path& pfad, const Kalenderquelle& text, const Naht& naht) {
   const Ergebnis<fs::path> ziel = wohin(pfad);
   if (!ziel.ok()) {
     return ziel.fehler();
@@ -631,7 +645,14 @@ Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const fs::path& pfad, std::strin
   }
   aufraeumen(ziel.wert());
   Schreiber schreiber(ziel.wert(), naht);
-  return schreiber.schreiben(Fassung{.davor = bytes, .mitte = {}, .danach = {}}, vorher.wert());
+  return schreiber.schreiben(vorher.wert(), [&text](const Schreiber::Stueck& stueck) {
+    int fehler = 0;
+    text([&fehler, &stueck](std::string_view teil) {
+      fehler = stueck(teil);
+      return fehler == 0;
+    });
+    return fehler;
+  });
 }
 
 Kampagnendatei::Kampagnendatei(std::filesystem::path pfad, grammar::Umgebung umgebung, Naht naht)
@@ -837,7 +858,8 @@ std::optional<Fehlschlag> Kampagnendatei::kalenderNachschreiben(const Kampagne& 
     return std::nullopt;
   }
   const calendar::Tagesnummer tag = k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
-  Ergebnis<std::vector<Hinweis>> geschrieben = kalenderErsetzen(kalenderpfad(k, pfad), kalendertext_(k, tag), naht_);
+  Ergebnis<std::vector<Hinweis>> geschrieben = kalenderErsetzen(
+      kalenderpfad(k, pfad), [this, &k, tag](const Kalenderstueck& stueck) { kalendertext_(k, tag, stueck); }, naht_);
   if (!geschrieben.ok()) {
     return geschrieben.fehler();
   }

@@ -54,10 +54,16 @@ struct Aenderung {
   std::string davor;
 };
 
+// Writes a piece of the players' calendar file; false where the write failed, and no more
+// pieces should come.
+using Kalenderstueck = std::function<bool(std::string_view)>;
+// The bytes of the players' calendar file, handed to their argument piece by piece as they
+// are made: a large campaign's two years are megabytes, never held whole.
+using Kalenderquelle = std::function<void(const Kalenderstueck&)>;
 // The iCalendar text of the players' calendar file for a campaign as a change left it, the
-// day it is written around given (the campaign's day, else today): made above this
-// library, which knows no iCalendar.
-using Kalendertext = std::function<std::string(const Kampagne&, calendar::Tagesnummer tag)>;
+// day it is written around given (the campaign's day, else today), handed to stueck piece
+// by piece: made above this library, which knows no iCalendar.
+using Kalendertext = std::function<void(const Kampagne&, calendar::Tagesnummer tag, const Kalenderstueck& stueck)>;
 
 // The steps of a change where a test may stop the process or fail the step.
 enum class Schritt : std::uint8_t {
@@ -91,13 +97,13 @@ bool istDieZeile(std::string_view zeile, std::string_view gesehen);
 // the campaign file (the file it is, where that is a symbolic link) unless absolute.
 std::filesystem::path kalenderpfad(const Kampagne& kampagne, const std::filesystem::path& kampagnendatei);
 
-// The bytes as the whole new text of the file at pfad, written as a change writes the
-// campaign: into a new file beside it, flushed, renamed over it, the folder flushed, so
+// The bytes of text as the whole new text of the file at pfad, written as a change writes
+// the campaign: into a new file beside it, flushed, renamed over it, the folder flushed, so
 // that a reader finds the old text or the new one. A symbolic link is followed; the file
 // keeps its mode, a new one is readable by everyone. Only a file that is no file yet or an
 // iCalendar file (it begins with BEGIN:VCALENDAR) is replaced, so that a mistyped path
 // never overwrites another file with a calendar.
-Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const std::filesystem::path& pfad, std::string_view bytes,
+Ergebnis<std::vector<Hinweis>> kalenderErsetzen(const std::filesystem::path& pfad, const Kalenderquelle& text,
                                                 const Naht& naht = {});
 
 class Kampagnendatei {

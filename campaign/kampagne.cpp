@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 #include "calendar/rechnung.hpp"
@@ -111,7 +113,8 @@ class Verzeichnis {
     for (std::size_t l = 1; l < anfang_.size(); ++l) {
       anfang_[l] += anfang_[l - 1];
     }
-    kandidaten_.resize(anfang_.back());
+    // Every place is filled below: no zeroing of a large campaign's lists first.
+    kandidaten_ = std::make_unique_for_overwrite<Kandidat[]>(anfang_.back());  // NOLINT(*-avoid-c-arrays)
     alleN_.reserve(alle);
     std::array<std::uint32_t, listen> frei{};
     std::copy(anfang_.begin(), anfang_.end() - 1, frei.begin());
@@ -229,14 +232,15 @@ class Verzeichnis {
     std::uint32_t eintrag;
   };
   [[nodiscard]] std::span<const Kandidat> kandidatenVon(std::size_t l) const {
-    return std::span(kandidaten_).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
+    return std::span<const Kandidat>(kandidaten_.get(), anfang_.back())
+        .subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
   }
   [[nodiscard]] std::span<Kandidat> kandidatenVon(std::size_t l) {
-    return std::span(kandidaten_).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
+    return std::span(kandidaten_.get(), anfang_.back()).subspan(anfang_.at(l), anfang_.at(l + 1) - anfang_[l]);
   }
 
   std::array<std::uint32_t, listen + 1> anfang_{};  // where each list begins; the last: the end
-  std::vector<Kandidat> kandidaten_;
+  std::unique_ptr<Kandidat[]> kandidaten_;          // NOLINT(*-avoid-c-arrays): made without zeroing
   std::vector<Alle> alleN_;
 };
 
@@ -244,6 +248,7 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
     : text_(std::move(bytes)), umgebung_(umgebung) {
   const std::size_t zeilen = text_.zeilenzahl();
   arten_.reserve(zeilen);
+  eintragDerZeile_.assign(zeilen, keinEintrag);
   eintraege_.reserve(zeilen);
   for (std::size_t i = 0; i < zeilen; ++i) {
     const int nummer = static_cast<int>(i) + 1;
@@ -259,6 +264,7 @@ Kampagne::Kampagne(std::string bytes, const grammar::Umgebung& umgebung)
       if (zaehlt && !jahrestexte_) {
         jahrestexte_ = std::make_shared<Jahrestexte>();
       }
+      eintragDerZeile_[i] = static_cast<std::uint32_t>(eintraege_.size());
       eintraege_.push_back({nummer, e->regel, e->text, e->geheim, zaehlt});
       arten_.push_back(Zeilenart::eintrag);
     } else if (std::holds_alternative<Kommentar>(wert)) {
@@ -364,10 +370,12 @@ std::vector<Vorkommen> vorkommen(const Kampagne& kampagne, calendar::Tagesnummer
   return alle;
 }
 
-const Eintrag* eintragIn(const Kampagne& kampagne, int zeile) {
-  const std::vector<Eintrag>& alle = kampagne.eintraege();
-  const auto e = std::ranges::lower_bound(alle, zeile, {}, &Eintrag::zeile);
-  return e != alle.end() && e->zeile == zeile ? &*e : nullptr;
+const Eintrag* Kampagne::eintragIn(int zeile) const {
+  if (zeile < 1 || zeile > zeilenzahl()) {
+    return nullptr;
+  }
+  const std::uint32_t index = eintragDerZeile_[static_cast<std::size_t>(zeile - 1)];
+  return index == keinEintrag ? nullptr : &eintraege_[index];
 }
 
 std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer nach, std::string_view text) {
@@ -392,23 +400,35 @@ std::vector<Vorkommen> naechste(const Kampagne& kampagne, calendar::Tagesnummer 
   return amErsten;
 }
 
-std::vector<const Eintrag*> eintraegeZu(const Kampagne& kampagne, std::string_view text) {
+std::vector<int> zeilenZu(const Kampagne& kampagne, std::string_view text) {
   const std::string_view gesucht = platform::ohneRaender(text);
-  std::vector<const Eintrag*> ganz;
-  for (const Eintrag& e : kampagne.eintraege()) {
-    if (grammar::worte::gleichOhneGross(e.text, gesucht) ||
-        grammar::worte::gleichOhneGross(platform::ohneRaender(kampagne.zeile(e.zeile)), gesucht)) {
-      ganz.push_back(&e);
+  // The lines that may be named, with their texts: an entry's, or what follows the colon of
+  // a line that cannot be read (after "geheim:"), else all of it.
+  std::vector<std::pair<int, std::string_view>> zeilen;
+  for (int z = 1; z <= kampagne.zeilenzahl(); ++z) {
+    if (const Eintrag* e = kampagne.eintragIn(z)) {
+      zeilen.emplace_back(z, e->text);
+    } else if (kampagne.art(z) == Zeilenart::unlesbar) {
+      const std::string_view zeile = kampagne.zeile(z);
+      const auto teile = zeilenteile(ohneGeheim(zeile).value_or(zeile));
+      zeilen.emplace_back(z, teile ? teile->text : platform::ohneRaender(zeile));
+    }
+  }
+  std::vector<int> ganz;
+  for (const auto& [z, t] : zeilen) {
+    if (!gesucht.empty() && (grammar::worte::gleichOhneGross(t, gesucht) ||
+                             grammar::worte::gleichOhneGross(platform::ohneRaender(kampagne.zeile(z)), gesucht))) {
+      ganz.push_back(z);
     }
   }
   if (!ganz.empty()) {
     return ganz;
   }
   const std::vector<std::string_view> anfang = grammar::worte::woerter(gesucht);
-  std::vector<const Eintrag*> beginnend;
-  for (const Eintrag& e : kampagne.eintraege()) {
-    if (!anfang.empty() && beginntMitWorten(e.text, anfang)) {
-      beginnend.push_back(&e);
+  std::vector<int> beginnend;
+  for (const auto& [z, t] : zeilen) {
+    if (!anfang.empty() && beginntMitWorten(t, anfang)) {
+      beginnend.push_back(z);
     }
   }
   return beginnend;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -66,6 +67,9 @@ class Kampagne {
   [[nodiscard]] std::string_view zeile(int zeile) const { return text_.inhalt(static_cast<std::size_t>(zeile - 1)); }
   // What the line (1..zeilenzahl) is.
   [[nodiscard]] Zeilenart art(int zeile) const { return arten_.at(static_cast<std::size_t>(zeile - 1)); }
+  // The entry of the line (1..zeilenzahl), where it holds one: a look-up, as the agenda
+  // asks it for every occurrence.
+  [[nodiscard]] const Eintrag* eintragIn(int zeile) const;
 
   // The numbers of the lines it cannot read, in order, and why one cannot be read (none for
   // a line it reads; meldung words it). The reason is worked out when asked for: a file of
@@ -88,6 +92,8 @@ class Kampagne {
   std::optional<Kampagnentag> tag_;
   std::optional<Kalenderdatei> kalenderdatei_;
   std::vector<Zeilenart> arten_;
+  std::vector<std::uint32_t> eintragDerZeile_;  // by line: its entry's index, or keinEintrag
+  static constexpr std::uint32_t keinEintrag = std::numeric_limits<std::uint32_t>::max();
   grammar::Umgebung umgebung_;  // as read, for the reasons asked later
   // The counted texts asked for so far; shared by copies, whose views point into it.
   std::shared_ptr<Jahrestexte> jahrestexte_;
@@ -124,9 +130,6 @@ using Tagesempfaenger = std::function<bool(calendar::Tagesnummer, std::span<cons
 void tageweise(const Kampagne& kampagne, calendar::Tagesnummer von, calendar::Tagesnummer bis,
                const Tagesempfaenger& mit, Sicht sicht = Sicht::alles);
 
-// The entry of a line, where the line holds one.
-const Eintrag* eintragIn(const Kampagne& kampagne, int zeile);
-
 // The first day after `nach` on which an entry occurs, with every entry on it, in file
 // order; with a text, only the entries of that text (folded, as grammar::treffer compares:
 // "markt in GARETH" is "Markt in Gareth"). Empty when no such day comes.
@@ -143,9 +146,11 @@ struct Texttreffer {
 // in file order: what the words may stand for among the entries.
 std::vector<Texttreffer> texteZu(const Kampagne& kampagne, std::string_view woerter);
 
-// The entries a text names, in file order: those whose line or text it is (in any case, with
-// any blanks around them); where none is, those whose text begins with its words.
-std::vector<const Eintrag*> eintraegeZu(const Kampagne& kampagne, std::string_view text);
+// The numbers of the lines a text names, in file order: the entries and the lines it cannot
+// read whose line or text it is (in any case, with any blanks around them); where none is,
+// those whose text begins with its words. The text of a line it cannot read is what follows
+// its colon (after "geheim:"), or the whole line where it has none.
+std::vector<int> zeilenZu(const Kampagne& kampagne, std::string_view text);
 
 class Verzeichnis;
 

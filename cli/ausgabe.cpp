@@ -14,6 +14,7 @@
 #include "calendar/kalender.hpp"
 #include "calendar/rechnung.hpp"
 #include "calendar/zaehlung.hpp"
+#include "cli/blatt.hpp"
 #include "platform/feder.hpp"
 #include "platform/kurzdatum.hpp"
 #include "platform/steuerzeichen.hpp"
@@ -367,39 +368,31 @@ void jsonText(fmt::memory_buffer& ziel, std::string_view text) {
 
 namespace {
 
-// The texts as JSON strings, separated by commas: views or the strings of a sheet's day.
-template <typename Texte>
-void textliste(fmt::memory_buffer& ziel, const Texte& texte) {
-  for (std::size_t i = 0; i < texte.size(); ++i) {
+// A day's events as the members of its JSON list: a secret event is an object that says
+// so, every other stays a plain text.
+template <typename Ereignisse>
+void ereignisliste(fmt::memory_buffer& ziel, const Ereignisse& ereignisse) {
+  for (std::size_t i = 0; i < ereignisse.size(); ++i) {
     if (i > 0) {
       ziel.push_back(',');
     }
-    jsonText(ziel, texte[i]);
+    if (ereignisse[i].geheim) {
+      ziel.append(std::string_view(R"({"text":)"));
+      jsonText(ziel, ereignisse[i].text);
+      ziel.append(std::string_view(R"(,"geheim":true})"));
+    } else {
+      jsonText(ziel, ereignisse[i].text);
+    }
   }
 }
 
 }  // namespace
 
-void jsonListe(fmt::memory_buffer& ziel, std::span<const std::string_view> texte) { textliste(ziel, texte); }
-
 void tagAlsJson(fmt::memory_buffer& ziel, const calendar::Kalendertag& tag) {
   ziel.push_back('{');
   tagesfelder(ziel, tag.tag, tag.irdisch ? std::optional(tag.irdisch->erster) : std::nullopt,
               tag.irdisch ? std::optional(tag.irdisch->letzter) : std::nullopt);
-  for (std::size_t i = 0; i < tag.ereignisse.size(); ++i) {
-    if (i > 0) {
-      ziel.push_back(',');
-    }
-    // A secret event is an object that says so; every other stays a plain text.
-    const calendar::Ereignis& e = tag.ereignisse[i];
-    if (e.geheim) {
-      ziel.append(std::string_view(R"({"text":)"));
-      jsonText(ziel, e.text);
-      ziel.append(std::string_view(R"(,"geheim":true})"));
-    } else {
-      jsonText(ziel, e.text);
-    }
-  }
+  ereignisliste(ziel, tag.ereignisse);
   ziel.append(std::string_view("]}"));
 }
 
@@ -408,7 +401,7 @@ void alsJson(fmt::memory_buffer& ziel, std::string_view eingabe, const grammar::
   jsonText(ziel, eingabe);
   ziel.push_back(',');
   tagesfelder(ziel, tag.werte, tag.irdisch, letztesDatum(tag));
-  jsonListe(ziel, ereignisse);
+  ereignisliste(ziel, ereignisse);
   ziel.append(std::string_view("]}\n"));
 }
 
@@ -451,8 +444,9 @@ void alsText(fmt::memory_buffer& ziel, const grammar::Tag& gelesen, const platfo
     textzeilenSchreiben(feder, gelesen.werte, irdisch, zaehlung);
   });
   // Outside the room made beforehand: an event's text may be of any length.
-  for (const std::string_view ereignis : ereignisse) {
-    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("Ereignis:     {}\n"), platform::Sichtbar{ereignis});
+  for (const Tagesereignis& ereignis : ereignisse) {
+    fmt::format_to(fmt::appender(ziel), FMT_COMPILE("Ereignis:     {}{}\n"), vorGeheim(ereignis.geheim),
+                   platform::Sichtbar{ereignis.text});
   }
 }
 

@@ -35,9 +35,9 @@ const Befehlstext ereignisText{
         "  weg NUMMER        entfernt den Eintrag oder die unlesbare Zeile dieser Nummer\n"
         "                    (eine andere wird abgewiesen); die Zeilen darunter rücken\n"
         "                    um eins auf\n"
-        "  weg TEXT          entfernt den einen Eintrag mit diesem Text (oder mit Text,\n"
-        "                    der so beginnt); passen mehrere, nennt es sie und entfernt\n"
-        "                    keinen\n"
+        "  weg TEXT          entfernt den einen Eintrag oder die unlesbare Zeile mit\n"
+        "                    diesem Text (oder mit Text, der so beginnt); passen mehrere,\n"
+        "                    nennt es sie und entfernt keine\n"
         "\n"
         "Am Terminal zeigen ändern und weg die Zeile und fragen, ehe sie etwas ändern.\n"
         "Sonst nennt --war \"ZEILE\" die Zeile, wie ereignis liste sie zeigte: lautet sie\n"
@@ -196,24 +196,25 @@ void aendern(Lauf& lauf, const Worte& worte, const std::optional<std::string>& w
   }
 }
 
-// The entry a text names, as ereignis weg TEXT takes it: its line's number, or none (told).
-std::optional<int> eintragZu(Lauf& lauf, const std::string& text) {
-  const std::vector<const campaign::Eintrag*> passend = campaign::eintraegeZu(lauf.kampagne(), text);
+// The line a text names, as ereignis weg TEXT takes it (an entry's or one that cannot be
+// read): its number, or none (told).
+std::optional<int> zeileZu(Lauf& lauf, const std::string& text) {
+  const std::vector<int> passend = campaign::zeilenZu(lauf.kampagne(), text);
   if (passend.empty()) {
     lauf.scheitere(Fehler(Fehlerart::keinEintragZu, text));
     return std::nullopt;
   }
   if (passend.size() > 1) {
     Fehler fehler(Fehlerart::eintragMehrdeutig, text);
-    const std::size_t breite = ziffern(passend.back()->zeile);
-    for (const campaign::Eintrag* e : passend) {
+    const std::size_t breite = ziffern(passend.back());
+    for (const int zeile : passend) {
       fehler.namen.push_back(
-          fmt::format("  {:>{}}  {}", e->zeile, breite, platform::Sichtbar{lauf.kampagne().zeile(e->zeile)}));
+          fmt::format("  {:>{}}  {}", zeile, breite, platform::Sichtbar{lauf.kampagne().zeile(zeile)}));
     }
     lauf.scheitere(fehler);
     return std::nullopt;
   }
-  return passend.front()->zeile;
+  return passend.front();
 }
 
 void weg(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) {
@@ -223,7 +224,7 @@ void weg(Lauf& lauf, const Worte& worte, const std::optional<std::string>& war) 
   }
   // A whole number is a line's number; any other words name the entry by its text.
   std::optional<int> nummer = worte.size() == 1 ? zeilennummer(worte.front()) : std::nullopt;
-  if (!nummer && !(nummer = eintragZu(lauf, verbunden(worte)))) {
+  if (!nummer && !(nummer = zeileZu(lauf, verbunden(worte)))) {
     return;
   }
   const Gemeint gemeint = gemeinteZeile(lauf, *nummer, war, "entfernen?", true);

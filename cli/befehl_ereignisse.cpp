@@ -38,7 +38,7 @@ namespace {
 
 // The days of the span's run an occurrence belongs to, where it is one of a span.
 std::optional<campaign::Lauftage> spanneVon(const campaign::Kampagne& k, const campaign::Vorkommen& v) {
-  const campaign::Eintrag* e = campaign::eintragIn(k, v.zeile);
+  const campaign::Eintrag* e = k.eintragIn(v.zeile);
   if (e == nullptr || (e->regel.art != campaign::Art::spanne && e->regel.art != campaign::Art::jaehrlicheSpanne)) {
     return std::nullopt;
   }

@@ -8,9 +8,10 @@
 #include "calendar/beschreibung.hpp"
 #include "calendar/tabellen.hpp"
 #include "calendar/zaehlung.hpp"
+#include "cli/ausgabe.hpp"
+#include "cli/blatt.hpp"
 #include "platform/steuerzeichen.hpp"
 #include "platform/text.hpp"
-#include "cli/ausgabe.hpp"
 
 namespace avdatum {
 
@@ -66,7 +67,7 @@ Tagesformat::Gelesen Tagesformat::lesen(std::string_view text) {
 }
 
 void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format,
-                            std::span<const std::string_view> ereignisse) const {
+                            Ereignistexte ereignisse) const {
   const calendar::TAdat& t = tag.werte;
   const auto aus = fmt::appender(ziel);
   for (const Stueck& stueck : stuecke_) {
@@ -105,7 +106,8 @@ void Tagesformat::schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, c
         break;
       case 'V':
         for (std::size_t i = 0; i < ereignisse.size(); ++i) {
-          fmt::format_to(aus, FMT_COMPILE("{}{}"), i == 0 ? "" : feldtrenner, Feldtext{ereignisse[i]});
+          fmt::format_to(aus, FMT_COMPILE("{}{}{}"), i == 0 ? "" : feldtrenner, vorGeheim(ereignisse[i].geheim),
+                         Feldtext{ereignisse[i].text});
         }
         break;
       case '1':

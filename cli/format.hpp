@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ausgabe.hpp"
 #include "grammar/tag.hpp"
 #include "platform/kurzdatum.hpp"
 
@@ -49,9 +50,10 @@ class Tagesformat {
   struct Gelesen;
   static Gelesen lesen(std::string_view text);
 
-  // The day's line with its line break; %V writes the texts of its events, joined by ", ".
+  // The day's line with its line break; %V writes the texts of its events, separated by
+  // tabs, a secret one marked.
   void schreiben(fmt::memory_buffer& ziel, const grammar::Tag& tag, const platform::KurzDatumFormat& format,
-                 std::span<const std::string_view> ereignisse) const;
+                 Ereignistexte ereignisse) const;
 
  private:
   // Text of the source as it stands (kept as offsets, so that copies stay valid), or one

@@ -162,11 +162,15 @@ calendar::Tagesnummer Lauf::standardtag() const {
   return kampagne_.tag() ? kampagne_.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
 }
 
-const std::vector<std::string_view>& Lauf::nachschlagen(calendar::Tagesnummer tag) {
+const std::vector<Tagesereignis>& Lauf::nachschlagen(calendar::Tagesnummer tag) {
   if (!verzeichnis_) {
     verzeichnis_ = std::make_unique<campaign::Tagesverzeichnis>(kampagne_, wahl_.sicht);
   }
-  verzeichnis_->texte(tag, ereignisse_);
+  verzeichnis_->vorkommen(tag, vorkommen_);
+  ereignisse_.clear();
+  for (const campaign::Vorkommen& v : vorkommen_) {
+    ereignisse_.push_back({v.text, v.geheim});
+  }
   return ereignisse_;
 }
 

@@ -101,11 +101,6 @@ class Lauf {
   [[nodiscard]] bool kannFragen() const { return wahl_.fragen; }
   // The day a command takes where none is given: the campaign's day, else today.
   [[nodiscard]] calendar::Tagesnummer standardtag() const;
-  // The texts of the day's events, in file order, valid until the next call; a campaign
-  // without entries has none to look up.
-  const std::vector<std::string_view>& ereignisseAm(calendar::Tagesnummer tag) {
-    return kampagne_.eintraege().empty() ? ereignisse_ : nachschlagen(tag);
-  }
   // Each event on the day into its list, and into each day of a sheet.
   void ereignisseEintragen(calendar::Kalendertag& tag);
   void eintragen(calendar::Monatsblatt& monat) const;
@@ -150,9 +145,9 @@ class Lauf {
   // and a carriage return at its end; none for a blank line or a comment (#).
   static std::optional<std::string_view> eingabeIn(std::string_view zeile, bool ersteZeile);
   // The events of a day, looked up in the campaign's index (built at the first call).
-  const std::vector<std::string_view>& nachschlagen(calendar::Tagesnummer tag);
+  const std::vector<Tagesereignis>& nachschlagen(calendar::Tagesnummer tag);
   // The day's events for an answer; the day is not reckoned without entries.
-  const std::vector<std::string_view>& ereignisseVon(const grammar::Tag& tag) {
+  const std::vector<Tagesereignis>& ereignisseVon(const grammar::Tag& tag) {
     return kampagne_.eintraege().empty() ? ereignisse_ : nachschlagen(tag.nummer());
   }
 
@@ -160,7 +155,7 @@ class Lauf {
   Wahl wahl_;
   campaign::Kampagne kampagne_;
   std::unique_ptr<campaign::Tagesverzeichnis> verzeichnis_;
-  std::vector<std::string_view> ereignisse_;  // the last day's, and empty without entries
+  std::vector<Tagesereignis> ereignisse_;  // the last day's, and empty without entries
   std::vector<campaign::Vorkommen> vorkommen_;
   Schreiber aus_{STDOUT_FILENO};
   Ausgang ausgang_ = Ausgang::beantwortet;
@@ -182,7 +177,7 @@ inline void Lauf::trennen() {
 }
 
 inline void Lauf::beschreibe(const grammar::Tag& tag) {
-  const std::vector<std::string_view>& ereignisse = ereignisseVon(tag);
+  const std::vector<Tagesereignis>& ereignisse = ereignisseVon(tag);
   if (wahl_.format) {
     wahl_.format->schreiben(puffer(), tag, umgebung_.format, ereignisse);
   } else {

@@ -1,18 +1,17 @@
-// iCalendar (RFC 5545) of the campaign's days, written by libical: the events of its
-// entries, the holidays and the begins of the moon phases as all-day events.
+// iCalendar (RFC 5545) of the campaign's days: the events of its entries, the holidays and
+// the begins of the moon phases as all-day events.
 
 #include "ics/kalenderdatei.hpp"
 
+#include <fmt/chrono.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
-#include <libical/ical.h>
 #include <uuid.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,14 +33,6 @@ namespace ical {
 
 namespace {
 
-// libical's values, freed when they go.
-struct Freigabe {
-  void operator()(icalcomponent* komponente) const { icalcomponent_free(komponente); }
-  void operator()(char* text) const { icalmemory_free_buffer(text); }
-};
-using Komponente = std::unique_ptr<icalcomponent, Freigabe>;
-using Icstext = std::unique_ptr<char, Freigabe>;
-
 // The names the UIDs are derived from live in a namespace of their own (a UUID made once
 // for this program), so that no other program's name-based UUIDs meet them.
 constexpr std::string_view uidNamensraum = "a00a8e67-97bd-45c0-bbca-c13375e0a4d2";
@@ -49,22 +40,16 @@ constexpr std::string_view uidNamensraum = "a00a8e67-97bd-45c0-bbca-c13375e0a4d2
 // A name-based UUID (version 5, SHA-1) of the name: the same name gives the same UID in
 // every export, on every machine.
 std::string uidVon(const std::string& name) {
-  std::array<unsigned char, sizeof(uuid_t)> raum{};
-  uuid_parse(std::string(uidNamensraum).c_str(), raum.data());
+  static const std::array<unsigned char, sizeof(uuid_t)> raum = [] {
+    std::array<unsigned char, sizeof(uuid_t)> r{};
+    uuid_parse(std::string(uidNamensraum).c_str(), r.data());
+    return r;
+  }();
   std::array<unsigned char, sizeof(uuid_t)> uid{};
   uuid_generate_sha1(uid.data(), raum.data(), name.data(), name.size());
   std::array<char, 37> text{};  // 36 characters and the terminating zero
   uuid_unparse_lower(uid.data(), text.data());
   return {text.data()};
-}
-
-icaltimetype alsDatum(platform::Datum datum) {
-  const std::chrono::year_month_day t{datum};
-  icaltimetype ical = icaltime_null_date();
-  ical.year = static_cast<int>(t.year());
-  ical.month = static_cast<int>(static_cast<unsigned>(t.month()));
-  ical.day = static_cast<int>(static_cast<unsigned>(t.day()));
-  return ical;
 }
 
 // A line of the calendar, folded: at most 75 octets a line, the space that begins a
@@ -86,98 +71,102 @@ void gefaltet(fmt::memory_buffer& ziel, std::string_view zeile) {
   ziel.append(std::string_view("\r\n"));
 }
 
-// The iCalendar text of a component: libical's, with CRLF and text values escaped, its
-// folds undone and the lines folded again. libical folds a line whose last piece with its
-// CRLF passes 75 octets between the CR and the LF, or before the CRLF, leaving a blank
-// continuation; the unfolded text holds no other CR or LF, as text values are escaped.
-void anhaengen(fmt::memory_buffer& ziel, std::string_view ical) {
-  constexpr std::string_view umbruch = "\r\n";
-  constexpr std::string_view falte = "\r\n ";
-  std::string ungefaltet;
-  ungefaltet.reserve(ical.size());
-  for (std::size_t stelle = 0; stelle < ical.size();) {
-    const std::size_t naechste = std::min(ical.find(falte, stelle), ical.size());
-    ungefaltet.append(ical.substr(stelle, naechste - stelle));
-    stelle = naechste + falte.size();
-  }
-  std::string_view rest(ungefaltet);
-  while (!rest.empty()) {
-    const std::size_t ende = std::min(rest.find(umbruch), rest.size());
-    gefaltet(ziel, rest.substr(0, ende));
-    rest.remove_prefix(std::min(rest.size(), ende + umbruch.size()));
+// A TEXT value as iCalendar writes it: a backslash, semicolon and comma after a backslash,
+// a line break as \n. The texts come without other control characters (titel).
+void textwert(std::string& zeile, std::string_view text) {
+  for (const char c : text) {
+    if (c == '\\' || c == ';' || c == ',') {
+      zeile += '\\';
+      zeile += c;
+    } else if (c == '\n') {
+      zeile += "\\n";
+    } else {
+      zeile += c;
+    }
   }
 }
 
-void anhaengen(fmt::memory_buffer& ziel, icalcomponent* komponente) {
-  const Icstext text(icalcomponent_as_ical_string_r(komponente));
-  anhaengen(ziel, std::string_view(text.get()));
+// A date as iCalendar's DATE: 20101224.
+void datumswert(std::string& zeile, platform::Datum datum) {
+  const std::chrono::year_month_day t{datum};
+  fmt::format_to(std::back_inserter(zeile), FMT_COMPILE("{:04}{:02}{:02}"), static_cast<int>(t.year()),
+                 static_cast<unsigned>(t.month()), static_cast<unsigned>(t.day()));
 }
 
-// An event's title: its text without control characters, which iCalendar forbids (and a
-// NUL would end libical's C string); a text of nothing else shows them as "?", as the
-// terminal does, so that the event keeps a title.
+// An event's title: its text without control characters, which iCalendar forbids; a text
+// of nothing else shows them as "?", as the terminal does, so that the event keeps a title.
 std::string titel(std::string_view text) {
   std::string ohne = platform::ohneSteuerzeichen(text);
   return platform::ohneRaender(ohne).empty() ? platform::sichtbar(text) : ohne;
 }
 
-// Writes the calendar: its head, then one VEVENT after the other, then its end.
+// Writes the calendar: its head, then one VEVENT after the other, then its end. Each
+// property is composed whole in one line kept for the next (its room made once), then
+// folded into the calendar: libical, which wrote it before, built and freed a component
+// of allocated properties for each event, nine tenths of the time of a players' file.
 class Kalenderdatei {
  public:
   // termine: counts the events written; zaehlung: the year in another count, written after each date line.
   Kalenderdatei(fmt::memory_buffer& ziel, long& termine, std::optional<calendar::Zaehlung> zaehlung)
       : ziel_(ziel),
         termine_(termine),
-        stempel_(icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone())),
+        stempel_(fmt::format(FMT_COMPILE("{:%Y%m%dT%H%M%S}Z"),
+                             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()))),
         zaehlung_(zaehlung) {}
 
-  // VERSION, PRODID and the calendar's name, from libical's own calendar; its end waits.
+  // VERSION, PRODID and the calendar's name; its end waits.
   void anfang() {
-    const Komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(
-        kalender.get(), icalproperty_new_prodid(fmt::format("-//Zorvek//avdatum {}//DE", zorvek::version).c_str()));
-    icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalproperty* name = icalproperty_new_x("Aventurischer Kalender");
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    icalcomponent_add_property(kalender.get(), name);
-    const Icstext text(icalcomponent_as_ical_string_r(kalender.get()));
-    std::string_view kopf(text.get());
-    kopf.remove_suffix(std::min(kopf.size(), ende.size()));  // libical ends it with END:VCALENDAR
-    anhaengen(ziel_, kopf);
+    gefaltet(ziel_, "BEGIN:VCALENDAR");
+    gefaltet(ziel_, "VERSION:2.0");
+    text("PRODID:", fmt::format("-//Zorvek//avdatum {}//DE", zorvek::version));
+    gefaltet(ziel_, "CALSCALE:GREGORIAN");
+    text("X-WR-CALNAME:", "Aventurischer Kalender");
   }
 
-  void schluss() { ziel_.append(ende); }
+  void schluss() { gefaltet(ziel_, "END:VCALENDAR"); }
 
   // An all-day VEVENT on the day's earthly dates: DTEND the day after its last, so that a
   // leap year's fifth Nameless Day covers 30 and 31 December. The summary, a text of the
-  // file, goes without its control characters, which iCalendar forbids (and a NUL would end
-  // libical's C string); the UID is named by the text as it is. Description and category
-  // are the program's own words.
+  // file, goes without its control characters, which iCalendar forbids; the UID is named by
+  // the text as it is. Description and category are the program's own words.
   void termin(const std::string& name, std::string_view kategorie, std::string_view zusammenfassung,
               const calendar::Kalendertag& tag) {
-    const Komponente termin(icalcomponent_new(ICAL_VEVENT_COMPONENT));
-    icalcomponent* t = termin.get();
-    icalcomponent_add_property(t, icalproperty_new_uid(uidVon(name).c_str()));
-    icalcomponent_add_property(t, icalproperty_new_dtstamp(stempel_));
-    icalcomponent_add_property(t, icalproperty_new_dtstart(alsDatum(tag.irdisch->erster)));
-    icalcomponent_add_property(t, icalproperty_new_dtend(alsDatum(platform::plusTage(tag.irdisch->letzter, 1))));
-    icalcomponent_add_property(t, icalproperty_new_summary(titel(zusammenfassung).c_str()));
-    const std::string beschreibung = fmt::format("{}{}", calendar::Datumszeile{tag.tag},
-                                                 calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, zaehlung_});
-    icalcomponent_add_property(t, icalproperty_new_description(beschreibung.c_str()));
-    icalcomponent_add_property(t, icalproperty_new_categories(std::string(kategorie).c_str()));
-    icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    anhaengen(ziel_, t);
+    gefaltet(ziel_, "BEGIN:VEVENT");
+    text("UID:", uidVon(name));
+    zeile_.assign("DTSTAMP:");
+    zeile_ += stempel_;
+    gefaltet(ziel_, zeile_);
+    zeile_.assign("DTSTART;VALUE=DATE:");
+    datumswert(zeile_, tag.irdisch->erster);
+    gefaltet(ziel_, zeile_);
+    zeile_.assign("DTEND;VALUE=DATE:");
+    datumswert(zeile_, platform::plusTage(tag.irdisch->letzter, 1));
+    gefaltet(ziel_, zeile_);
+    text("SUMMARY:", titel(zusammenfassung));
+    beschreibung_.clear();
+    fmt::format_to(std::back_inserter(beschreibung_), FMT_COMPILE("{}{}"), calendar::Datumszeile{tag.tag},
+                   calendar::Zaehlungszusatz{tag.tag.jahr, tag.tag.vor, zaehlung_});
+    text("DESCRIPTION:", beschreibung_);
+    text("CATEGORIES:", kategorie);
+    gefaltet(ziel_, "TRANSP:TRANSPARENT");
+    gefaltet(ziel_, "END:VEVENT");
     ++termine_;
   }
 
  private:
-  static constexpr std::string_view ende = "END:VCALENDAR\r\n";
+  // A property of a TEXT value, its name with the colon given.
+  void text(std::string_view name, std::string_view wert) {
+    zeile_.assign(name);
+    textwert(zeile_, wert);
+    gefaltet(ziel_, zeile_);
+  }
+
   fmt::memory_buffer& ziel_;
-  long& termine_;  // written so far
-  icaltimetype stempel_;
+  long& termine_;        // written so far
+  std::string stempel_;  // DTSTAMP, the time of writing in UTC
   std::optional<calendar::Zaehlung> zaehlung_;
+  std::string zeile_;         // the property being written
+  std::string beschreibung_;  // the event's description being written
 };
 
 // What an entry's occurrence is named by for its UID: its WANN and TEXT as the file writes
@@ -210,11 +199,12 @@ bool ereignisseDesTages(const campaign::Kampagne& k, Kalenderdatei& datei, std::
   return true;
 }
 
-// The last earthly year libical writes a date of: past it, it writes 00000000T000000.
+// The last earthly year calendar programs take a date of: libical, for one, reads and
+// writes none past it.
 constexpr int letztesJahr = 3000;
 
 // True for a day the calendar file can hold: one with earthly dates, the day after them
-// (its DTEND) within libical's years.
+// (its DTEND) within the calendar programs' years.
 bool imKalender(const calendar::Kalendertag& tag) {
   return tag.irdisch &&
          static_cast<int>(std::chrono::year_month_day(platform::plusTage(tag.irdisch->letzter, 1)).year()) <=
@@ -257,20 +247,30 @@ Geschrieben kalenderSchreiben(fmt::memory_buffer& ziel, const campaign::Kampagne
   return geschrieben;
 }
 
-std::string spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag) {
+void spielerkalender(const campaign::Kampagne& kampagne, calendar::Tagesnummer tag,
+                     const campaign::Kalenderstueck& stueck) {
   const calendar::TAdat jahr = calendar::tagAusNummer(tag);
   const calendar::Tagesnummer von = calendar::ersterTagDesJahres(jahr.jahr, jahr.vor);
   const calendar::Tagesnummer naechstes =
       std::min(calendar::letzterTagDesJahres(jahr.jahr, jahr.vor) + 1, calendar::letzterTag);
   const calendar::TAdat danach = calendar::tagAusNummer(naechstes);
+  // Handed on a block at a time through one buffer: a large campaign's two years are
+  // megabytes, and fresh memory to hold them (its pages faulted in, then copied once more)
+  // took most of the time of a change.
+  constexpr std::size_t block = std::size_t{1} << 16U;
   fmt::memory_buffer text;
-  // Room for a large campaign's two years at once: growing the buffer step by step copies
-  // it and faults its new pages in each time (twice the page faults of a change). Room not
-  // written to is never touched.
-  text.reserve(std::size_t{16} << 20U);
-  kalenderSchreiben(text, kampagne, von, calendar::letzterTagDesJahres(danach.jahr, danach.vor), {},
-                    [] { return true; });
-  return fmt::to_string(text);
+  text.reserve(2 * block);
+  bool weiter = true;
+  kalenderSchreiben(text, kampagne, von, calendar::letzterTagDesJahres(danach.jahr, danach.vor), {}, [&] {
+    if (text.size() >= block) {
+      weiter = stueck(std::string_view(text.data(), text.size()));
+      text.clear();
+    }
+    return weiter;
+  });
+  if (weiter) {
+    stueck(std::string_view(text.data(), text.size()));
+  }
 }
 
 std::string phasenbeginn(int phase) {

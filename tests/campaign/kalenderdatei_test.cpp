@@ -38,19 +38,30 @@ void schreib(const fs::path& pfad, std::string_view bytes) {
   datei << bytes;
 }
 
-// What the calendar would hold, kept short: the campaign's entries and the day handed in.
-std::string kalenderVon(const campaign::Kampagne& k, calendar::Tagesnummer tag) {
-  std::string text = "BEGIN:VCALENDAR\r\n";
+// What the calendar would hold, kept short: the campaign's entries and the day handed in,
+// a line at a time, as long as the writer takes them.
+void kalenderVon(const campaign::Kampagne& k, calendar::Tagesnummer tag, const campaign::Kalenderstueck& stueck) {
+  std::vector<std::string> zeilen{"BEGIN:VCALENDAR\r\n"};
   for (const campaign::Eintrag& e : k.eintraege()) {
-    text += fmt::format("SUMMARY:{}\r\n", e.text);
+    zeilen.push_back(fmt::format("SUMMARY:{}\r\n", e.text));
   }
-  return text + fmt::format("X-TAG:{}\r\nEND:VCALENDAR\r\n", tag);
+  zeilen.push_back(fmt::format("X-TAG:{}\r\nEND:VCALENDAR\r\n", tag));
+  for (const std::string& zeile : zeilen) {
+    if (!stueck(zeile)) {
+      return;
+    }
+  }
 }
 
-// The same, read back from the campaign file as it is now.
+// The same as one text, read back from the campaign file as it is now.
 std::string kalenderAus(const fs::path& kampagne) {
   const campaign::Kampagne k = Kampagnendatei(kampagne, umgebung).laden().wert();
-  return kalenderVon(k, k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung.heute));
+  std::string text;
+  kalenderVon(k, k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung.heute), [&text](std::string_view s) {
+    text += s;
+    return true;
+  });
+  return text;
 }
 
 const std::string vorlage =

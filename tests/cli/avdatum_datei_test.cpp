@@ -420,8 +420,8 @@ TEST(Datei, SteuerzeichenInListe) {
   EXPECT_EQ(starten::dateiInhalt(pfad), "");
 }
 
-// The calendar file stops where libical's dates do, after the earthly year 3000, instead of
-// writing days as 00000000T000000.
+// The calendar file stops where calendar programs' dates do (libical's, for one), after the
+// earthly year 3000.
 TEST(Datei, KalenderBisZumJahr3000) {
   const Lauf jahr3000 = avdatum({"ics", "2023"});
   EXPECT_EQ(jahr3000.status, 0) << jahr3000.fehler;

@@ -372,6 +372,19 @@ INSTANTIATE_TEST_SUITE_P(
              "Entfernt: 3  28. Rahja 1033 BF: Alrik wird geboren\n",
              "",
              heldenMit(3, std::nullopt)},
+        // a line that cannot be read is named by its text the same way
+        Fall{"WegTextUnlesbar",
+             {"ereignis", "weg", "dies ist keine zeile"},
+             0,
+             "Entfernt: 8  Dies ist keine Zeile\n",
+             "",
+             heldenMit(8, std::nullopt)},
+        Fall{"WegTextAnfangUnlesbar",
+             {"ereignis", "weg", "Dies", "ist"},
+             0,
+             "Entfernt: 8  Dies ist keine Zeile\n",
+             "",
+             heldenMit(8, std::nullopt)},
         Fall{"WegTextMehrdeutig",
              {"ereignis", "weg", "Markt"},
              1,
@@ -1083,6 +1096,41 @@ TEST(Kampagne, GescheiterteAenderung) {
 // where it began before), a yearly span across the year's end, an anniversary counting its
 // years, a secret marked for the game master and left out for players, in the agenda, JSON,
 // the sheet, the printed page and the calendar file.
+// ereignis weg TEXT finds a line that cannot be read by the text after its colon (a
+// secret's too) as it finds an entry, removes that line alone, and names every line a text
+// fits, entries and unreadable lines alike, removing none.
+TEST(Kampagne, WegTextFindetUnlesbareZeilen) {
+  const Ordner ordner;
+  const std::string vorher =
+      "Kampagnentag: 3. Rondra 1040 BF\r\n"
+      "sechster Erdtag im Rondra: Turnier zu Gareth\r\n"
+      "Windstag: Markt in Gareth\r\n"
+      "geheim: Blutmond am Dienstag: Turnier der Verräter\r\n"
+      "# Turnier\r\n";
+  const std::string pfad = ordner.datei("kampagne.txt", vorher);
+  const auto weg = [&pfad](const std::string& text) { return mitKampagne(pfad, {"ereignis", "weg", text}); };
+
+  const starten::Ergebnis mehrdeutig = weg("turnier");
+  EXPECT_EQ(mehrdeutig.status, 1);
+  EXPECT_NE(mehrdeutig.fehler.find("  2  sechster Erdtag im Rondra: Turnier zu Gareth\n"
+                                   "  4  geheim: Blutmond am Dienstag: Turnier der Verräter\n"),
+            std::string::npos)
+      << mehrdeutig.fehler;
+  EXPECT_EQ(starten::dateiInhalt(pfad), vorher);
+
+  const starten::Ergebnis geheim = weg("turnier der verräter");
+  EXPECT_EQ(geheim.status, 0) << geheim.fehler;
+  EXPECT_EQ(geheim.aus, "Entfernt: 4  geheim: Blutmond am Dienstag: Turnier der Verräter\n");
+  const starten::Ergebnis anfang = weg("Turnier zu");
+  EXPECT_EQ(anfang.status, 0) << anfang.fehler;
+  EXPECT_EQ(anfang.aus, "Entfernt: 2  sechster Erdtag im Rondra: Turnier zu Gareth\n");
+  EXPECT_EQ(starten::dateiInhalt(pfad),
+            "Kampagnentag: 3. Rondra 1040 BF\r\n"
+            "Windstag: Markt in Gareth\r\n"
+            "# Turnier\r\n");
+  EXPECT_EQ(weg("Turnier").status, 1);  // a comment is no line to remove
+}
+
 TEST(Kampagne, SpannenJahrestageUndGeheimes) {
   const Ordner ordner;
   const std::string pfad = ordner.datei("kampagne.txt",
@@ -1120,6 +1168,33 @@ TEST(Kampagne, SpannenJahrestageUndGeheimes) {
       << json;
   EXPECT_EQ(lauf({"--json", "--spieler", "ereignisse", "4. Rahja 1040", "-n", "1"}).find("Verräter"),
             std::string::npos);
+
+  // The day's description marks it as the agenda does, its JSON as an object that says so,
+  // alone and in a batch; --spieler leaves it out.
+  EXPECT_EQ(lauf({"--format", "%V", "4. Rahja 1040"}), "Reise nach Punin\t¤ Der Verräter schlägt zu\n");
+  EXPECT_EQ(lauf({"--spieler", "--format", "%V", "4. Rahja 1040"}), "Reise nach Punin\n");
+  for (const bool stapel : {false, true}) {
+    const auto tag = [&pfad, stapel](std::vector<std::string> optionen) {
+      optionen.emplace_back(stapel ? "-" : "4. Rahja 1040");
+      const starten::Ergebnis e = mitKampagne(pfad, std::move(optionen), stapel ? "4. Rahja 1040\n" : "");
+      EXPECT_EQ(e.status, 0) << e.fehler;
+      return e.aus;
+    };
+    const std::string beschreibung = tag({});
+    EXPECT_NE(beschreibung.find("Ereignis:     Reise nach Punin\nEreignis:     ¤ Der Verräter schlägt zu\n"),
+              std::string::npos)
+        << beschreibung;
+    const std::string alsJson = tag({"--json"});
+    EXPECT_NE(alsJson.find(R"("ereignisse":["Reise nach Punin",{"text":"Der Verräter schlägt zu","geheim":true}]})"),
+              std::string::npos)
+        << alsJson;
+    for (const std::vector<std::string>& spieler :
+         {std::vector<std::string>{"--spieler"}, std::vector<std::string>{"--spieler", "--json"}}) {
+      const std::string gesehen = tag(spieler);
+      EXPECT_NE(gesehen.find("Reise nach Punin"), std::string::npos) << gesehen;
+      EXPECT_EQ(gesehen.find("Verräter"), std::string::npos) << gesehen;
+    }
+  }
 
   const std::string monat = lauf({"monat"});
   EXPECT_NE(monat.find("  4.      ¤ Der Verräter schlägt zu\n"), std::string::npos) << monat;

@@ -208,10 +208,9 @@ def pruefe_paket(cpack, bauordner, *module):
             felder[feld] = lauf(["dpkg-deb", "--field", deb, feld]).stdout.strip()
         if felder["Package"] != "zorvek":
             fehlschlag(f"package name {felder['Package']!r}")
-        # Qt's print support comes through the print module alone; libical and libuuid are
-        # linked from their archives (ics/CMakeLists.txt), the ICU they take is a package's.
-        for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
-                      "libicu"):
+        # Qt's print support comes through the print module alone; libuuid is linked from its
+        # archive (ics/CMakeLists.txt).
+        for paket in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6"):
             if paket not in felder["Depends"]:
                 fehlschlag(f"Depends lacks {paket}: {felder['Depends']}")
         for paket in ("qt6-translations-l10n", "fonts-wine"):

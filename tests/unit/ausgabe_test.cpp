@@ -99,8 +99,12 @@ std::string jsonDerBibliothek(std::string_view eingabe, const grammar::Tag& gele
     }
   }
   objekt["ereignisse"] = nlohmann::ordered_json::array();
-  for (const std::string_view ereignis : ereignisse) {
-    objekt["ereignisse"].push_back(ereignis);
+  for (const avdatum::Tagesereignis& ereignis : ereignisse) {
+    if (ereignis.geheim) {
+      objekt["ereignisse"].push_back({{"text", ereignis.text}, {"geheim", true}});
+    } else {
+      objekt["ereignisse"].push_back(ereignis.text);
+    }
   }
   return mitEscapesFuerDelUndC1(objekt.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)) + "\n";
 }
@@ -188,14 +192,14 @@ grammar::Tag aventurischGelesen(calendar::Tagesnummer nummer) {
 // Every day of the first year of each count and of the year before it, of the last years
 // of both eras (no earthly date), and of a leap year (its fifth Nameless Day with two
 // dates), with events holding what JSON escapes: quotes, backslashes, control characters,
-// DEL, C1 and UTF-8 of two, three and four bytes.
+// DEL, C1 and UTF-8 of two, three and four bytes, secret ones among them.
 TEST(AlsJson, ErsteJahreDerZaehlungenUndEreignisseMitEscapes) {
-  const std::vector<std::string_view> ereignisse{R"(Alrik, "der Große"; Sohn\von Hane)",
-                                                 "tab\tin\nzeilen\x01\x1f",
-                                                 "del\x7f csi\xc2\x9b nel\xc2\x85",
-                                                 "€ 𝄞 ß",
-                                                 "/",
-                                                 ""};
+  const std::vector<avdatum::Tagesereignis> ereignisse{{R"(Alrik, "der Große"; Sohn\von Hane)"},
+                                                       {"tab\tin\nzeilen\x01\x1f"},
+                                                       {"del\x7f csi\xc2\x9b nel\xc2\x85", true},
+                                                       {"€ 𝄞 ß"},
+                                                       {"/", true},
+                                                       {""}};
   std::vector<calendar::AeraUndJahr> jahre{{calendar::Aera::vor, platform::groesstesJahr},
                                            {calendar::Aera::nach, platform::groesstesJahr},
                                            calendar::aeraUndJahr(2008)};
