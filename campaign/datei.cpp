@@ -879,7 +879,13 @@ Ergebnis<std::vector<Hinweis>> Kampagnendatei::kalenderErneuern(const Kalenderte
       return std::vector<Hinweis>();
     }
     const calendar::Tagesnummer tag = k.tag() ? k.tag()->nummer : calendar::tagesnummer(umgebung_.heute);
-    const std::string kalender = text(k, tag);
+    // Made whole before the lock, so that avdatum's changes need not wait while it is made;
+    // the window's worker holds it, no command does.
+    std::string kalender;
+    text(k, tag, [&kalender](std::string_view stueck) {
+      kalender += stueck;
+      return true;
+    });
     Ergebnis<Gesperrt> gesperrt = sperren(pfad_, naht_);
     if (!gesperrt.ok()) {
       return gesperrt.fehler();
@@ -896,7 +902,8 @@ Ergebnis<std::vector<Hinweis>> Kampagnendatei::kalenderErneuern(const Kalenderte
     // Under the lock, the campaign as it was made from: no change can come between, and
     // the calendar written last is that of the campaign written last.
     if (jetzt.wert() == k.text().bytes()) {
-      return kalenderErsetzen(kalenderpfad(k, g.pfad), kalender, naht_);
+      return kalenderErsetzen(
+          kalenderpfad(k, g.pfad), [&kalender](const Kalenderstueck& stueck) { stueck(kalender); }, naht_);
     }
   }
   return dateifehler(Fehlerart::immerErsetzt, pfad_);

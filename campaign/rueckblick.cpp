@@ -15,7 +15,7 @@ Rueckblick rueckblick(const Kampagne& kampagne, calendar::Tagesnummer von, calen
       [&](calendar::Tagesnummer /*tag*/, std::span<const Vorkommen> amTag) {
         for (const Vorkommen& v : amTag) {
           // Whether an entry repeats its rule says: a day and a span with their years are one-off.
-          const Eintrag* e = eintragIn(kampagne, v.zeile);
+          const Eintrag* e = kampagne.eintragIn(v.zeile);
           if (e != nullptr && (e->regel.art == Art::einmal || e->regel.art == Art::spanne)) {
             if (schonGenannt.insert(v.zeile).second) {
               blick.einmalig.push_back(v);

@@ -188,11 +188,13 @@ TEST_F(Datei, JedeAenderungNurAnIhrerZeile) {
 TEST_F(Datei, KalenderErneuertNachDerLetztenAenderung) {
   schreib(pfad(), "Kalenderdatei: spieler.ics\nRad: x\n");
   int gemacht = 0;
-  const auto kalender = [&](const campaign::Kampagne& k, calendar::Tagesnummer /*tag*/) {
+  const auto kalender = [&](const campaign::Kampagne& k, calendar::Tagesnummer /*tag*/,
+                            const campaign::Kalenderstueck& stueck) {
     if (gemacht++ == 0) {
       EXPECT_TRUE(datei().hinzufuegen("Kelch: y").ok());  // a change while it is made
     }
-    return fmt::format("BEGIN:VCALENDAR\r\n{} Einträge\r\n", k.eintraege().size());
+    stueck("BEGIN:VCALENDAR\r\n");
+    stueck(fmt::format("{} Einträge\r\n", k.eintraege().size()));
   };
   const auto erneuert = datei().kalenderErneuern(kalender);
   ASSERT_TRUE(erneuert.ok()) << campaign::meldung(erneuert.fehler());
