@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -81,8 +82,9 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
       blatt_(calendar::monatsblattVon(calendar::tagesnummer(platform::heute()))),
       kopf_(new TEinzeiler),
       irdisch_(new TEinzeiler),
-      hinweis_(new QLabel),
-      dateizeile_(new TEinzeiler),
+      hinweis_(new THinweis),
+      gitter_(new TMonatsgitter(this)),
+      dateizeile_(new TEinzeiler(Qt::ElideMiddle)),
       legende_(new QLabel),
       jahrZurueck_(
           blattknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
@@ -99,6 +101,7 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   // The title in the days' bold numbers' font: the sheet has few fonts to set up.
   kopf_->setFont(zahlSchrift(font(), true));
   kopf_->setAlignment(Qt::AlignCenter);
+  kopf_->platzFuer(beschriftung::laengsterMonatstitel());
   irdisch_->setAlignment(Qt::AlignCenter);
 
   // The paging buttons either side of the title and the earthly span beneath it, today
@@ -116,20 +119,8 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     leiste->addWidget(knopf);
   }
 
-  // What the campaign's file holds that cannot be read, above the days, in the colours of
-  // a tooltip; hidden while there is nothing to say.
-  hinweis_->setObjectName(QStringLiteral("kampagnenhinweis"));
-  hinweis_->setWordWrap(true);
-  hinweis_->setTextFormat(Qt::PlainText);
-  hinweis_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  hinweis_->setAutoFillBackground(true);
-  hinweis_->setBackgroundRole(QPalette::ToolTipBase);
-  hinweis_->setForegroundRole(QPalette::ToolTipText);
-  hinweis_->setMargin(4);
-  hinweis_->hide();
-
-  auto* gitter = new TMonatsgitter(this);
-  std::copy(gitter->felder().begin(), gitter->felder().end(), felder_.begin());
+  // What the campaign's file holds that cannot be read stands above the days (THinweis).
+  std::copy(gitter_->felder().begin(), gitter_->felder().end(), felder_.begin());
   for (TTagesfeld* feld : felder_) {
     connect(feld, &QAbstractButton::clicked, this, [this, feld] { rueckrufe_.tagGewaehlt(feld->nummer()); });
     connect(feld, &TTagesfeld::schritt, this, [this, feld](int tage) {
@@ -167,10 +158,11 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   spalten->setSpacing(rand);
   spalten->addLayout(leiste);
   spalten->addWidget(hinweis_);
-  spalten->addWidget(gitter, 1);
+  spalten->addWidget(gitter_, 1);
   spalten->addLayout(fuss);
 
-  // Tab walks the top row, the day the Tab key reaches, then the buttons below.
+  // Tab walks the top row, the notice beneath it, the day the Tab key reaches, then the
+  // buttons below: as they stand on the screen.
   QWidget* vorher = nullptr;
   const auto danach = [&vorher](QWidget* w) {
     if (vorher != nullptr) {
@@ -178,14 +170,16 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     }
     vorher = w;
   };
-  for (QWidget* w : {jahrZurueck_, monatZurueck_, heute_, kampagnentag_, monatVor_, jahrVor_}) {
+  for (QWidget* w : {static_cast<QWidget*>(jahrZurueck_), static_cast<QWidget*>(monatZurueck_),
+                     static_cast<QWidget*>(heute_), static_cast<QWidget*>(kampagnentag_),
+                     static_cast<QWidget*>(monatVor_), static_cast<QWidget*>(jahrVor_),
+                     static_cast<QWidget*>(hinweis_)}) {
     danach(w);
   }
   for (TTagesfeld* feld : felder_) {
     danach(feld);
   }
-  for (QWidget* w : {static_cast<QWidget*>(hinweis_), static_cast<QWidget*>(monatDrucken),
-                     static_cast<QWidget*>(jahrDrucken), static_cast<QWidget*>(oeffnen)}) {
+  for (QWidget* w : {monatDrucken, jahrDrucken, oeffnen}) {
     danach(w);
   }
 
@@ -226,7 +220,24 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   connect(kampagne_, &TKampagnenquelle::geaendert, this, [this] { abgesichert([this] { kampagneNeuZeigen(); }); });
 }
 
-TMonatsblatt::~TMonatsblatt() = default;
+TMonatsblatt::~TMonatsblatt() {
+  if (isVisible()) {
+    groesseMerken();  // the program ends with the sheet open
+  }
+}
+
+void TMonatsblatt::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) {
+    groesseMerken();
+  }
+}
+
+void TMonatsblatt::groesseMerken() const {
+  if (eingepasst_ && size() != oeffnungsgroesse_) {
+    blatt::groesseMerken(size());
+  }
+}
 
 void TMonatsblatt::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
@@ -294,6 +305,7 @@ void TMonatsblatt::blattLegen(calendar::Tagesnummer tagImMonat) {
 
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
   blattLegen(tagImMonat);
+  gitter_->wochenSetzen(static_cast<int>(blatt_.wochen.size()));
   const auto tage = tageImGitter(blatt_);
   const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
   // The focus moves first, onto its day already in place, so that it moves once and never
@@ -324,7 +336,7 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
       feld->setFocusPolicy(feld == einstieg ? Qt::StrongFocus : Qt::ClickFocus);
     }
   }
-  kopf_->textSetzen(beschriftung::monatstitel(blatt_));
+  kopf_->textSetzen(beschriftung::monatstitel(blatt_), {}, beschriftung::kurzerMonatstitel(blatt_));
   irdisch_->textSetzen(beschriftung::irdischeSpanne(blatt_));
   kampagneBeschriften();
   jahrZurueck_->setEnabled(calendar::jahrNach(blatt_.erster(), -1).has_value());
@@ -336,7 +348,7 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
 void TMonatsblatt::platzFuellen(std::size_t platz, const calendar::Kalendertag* tag, calendar::Tagesnummer heute) {
   TTagesfeld* feld = felder_.at(platz);
   if (tag == nullptr) {
-    feld->hide();
+    feld->leeren();
     return;
   }
   feld->tagSetzen(*tag, {.gezeigt = gezeigt_ == tag->nummer,
@@ -360,30 +372,27 @@ void TMonatsblatt::kampagneBeschriften() {
   const QString datei = alsQPfad(kampagne_->pfad().filename());
   setWindowTitle(QStringLiteral("Monatsblatt – %1 – %2").arg(beschriftung::monatstitel(blatt_), datei));
   const campaign::Kampagne& k = kampagne_->kampagneSoweit();
-  QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
+  // The path is cut in its middle where the line is too narrow; what follows it stays whole.
+  const QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
+  QString stand;
   if (!kampagne_->vorhanden()) {
-    ueber += QStringLiteral(" (noch leer: die Datei entsteht mit dem ersten Eintrag)");
+    stand = QStringLiteral(" (noch leer: die Datei entsteht mit dem ersten Eintrag)");
   } else if (kampagne_->gelesen()) {
-    ueber += k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
-                                       : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
+    stand = k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
+                                      : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
     if (k.tag()) {
-      ueber +=
+      stand +=
           QStringLiteral(", Kampagnentag %1").arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})));
     }
   }
-  dateizeile_->textSetzen(ueber);
+  dateizeile_->textSetzen(ueber, stand);
   legende_->setText(beschriftung::blattlegende(calendar::legende(blatt_, kampagnentag())));
   kampagnentag_->setEnabled(k.tag().has_value());
   kampagnentag_->setToolTip(k.tag() ? QStringLiteral("Zum Kampagnentag, %1 (Alt+K)")
                                           .arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})))
                                     : QStringLiteral("Die Kampagne hat noch keinen Kampagnentag"));
 
-  const QString hinweis = kampagnenhinweis(kampagne_->lesefehlerSoweit(), k, datei);
-  hinweis_->setText(hinweis);
-  hinweis_->setAccessibleName(hinweis.isEmpty() ? QString() : QStringLiteral("Hinweis zur Kampagne"));
-  hinweis_->setAccessibleDescription(hinweis);
-  hinweis_->setFocusPolicy(hinweis.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-  hinweis_->setVisible(!hinweis.isEmpty());
+  hinweis_->textSetzen(kampagnenhinweis(kampagne_->lesefehlerSoweit(), k, datei));
 }
 
 void TMonatsblatt::kampagneWechseln(const std::filesystem::path& pfad) {
@@ -473,7 +482,8 @@ void TMonatsblatt::einpassen() {
   // The sheet's frame is taken to be the one the window manager drew around the main window.
   const QMargins rahmen = haupt != nullptr ? rahmenVon(*haupt) : QMargins();
   const QSize rahmengroesse(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
-  QSize groesse = sizeHint().boundedTo(frei.size() - rahmengroesse).expandedTo(minimumSizeHint());
+  QSize groesse =
+      blatt::gemerkteGroesse().value_or(sizeHint()).boundedTo(frei.size() - rahmengroesse).expandedTo(minimumSizeHint());
   const QRect hauptRahmen = haupt != nullptr ? haupt->frameGeometry() : QRect(frei.topLeft(), QSize());
   // Where the sheet would cover the main window's corner, it gives up width or height,
   // whichever costs less of it, and leaves the corner in sight.
@@ -491,6 +501,7 @@ void TMonatsblatt::einpassen() {
   }
   resize(groesse);
   move(platzNeben(hauptRahmen, groesse + rahmengroesse, frei));
+  oeffnungsgroesse_ = groesse;
 }
 
 TTagesfeld* TMonatsblatt::feldVon(calendar::Tagesnummer tag) const {
