@@ -5,14 +5,15 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "calendar/beschreibung.hpp"
@@ -170,10 +171,8 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     }
     vorher = w;
   };
-  for (QWidget* w : {static_cast<QWidget*>(jahrZurueck_), static_cast<QWidget*>(monatZurueck_),
-                     static_cast<QWidget*>(heute_), static_cast<QWidget*>(kampagnentag_),
-                     static_cast<QWidget*>(monatVor_), static_cast<QWidget*>(jahrVor_),
-                     static_cast<QWidget*>(hinweis_)}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{jahrZurueck_, monatZurueck_, heute_, kampagnentag_, monatVor_,
+                                                    jahrVor_, hinweis_}) {
     danach(w);
   }
   for (TTagesfeld* feld : felder_) {
@@ -482,8 +481,10 @@ void TMonatsblatt::einpassen() {
   // The sheet's frame is taken to be the one the window manager drew around the main window.
   const QMargins rahmen = haupt != nullptr ? rahmenVon(*haupt) : QMargins();
   const QSize rahmengroesse(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
-  QSize groesse =
-      blatt::gemerkteGroesse().value_or(sizeHint()).boundedTo(frei.size() - rahmengroesse).expandedTo(minimumSizeHint());
+  QSize groesse = blatt::gemerkteGroesse()
+                      .value_or(sizeHint())
+                      .boundedTo(frei.size() - rahmengroesse)
+                      .expandedTo(minimumSizeHint());
   const QRect hauptRahmen = haupt != nullptr ? haupt->frameGeometry() : QRect(frei.topLeft(), QSize());
   // Where the sheet would cover the main window's corner, it gives up width or height,
   // whichever costs less of it, and leaves the corner in sight.

@@ -128,7 +128,7 @@ class TMonatsblatt : public QWidget {
   std::optional<calendar::Tagesnummer> gezeigt_;
   bool eingepasst_ = false;
   QSize oeffnungsgroesse_;  // the size it was opened at
-  bool gemalt_ = false;  // the first frame painted
+  bool gemalt_ = false;     // the first frame painted
   TEinzeiler* kopf_;
   TEinzeiler* irdisch_;
   THinweis* hinweis_;

@@ -15,9 +15,10 @@
 // each beginning a line and wrapped inside the cell; where they do not all fit, the last
 // line says how many more there are. Accessible by its date line, its full text in its
 // description and tooltip, labelled ("Feiertag: …", "Ereignisse: …", "Geheim: …"; of each
-// event up to zelltext::hoechstensZeichen characters), the described day selected. Enter, Space, a double click and the accessibility action
-// "Press" choose it (clicked), a single click only puts the focus on it; a right click or
-// the menu key asks for its menu. The arrow keys are the sheet's.
+// event up to zelltext::hoechstensZeichen characters), the described day selected. Enter,
+// Space, a double click and the accessibility action "Press" choose it (clicked), a single
+// click only puts the focus on it; a right click or the menu key asks for its menu. The
+// arrow keys are the sheet's.
 class TTagesfeld : public QAbstractButton {
   Q_OBJECT
 

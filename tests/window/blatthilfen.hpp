@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "bedienung.hpp"
 #include "calendar/beschreibung.hpp"

@@ -795,8 +795,9 @@ class MonatsblattTest : public QObject {
   // every cell. A month of five weeks and the Nameless Days share the grid's height among
   // their own weeks: no empty rows beneath them, and taller cells.
   void vierZeilenJeZelle() {
-    QVERIFY(probe->kampagneSchreiben("Windstag: Eins\nWindstag: Zwei\nWindstag: Drei\nWindstag: Vier\n"
-                                     "jeden 3.: Eins\njeden 3.: Zwei\njeden 3.: Drei\njeden 3.: Vier\n"));
+    QVERIFY(
+        probe->kampagneSchreiben("Windstag: Eins\nWindstag: Zwei\nWindstag: Drei\nWindstag: Vier\n"
+                                 "jeden 3.: Eins\njeden 3.: Zwei\njeden 3.: Drei\njeden 3.: Vier\n"));
     QVERIFY(zeigen());
     const int sechs = sechsWochenIn(1033);
     QVERIFY(sechs >= 0);
@@ -817,10 +818,9 @@ class MonatsblattTest : public QObject {
           QCOMPARE(t->sichtbareZeilen(), vier);
         }
       }
-      QVERIFY2(gitter->height() - 1 - unten < wochen,
-               qPrintable(QStringLiteral("%1: %2 px leer unter den Tagen")
-                              .arg(blatt->windowTitle())
-                              .arg(gitter->height() - 1 - unten)));
+      QVERIFY2(gitter->height() - 1 - unten < wochen, qPrintable(QStringLiteral("%1: %2 px leer unter den Tagen")
+                                                                     .arg(blatt->windowTitle())
+                                                                     .arg(gitter->height() - 1 - unten)));
     }
   }
 
