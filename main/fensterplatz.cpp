@@ -32,8 +32,8 @@ const QString groessenschluessel = QStringLiteral("Monatsblatt/Groesse");
 // Named anew each time from the environment: a QSettings of the user's scope keeps the
 // folder it first found for the whole run.
 QSettings einstellungen() {
-  return QSettings(platform::ui::alsQPfad(campaign::ordnerXdg("XDG_CONFIG_HOME", ".config") / "monatsblatt.ini"),
-                   QSettings::IniFormat);
+  return {platform::ui::alsQPfad(campaign::ordnerXdg("XDG_CONFIG_HOME", ".config") / "monatsblatt.ini"),
+          QSettings::IniFormat};
 }
 
 }  // namespace

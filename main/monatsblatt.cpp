@@ -120,7 +120,6 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     leiste->addWidget(knopf);
   }
 
-  // What the campaign's file holds that cannot be read stands above the days (THinweis).
   std::copy(gitter_->felder().begin(), gitter_->felder().end(), felder_.begin());
   for (TTagesfeld* feld : felder_) {
     connect(feld, &QAbstractButton::clicked, this, [this, feld] { rueckrufe_.tagGewaehlt(feld->nummer()); });
@@ -158,7 +157,7 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   spalten->setContentsMargins(rand, rand, rand, rand);
   spalten->setSpacing(rand);
   spalten->addLayout(leiste);
-  spalten->addWidget(hinweis_);
+  spalten->addWidget(hinweis_);  // what the campaign's file holds that cannot be read
   spalten->addWidget(gitter_, 1);
   spalten->addLayout(fuss);
 
@@ -232,9 +231,10 @@ void TMonatsblatt::hideEvent(QHideEvent* event) {
   }
 }
 
-void TMonatsblatt::groesseMerken() const {
-  if (eingepasst_ && size() != oeffnungsgroesse_) {
+void TMonatsblatt::groesseMerken() {
+  if (eingepasst_ && size() != gemerkteGroesse_) {
     blatt::groesseMerken(size());
+    gemerkteGroesse_ = size();
   }
 }
 
@@ -502,7 +502,7 @@ void TMonatsblatt::einpassen() {
   }
   resize(groesse);
   move(platzNeben(hauptRahmen, groesse + rahmengroesse, frei));
-  oeffnungsgroesse_ = groesse;
+  gemerkteGroesse_ = groesse;
 }
 
 TTagesfeld* TMonatsblatt::feldVon(calendar::Tagesnummer tag) const {

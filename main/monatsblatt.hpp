@@ -110,8 +110,8 @@ class TMonatsblatt : public QWidget {
   void kampagneBeschriften();
   void fokusAuf(calendar::Tagesnummer tag);
   void einpassen();
-  // The size the user gave the sheet, where it is not the one it was opened at.
-  void groesseMerken() const;
+  // The size the user gave the sheet, where it is not the one it opened at or last kept.
+  void groesseMerken();
   // The day's menu over its cell.
   void tagesmenue(calendar::Tagesnummer tag, const QPoint& wo);
   // The file dialog of "Kampagne öffnen…".
@@ -127,8 +127,8 @@ class TMonatsblatt : public QWidget {
   calendar::Monatsblatt blatt_;  // the month shown
   std::optional<calendar::Tagesnummer> gezeigt_;
   bool eingepasst_ = false;
-  QSize oeffnungsgroesse_;  // the size it was opened at
-  bool gemalt_ = false;     // the first frame painted
+  QSize gemerkteGroesse_;  // the size it opened at, or kept since
+  bool gemalt_ = false;    // the first frame painted
   TEinzeiler* kopf_;
   TEinzeiler* irdisch_;
   THinweis* hinweis_;
