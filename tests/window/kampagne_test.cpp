@@ -367,12 +367,20 @@ class KampagneTest : public QObject {
     const QImage feiertag = zeile(feld(blatt, 1));
     const QImage ereignis = zeile(feld(blatt, 8));
     QVERIFY(!feiertag.isNull() && !ereignis.isNull());
-    // The ink of each, as a shape: colour left out.
+    // The ink of each, as a shape: colour left out. A pixel's share of ink is how far it is
+    // from the white ground against the line's darkest (its colour, where fully covered),
+    // in the green channel, which both colours have little of.
     const auto form = [](const QImage& bild) {
+      int dunkelst = 255;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          dunkelst = std::min(dunkelst, qGreen(bild.pixel(x, y)));
+        }
+      }
       QImage maske(bild.size(), QImage::Format_Mono);
       for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x) {
-          maske.setPixel(x, y, blatthilfen::tinte(bild.pixel(x, y)) ? 1 : 0);
+          maske.setPixel(x, y, 2 * (255 - qGreen(bild.pixel(x, y))) >= 255 - dunkelst ? 1 : 0);
         }
       }
       return maske;
