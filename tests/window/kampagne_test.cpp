@@ -872,8 +872,8 @@ class KampagneTest : public QObject {
   }
 
   // The line naming the campaign's file keeps its count and the campaign's day in sight
-  // however long the path: the path gives way in its middle; the whole line is its tooltip
-  // and its name for screen readers.
+  // however long the path: the path gives way in its middle, its file's name stays; the
+  // whole line is its tooltip and its name for screen readers.
   void dateizeileZeigtDenKampagnentag() {
     const QString tief = probe->pfad(
         QStringLiteral("Spielleitung/Rollenspiel/Aventurien/Kampagnen/Die Helden von Gareth und die Schatten "
@@ -898,7 +898,9 @@ class KampagneTest : public QObject {
     QVERIFY2(zeile->text().endsWith(QStringLiteral(", 2 Einträge, Kampagnentag 10. Rondra 1040 BF")) &&
                  zeile->text().startsWith(QStringLiteral("Kampagne: ")),
              qPrintable(zeile->text()));
-    QVERIFY(zeile->text().contains(QStringLiteral("…")));
+    // Cut in the middle of the path: where it begins and the file's name stay in sight.
+    QVERIFY2(zeile->text().contains(QStringLiteral("…")) && zeile->text().contains(QStringLiteral("/kampagne.txt, ")),
+             qPrintable(zeile->text()));
     QCOMPARE(zeile->toolTip(), ganz);
   }
 
