@@ -499,11 +499,12 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     tag3 = warte("der dritte Namenlose Tag auf dem Blatt", lambda: pyatspi.findDescendant(
         blatt, lambda a: a is not None and a.name == dritter["zeilen"][0]))
     gleich("Beschreibung des Tages auf dem Blatt", tag3.description.replace(" (beginnt)", ""),
-           f"{dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
+           f"Feiertag: {dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
 
     # An event added from the keyboard: two days on from the first, Insert opens the dialog
     # of a new event on that day; its text set, "Hinzufügen" pressed. The cell's
-    # description names it after the holiday, and avdatum finds it in the file on that day.
+    # description names it after the holiday, each behind its label, and avdatum finds it in
+    # the file on that day.
     for _ in range(2):
         tasten_an_fenster(anzeige, ["Right"], blatt_titel)
     warte("der dritte Namenlose Tag hat den Fokus", lambda: tag3.getState().contains(pyatspi.STATE_FOCUSED))
@@ -533,7 +534,8 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     gleich("Zeile im Dialog", vorschau.description, neue_zeile)
     druecken(im_dialog("push button", "Hinzufügen"))
     warte("der Dialog schließt", lambda: ereignisdialog() is None)
-    mit_ereignis = f"{dritter['zeilen'][1]}\n{EREIGNIS}\nMadaphase: {MADAPHASEN[dritter['phase']]}"
+    mit_ereignis = (f"Feiertag: {dritter['zeilen'][1]}\nEreignisse: {EREIGNIS}\n"
+                    f"Madaphase: {MADAPHASEN[dritter['phase']]}")
     warte("das Ereignis in der Beschreibung des Tages",
           lambda: tag3.description.replace(" (beginnt)", "") == mit_ereignis)
     gleich("Beschreibung des Tages mit dem Ereignis", tag3.description.replace(" (beginnt)", ""), mit_ereignis)
