@@ -20,21 +20,29 @@ inline QString phasenlegende() {
   return platform::ui::alsQString(fmt::format("{}", calendar::Phasenlegendentext{"   "}));
 }
 
-// The sheet's legend: the phases' signs, then the frames it draws around days. Holidays and
-// events stand written in their cells; of the model's marks the sheet draws the campaign's
-// day (dashed), where it lies in the month. Today's frame and the described day's ground are
-// the window's own.
+// The sign before a secret event's text in a cell, its tooltip and its description.
+inline QString geheimzeichen() { return QStringLiteral("¤ "); }
+
+// The sheet's legend: the phases' signs, then the frames it draws around days and how its
+// cells set their lines apart. Events stand written in their cells; of the model's marks the
+// sheet draws the holidays (in italics), the secret events' sign where one is in the month,
+// and the campaign's day (dashed), where it lies in the month. Today's frame and the
+// described day's ground are the window's own.
 inline QString blattlegende(const calendar::Legende& legende) {
   QString rahmen = QStringLiteral("Gerahmt: heute");
   if (legende.hat(calendar::Marke::kampagnentag)) {
     rahmen += QStringLiteral("    Gestrichelt: der Kampagnentag");
   }
   rahmen += QStringLiteral("    Hinterlegt: der beschriebene Tag");
+  for (const calendar::Legendeneintrag& eintrag : legende.eintraege) {
+    if (eintrag.marke == calendar::Marke::feiertag) {
+      rahmen += QStringLiteral("    Kursiv: %1").arg(platform::ui::alsQString(eintrag.bedeutung));
+    } else if (eintrag.marke == calendar::Marke::geheim) {
+      rahmen += QStringLiteral("    %1%2").arg(geheimzeichen(), platform::ui::alsQString(eintrag.bedeutung));
+    }
+  }
   return QStringLiteral("Beginn einer Madaphase:   %1\n%2").arg(phasenlegende(), rahmen);
 }
-
-// The sign before a secret event's text in a cell, its tooltip and its description.
-inline QString geheimzeichen() { return QStringLiteral("¤ "); }
 
 // The prints' legend: the phases' signs, then of the model's marks those the print draws
 // (gezeichnet), each as the print shows it: the holidays' red, the events' and the
@@ -75,6 +83,26 @@ inline QString kampagnenkopf(const QString& name) { return QStringLiteral("Kampa
 // "Rahja 1033 nach Bosparans Fall"
 inline QString monatstitel(const calendar::Monatsblatt& monat) {
   return platform::ui::alsQString(fmt::format("{}", calendar::Monatstitel{monat}));
+}
+
+// The title where there is little room: "Rahja 1033 BF", "Praios 9999 v. BF".
+inline QString kurzerMonatstitel(const calendar::Monatsblatt& monat) {
+  return QStringLiteral("%1 %2 %3")
+      .arg(platform::ui::alsQString(monat.name()), QString::number(monat.jahr),
+           monat.aera == calendar::Aera::vor ? QStringLiteral("v. BF") : QStringLiteral("BF"));
+}
+
+// The widest of the titles, for the room a title takes: the Nameless Days of a year of four
+// digits.
+inline QString laengsterMonatstitel() {
+  const calendar::Monatsblatt namenlos{.mon = calendar::namenloserMonat,
+                                       .jahr = 9999,
+                                       .aera = calendar::Aera::nach,
+                                       .tage = {},
+                                       .wochen = {},
+                                       .feiertage = {},
+                                       .irdisch = {}};
+  return monatstitel(namenlos);
 }
 
 // The earthly days a month spans: "irdisch 27.11.2010 bis 26.12.2010".

@@ -1,10 +1,12 @@
 #include "main/kampagnenhinweis.hpp"
 
+#include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 
 #include "campaign/kampagne.hpp"
 #include "campaign/lesegrund.hpp"
+#include "main/zelltext.hpp"
 #include "platform/ui/qtext.hpp"
 
 using platform::ui::alsQString;
@@ -36,4 +38,54 @@ QString kampagnenhinweis(const QString& lesefehler, const campaign::Kampagne& ka
   return zeilen.join('\n');
 }
 
+QString hinweisImRaum(const QString& hinweis, const QFontMetricsF& masse, qreal breite, qsizetype hoechstens) {
+  const QStringList zeilen = hinweis.split('\n');
+  QStringList gezeigt;
+  for (qsizetype i = 0; i < std::min(hoechstens, zeilen.size()); ++i) {
+    const bool mehr = i == hoechstens - 1 && zeilen.size() > hoechstens;
+    gezeigt << (mehr ? zelltext::abgeschnitten(zeilen.at(i), masse, breite)
+                     : masse.elidedText(zeilen.at(i), Qt::ElideRight, breite));
+  }
+  return gezeigt.join('\n');
+}
+
 }  // namespace blatt
+
+THinweis::THinweis() {
+  setObjectName(QStringLiteral("kampagnenhinweis"));
+  setTextFormat(Qt::PlainText);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::ToolTipBase);
+  setForegroundRole(QPalette::ToolTipText);
+  setMargin(4);
+  hide();
+}
+
+void THinweis::textSetzen(const QString& hinweis) {
+  ganz_ = hinweis;
+  setAccessibleName(hinweis.isEmpty() ? QString() : QStringLiteral("Hinweis zur Kampagne"));
+  setAccessibleDescription(hinweis);
+  setToolTip(hinweis);
+  setFocusPolicy(hinweis.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+  kuerzen();
+  setVisible(!hinweis.isEmpty());
+}
+
+QSize THinweis::sizeHint() const { return {minimumSizeHint().width(), QLabel::sizeHint().height()}; }
+
+QSize THinweis::minimumSizeHint() const {
+  return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin(), QLabel::sizeHint().height()};
+}
+
+void THinweis::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  kuerzen();
+}
+
+void THinweis::kuerzen() {
+  const QString gezeigt = blatt::hinweisImRaum(ganz_, QFontMetricsF(font()), contentsRect().width());
+  if (gezeigt != text()) {
+    setText(gezeigt);
+  }
+}

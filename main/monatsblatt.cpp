@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "calendar/beschreibung.hpp"
@@ -90,8 +92,9 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
       blatt_(calendar::monatsblattVon(calendar::tagesnummer(platform::heute()))),
       kopf_(new TEinzeiler),
       irdisch_(new TEinzeiler),
-      hinweis_(new QLabel),
-      dateizeile_(new TEinzeiler),
+      hinweis_(new THinweis),
+      gitter_(new TMonatsgitter(this)),
+      dateizeile_(new TEinzeiler(Qt::ElideMiddle)),
       legende_(new QLabel),
       jahrZurueck_(
           blattknopf(QStringLiteral("« Jahr"), QStringLiteral("Voriges Jahr"), QStringLiteral("Strg+Bild auf"))),
@@ -113,6 +116,7 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   // The title in the days' bold numbers' font: the sheet has few fonts to set up.
   kopf_->setFont(zahlSchrift(font(), true));
   kopf_->setAlignment(Qt::AlignCenter);
+  kopf_->platzFuer(beschriftung::laengsterMonatstitel());
   irdisch_->setAlignment(Qt::AlignCenter);
 
   // The paging buttons either side of the title and the earthly span beneath it, today
@@ -130,20 +134,7 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     leiste->addWidget(knopf);
   }
 
-  // What the campaign's file holds that cannot be read, above the days, in the colours of
-  // a tooltip; hidden while there is nothing to say.
-  hinweis_->setObjectName(QStringLiteral("kampagnenhinweis"));
-  hinweis_->setWordWrap(true);
-  hinweis_->setTextFormat(Qt::PlainText);
-  hinweis_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  hinweis_->setAutoFillBackground(true);
-  hinweis_->setBackgroundRole(QPalette::ToolTipBase);
-  hinweis_->setForegroundRole(QPalette::ToolTipText);
-  hinweis_->setMargin(4);
-  hinweis_->hide();
-
-  auto* gitter = new TMonatsgitter(this);
-  std::copy(gitter->felder().begin(), gitter->felder().end(), felder_.begin());
+  std::copy(gitter_->felder().begin(), gitter_->felder().end(), felder_.begin());
   for (TTagesfeld* feld : felder_) {
     connect(feld, &QAbstractButton::clicked, this, [this, feld] { rueckrufe_.tagGewaehlt(feld->nummer()); });
     connect(feld, &TTagesfeld::schritt, this, [this, feld](int tage) {
@@ -192,11 +183,12 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   spalten->setContentsMargins(rand, rand, rand, rand);
   spalten->setSpacing(rand);
   spalten->addLayout(leiste);
-  spalten->addWidget(hinweis_);
-  spalten->addWidget(gitter, 1);
+  spalten->addWidget(hinweis_);  // what the campaign's file holds that cannot be read
+  spalten->addWidget(gitter_, 1);
   spalten->addLayout(fuss);
 
-  // Tab walks the top row, the day the Tab key reaches, then the buttons below.
+  // Tab walks the top row, the notice beneath it, the day the Tab key reaches, then the
+  // buttons below: as they stand on the screen.
   QWidget* vorher = nullptr;
   const auto danach = [&vorher](QWidget* w) {
     if (vorher != nullptr) {
@@ -204,15 +196,14 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
     }
     vorher = w;
   };
-  for (QWidget* w : {jahrZurueck_, monatZurueck_, heute_, kampagnentag_, monatVor_, jahrVor_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{jahrZurueck_, monatZurueck_, heute_, kampagnentag_, monatVor_,
+                                                    jahrVor_, hinweis_}) {
     danach(w);
   }
   for (TTagesfeld* feld : felder_) {
     danach(feld);
   }
-  for (QWidget* w :
-       {static_cast<QWidget*>(hinweis_), static_cast<QWidget*>(monatDrucken), static_cast<QWidget*>(jahrDrucken),
-        static_cast<QWidget*>(spieleransicht_), static_cast<QWidget*>(weiter_), static_cast<QWidget*>(oeffnen)}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{monatDrucken, jahrDrucken, spieleransicht_, weiter_, oeffnen}) {
     danach(w);
   }
 
@@ -266,7 +257,25 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
           [this] { abgesichert([this] { aenderungMelden(); }); });
 }
 
-TMonatsblatt::~TMonatsblatt() = default;
+TMonatsblatt::~TMonatsblatt() {
+  if (isVisible()) {
+    groesseMerken();  // the program ends with the sheet open
+  }
+}
+
+void TMonatsblatt::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) {
+    groesseMerken();
+  }
+}
+
+void TMonatsblatt::groesseMerken() {
+  if (eingepasst_ && size() != gemerkteGroesse_) {
+    blatt::groesseMerken(size());
+    gemerkteGroesse_ = size();
+  }
+}
 
 void TMonatsblatt::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
@@ -334,6 +343,7 @@ void TMonatsblatt::blattLegen(calendar::Tagesnummer tagImMonat) {
 
 void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) {
   blattLegen(tagImMonat);
+  gitter_->wochenSetzen(static_cast<int>(blatt_.wochen.size()));
   const auto tage = tageImGitter(blatt_);
   const calendar::Tagesnummer heute = calendar::tagesnummer(platform::heute());
   // The focus moves first, onto its day already in place, so that it moves once and never
@@ -364,7 +374,7 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
       feld->setFocusPolicy(feld == einstieg ? Qt::StrongFocus : Qt::ClickFocus);
     }
   }
-  kopf_->textSetzen(beschriftung::monatstitel(blatt_));
+  kopf_->textSetzen(beschriftung::monatstitel(blatt_), {}, beschriftung::kurzerMonatstitel(blatt_));
   irdisch_->textSetzen(beschriftung::irdischeSpanne(blatt_));
   kampagneBeschriften();
   jahrZurueck_->setEnabled(calendar::jahrNach(blatt_.erster(), -1).has_value());
@@ -376,7 +386,7 @@ void TMonatsblatt::monatZeigen(calendar::Tagesnummer tagImMonat, bool mitFokus) 
 void TMonatsblatt::platzFuellen(std::size_t platz, const calendar::Kalendertag* tag, calendar::Tagesnummer heute) {
   TTagesfeld* feld = felder_.at(platz);
   if (tag == nullptr) {
-    feld->hide();
+    feld->leeren();
     return;
   }
   feld->tagSetzen(*tag, {.gezeigt = gezeigt_ == tag->nummer,
@@ -402,18 +412,20 @@ void TMonatsblatt::kampagneBeschriften() {
                      .arg(beschriftung::monatstitel(blatt_), datei,
                           sicht_ == campaign::Sicht::spieler ? QStringLiteral(" (Spieleransicht)") : QString()));
   const campaign::Kampagne& k = kampagne_->kampagneSoweit();
-  QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
+  // The path is cut in its middle where the line is too narrow; what follows it stays whole.
+  const QString ueber = QStringLiteral("Kampagne: %1").arg(alsQPfad(kampagne_->pfad()));
+  QString stand;
   if (!kampagne_->vorhanden()) {
-    ueber += QStringLiteral(" (noch leer: die Datei entsteht mit dem ersten Eintrag)");
+    stand = QStringLiteral(" (noch leer: die Datei entsteht mit dem ersten Eintrag)");
   } else if (kampagne_->gelesen()) {
-    ueber += k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
-                                       : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
+    stand = k.eintraege().size() == 1 ? QStringLiteral(", 1 Eintrag")
+                                      : QStringLiteral(", %1 Einträge").arg(k.eintraege().size());
     if (k.tag()) {
-      ueber +=
+      stand +=
           QStringLiteral(", Kampagnentag %1").arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})));
     }
   }
-  dateizeile_->textSetzen(ueber);
+  dateizeile_->textSetzen(ueber, stand);
   legende_->setText(beschriftung::blattlegende(calendar::legende(blatt_, kampagnentag())));
   kampagnentag_->setEnabled(k.tag().has_value());
   weiter_->setEnabled(k.tag().has_value());
@@ -421,12 +433,7 @@ void TMonatsblatt::kampagneBeschriften() {
                                           .arg(alsQString(fmt::format("{}", campaign::Kurztag{k.tag()->nummer})))
                                     : QStringLiteral("Die Kampagne hat noch keinen Kampagnentag"));
 
-  const QString hinweis = kampagnenhinweis(kampagne_->lesefehlerSoweit(), k, datei);
-  hinweis_->setText(hinweis);
-  hinweis_->setAccessibleName(hinweis.isEmpty() ? QString() : QStringLiteral("Hinweis zur Kampagne"));
-  hinweis_->setAccessibleDescription(hinweis);
-  hinweis_->setFocusPolicy(hinweis.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-  hinweis_->setVisible(!hinweis.isEmpty());
+  hinweis_->textSetzen(kampagnenhinweis(kampagne_->lesefehlerSoweit(), k, datei));
 }
 
 void TMonatsblatt::kampagneWechseln(const std::filesystem::path& pfad) {
@@ -636,7 +643,10 @@ void TMonatsblatt::einpassen() {
   // The sheet's frame is taken to be the one the window manager drew around the main window.
   const QMargins rahmen = haupt != nullptr ? rahmenVon(*haupt) : QMargins();
   const QSize rahmengroesse(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
-  QSize groesse = sizeHint().boundedTo(frei.size() - rahmengroesse).expandedTo(minimumSizeHint());
+  QSize groesse = blatt::gemerkteGroesse()
+                      .value_or(sizeHint())
+                      .boundedTo(frei.size() - rahmengroesse)
+                      .expandedTo(minimumSizeHint());
   const QRect hauptRahmen = haupt != nullptr ? haupt->frameGeometry() : QRect(frei.topLeft(), QSize());
   // Where the sheet would cover the main window's corner, it gives up width or height,
   // whichever costs less of it, and leaves the corner in sight.
@@ -654,6 +664,7 @@ void TMonatsblatt::einpassen() {
   }
   resize(groesse);
   move(platzNeben(hauptRahmen, groesse + rahmengroesse, frei));
+  gemerkteGroesse_ = groesse;
 }
 
 TTagesfeld* TMonatsblatt::feldVon(calendar::Tagesnummer tag) const {

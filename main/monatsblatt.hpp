@@ -18,7 +18,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TEinzeiler;
+class THinweis;
 class TKampagnenquelle;
+class TMonatsgitter;
 
 // The Aventurian month of a day as a sheet: a column for each weekday, each day with its
 // number, moon phase signs with their legend, holidays and the campaign's events, today
@@ -55,7 +57,8 @@ class TMonatsblatt : public QWidget {
   // Shows the month of the day the main window describes, that day marked. When the
   // focus is on the sheet's days it moves to that day.
   void tagZeigen(calendar::Tagesnummer tag);
-  // Shows the window, active; the first time at a size that fits the screen, beside the
+  // Shows the window, active; the first time at the size the user last gave it, else at one
+  // that gives every cell room for four lines, in either case within the screen, beside the
   // main window where there is room and never hiding all of it.
   void oeffnen();
   // The month shown, with the campaign's events.
@@ -99,6 +102,8 @@ class TMonatsblatt : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   // The menu key on a day: its menu, its first entry chosen.
   bool eventFilter(QObject* objekt, QEvent* event) override;
+  // Closed, it remembers the size the user gave it.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   static constexpr std::size_t plaetze = calendar::hoechstensWochen * calendar::wochenlaenge;
@@ -130,6 +135,8 @@ class TMonatsblatt : public QWidget {
   void weiterUm(int tage);
   // A change of the file made elsewhere, told to screen readers.
   void aenderungMelden();
+  // The size the user gave the sheet, where it is not the one it opened at or last kept.
+  void groesseMerken();
   // The file dialog of "Kampagne öffnen…".
   void kampagneWaehlen();
   [[nodiscard]] TTagesfeld* feldVon(calendar::Tagesnummer tag) const;
@@ -143,10 +150,12 @@ class TMonatsblatt : public QWidget {
   calendar::Monatsblatt blatt_;  // the month shown
   std::optional<calendar::Tagesnummer> gezeigt_;
   bool eingepasst_ = false;
-  bool gemalt_ = false;  // the first frame painted
+  QSize gemerkteGroesse_;  // the size it opened at, or kept since
+  bool gemalt_ = false;    // the first frame painted
   TEinzeiler* kopf_;
   TEinzeiler* irdisch_;
-  QLabel* hinweis_;
+  THinweis* hinweis_;
+  TMonatsgitter* gitter_;
   TEinzeiler* dateizeile_;
   QLabel* legende_;  // the month's marks: the campaign's day is named only where it lies in it
   std::array<TTagesfeld*, plaetze> felder_{};  // the places week by week, whether or not a day is in them

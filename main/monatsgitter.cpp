@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include <utility>
 
 #include "calendar/tabellen.hpp"
 #include "platform/ui/qtext.hpp"
@@ -50,10 +51,17 @@ QSize TMonatsgitter::minimumSizeHint() const {
   return fuerZellen(felder_.front()->minimumSizeHint().expandedTo(QSize(name, 0)));
 }
 
+void TMonatsgitter::wochenSetzen(int wochen) {
+  wochen = std::clamp(wochen, 1, blatt::wochen);
+  if (std::exchange(wochen_, wochen) != wochen) {
+    resizeEvent(nullptr);
+  }
+}
+
 void TMonatsgitter::resizeEvent(QResizeEvent* /*event*/) {
   const int kopf = kopfhoehe();
   const int breite = width() / wochentage;
-  const int hoehe = (height() - kopf) / wochen;
+  const int hoehe = (height() - kopf) / wochen_;
   const int links = (width() - breite * wochentage) / 2;
   for (int spalte = 0; spalte < wochentage; ++spalte) {
     namen_.at(static_cast<std::size_t>(spalte))->setGeometry(links + spalte * breite, 0, breite, kopf);
@@ -61,7 +69,9 @@ void TMonatsgitter::resizeEvent(QResizeEvent* /*event*/) {
   for (std::size_t platz = 0; platz < felder_.size(); ++platz) {
     const int spalte = static_cast<int>(platz) % wochentage;
     const int woche = static_cast<int>(platz) / wochentage;
-    felder_.at(platz)->setGeometry(links + spalte * breite, kopf + woche * hoehe, breite, hoehe);
+    // A place below the month's weeks holds no day: out of the way, at no size.
+    felder_.at(platz)->setGeometry(woche < wochen_ ? QRect(links + spalte * breite, kopf + woche * hoehe, breite, hoehe)
+                                                   : QRect());
   }
 }
 

@@ -23,12 +23,16 @@ std::array<const calendar::Kalendertag*, wochen * calendar::wochenlaenge> tageIm
 }  // namespace blatt
 
 // The weekday headings over six weeks of seven places, every place of one size, together
-// filling the room the sheet gives them.
+// filling the room the sheet gives them: the weeks of the month shown share it, so that a
+// month of five weeks and the Nameless Days have taller cells, not empty rows. Its
+// preferred and least sizes are those of six weeks, which every month fits.
 class TMonatsgitter : public QWidget {
  public:
   explicit TMonatsgitter(QWidget* eltern);
 
   [[nodiscard]] const auto& felder() const { return felder_; }
+  // The weeks the month shown spans: the first rows of places, the rest left out.
+  void wochenSetzen(int wochen);
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -40,6 +44,7 @@ class TMonatsgitter : public QWidget {
   [[nodiscard]] int kopfhoehe() const;
   [[nodiscard]] QSize fuerZellen(QSize zelle) const;
 
+  int wochen_ = blatt::wochen;
   std::array<QLabel*, calendar::wochenlaenge> namen_{};
   std::array<TTagesfeld*, blatt::wochen * calendar::wochenlaenge> felder_{};
 };

@@ -6,17 +6,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "calendar/beschreibung.hpp"
 #include "calendar/blatt.hpp"
 #include "calendar/tabellen.hpp"
+#include "main/beschriftung.hpp"
 #include "main/monatsgitter.hpp"
 #include "main/zellmasse.hpp"
 #include "main/zelltext.hpp"
 #include "platform/ui/qtext.hpp"
 
+using blatt::feiertagsSchrift;
 using blatt::textSchrift;
 using blatt::wochentage;
 using blatt::zahlSchrift;
@@ -30,14 +33,27 @@ namespace {
 // dark palettes alike.
 constexpr QColor kampagnentagsfarbe(210, 120, 0);
 
-// What a day's cell says beyond its date line: its holidays, the campaign's events on it,
-// each on a line of its own, then its moon phase, and whether the phase begins that day.
-QString tagesbeschreibung(const calendar::Kalendertag& tag, const QString& feiertag, const QStringList& ereignisse) {
+// A holiday's colour on the cell's ground: the prints' red on a light palette, a light red
+// on a dark one.
+QColor feiertagsfarbe(const QPalette& farben) {
+  return farben.base().color().lightness() >= 128 ? beschriftung::feiertagsfarbe : QColor(255, 150, 150);
+}
+
+// What a day's cell says beyond its date line, each kind on a line of its own behind its
+// label: its holidays, the campaign's events on it, the secret ones apart, then its moon
+// phase, and whether the phase begins that day.
+QString tagesbeschreibung(const calendar::Kalendertag& tag, const QString& feiertag, const QStringList& ereignisse,
+                          const QStringList& geheime) {
   QStringList zeilen;
   if (!feiertag.isEmpty()) {
-    zeilen << feiertag;
+    zeilen << QStringLiteral("Feiertag: %1").arg(feiertag);
   }
-  zeilen << ereignisse;
+  if (!ereignisse.isEmpty()) {
+    zeilen << QStringLiteral("Ereignisse: %1").arg(ereignisse.join(QStringLiteral("; ")));
+  }
+  if (!geheime.isEmpty()) {
+    zeilen << QStringLiteral("Geheim: %1").arg(geheime.join(QStringLiteral("; ")));
+  }
   QString phase = QStringLiteral("Madaphase: %1").arg(alsQString(calendar::madaphasen.at(tag.tag.phase)));
   if (tag.phasenbeginn) {
     phase += QStringLiteral(" (beginnt)");
@@ -99,14 +115,25 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
   // description take it: a busy day of a large campaign has hundreds, a text may be huge.
   const std::vector<calendar::Zellzeile> zeilen = calendar::zellzeilen(tag);
   zeilen_ = zelltext::tageszeilen(zeilen);
+  feiertage_ = 0;
   ereignisse_.clear();
+  QStringList offene;
+  QStringList geheime;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (!zeilen[i].feiertag) {
-      ereignisse_ << zeilen_.at(static_cast<qsizetype>(i));
+    const QString& text = zeilen_.at(static_cast<qsizetype>(i));
+    if (zeilen[i].feiertag) {
+      ++feiertage_;
+      continue;
+    }
+    ereignisse_ << text;
+    if (zeilen[i].geheim) {
+      geheime << text.mid(beschriftung::geheimzeichen().size());  // its label says it
+    } else {
+      offene << text;
     }
   }
   setAccessibleName(alsQString(fmt::format("{}", calendar::Datumszeile{tag.tag})));
-  QString beschreibung = tagesbeschreibung(tag, feiertag_, ereignisse_);
+  QString beschreibung = tagesbeschreibung(tag, feiertag_, offene, geheime);
   if (marken.heute) {
     beschreibung += QStringLiteral("\nHeute");
   }
@@ -124,14 +151,35 @@ void TTagesfeld::tagSetzen(const calendar::Kalendertag& tag, Marken marken) {
   update();
 }
 
-QStringList TTagesfeld::sichtbareZeilen() const {
-  const QRect text = textbereich();
-  return zelltext::zeilen(zelltext::imRaum(zeilen_, textSchrift(font()), text.width(), text.height()));
+void TTagesfeld::leeren() {
+  hide();
+  nummer_ = 0;
+  zahl_.clear();
+  zeichen_.clear();
+  feiertag_.clear();
+  ereignisse_.clear();
+  zeilen_.clear();
+  feiertage_ = 0;
+  marken_ = {};
+  setAccessibleName(QString());
+  setAccessibleDescription(QString());
+  setToolTip(QString());
 }
+
+std::vector<zelltext::Zeile> TTagesfeld::gesetzteZeilen() const {
+  const QRect text = textbereich();
+  return zelltext::imRaum(zeilen_, textsatz(), text.width(), text.height());
+}
+
+QStringList TTagesfeld::sichtbareZeilen() const { return zelltext::zeilen(gesetzteZeilen()); }
 
 QSize TTagesfeld::sizeHint() const { return zellmasse(font()).bevorzugt; }
 
 QSize TTagesfeld::minimumSizeHint() const { return zellmasse(font()).kleinst; }
+
+zelltext::Satz TTagesfeld::textsatz() const {
+  return {.text = textSchrift(font()), .feiertag = feiertagsSchrift(font()), .feiertage = feiertage_};
+}
 
 QRect TTagesfeld::innen() const { return rect() - zellrand; }
 
@@ -164,13 +212,18 @@ void TTagesfeld::paintEvent(QPaintEvent* /*event*/) {
   maler.setFont(zahlSchrift(font(), marken_.heute));
   maler.drawText(innen(), Qt::AlignLeft | Qt::AlignTop, zahl_);
   maler.drawText(innen(), Qt::AlignRight | Qt::AlignTop, zeichen_);
-  const QFont text = textSchrift(font());
-  maler.setFont(text);
+  // Each line on the same step, drawn whole: a line's box never clips its descenders.
+  const zelltext::Satz satz = textsatz();
+  const qreal schritt = zelltext::zeilenschritt(satz);
+  const QColor feiertagsschrift = marken_.gezeigt ? schrift : feiertagsfarbe(farben);
   QRectF zeile = textbereich();
-  zeile.setHeight(QFontMetricsF(text).lineSpacing());
-  for (const QString& inhalt : sichtbareZeilen()) {
-    maler.drawText(zeile, Qt::AlignLeft | Qt::AlignTop, inhalt);
-    zeile.translate(0, zeile.height());
+  zeile.setHeight(schritt);
+  for (const zelltext::Zeile& inhalt : gesetzteZeilen()) {
+    const bool istFeiertag = inhalt.weitere == 0 && inhalt.quelle < feiertage_;
+    maler.setFont(istFeiertag ? satz.feiertag : satz.text);
+    maler.setPen(istFeiertag ? feiertagsschrift : schrift);
+    maler.drawText(zeile, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, inhalt.text);
+    zeile.translate(0, schritt);
   }
 }
 

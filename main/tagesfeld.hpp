@@ -3,17 +3,22 @@
 #include <QAbstractButton>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "calendar/blatt.hpp"
 #include "calendar/kalender.hpp"
+#include "main/zelltext.hpp"
 
 // One place of the month sheet's grid and the day in it: its number, the sign of a moon
-// phase that begins on it, and beneath them its lines of text (its holidays and the
-// campaign's events, each wrapped inside the cell). Accessible by its date line, its full
-// text in its description (of each event up to zelltext::hoechstensZeichen characters),
-// the described day selected. Enter, Space, a double click and the accessibility action
-// "Press" choose it (clicked), a single click only puts the focus on it; a right click or
-// the menu key asks for its menu. The arrow keys are the sheet's.
+// phase that begins on it, and beneath them its lines of text (its holidays in italics and
+// a colour of their own, then the campaign's events, the secret ones behind their sign),
+// each beginning a line and wrapped inside the cell; where they do not all fit, the last
+// line says how many more there are. Accessible by its date line, its full text in its
+// description and tooltip, labelled ("Feiertag: …", "Ereignisse: …", "Geheim: …"; of each
+// event up to zelltext::hoechstensZeichen characters), the described day selected. Enter,
+// Space, a double click and the accessibility action "Press" choose it (clicked), a single
+// click only puts the focus on it; a right click or the menu key asks for its menu. The
+// arrow keys are the sheet's.
 class TTagesfeld : public QAbstractButton {
   Q_OBJECT
 
@@ -29,6 +34,8 @@ class TTagesfeld : public QAbstractButton {
 
   // Shows the day.
   void tagSetzen(const calendar::Kalendertag& tag, Marken marken);
+  // A place with no day: hidden, and nothing of a day left for screen readers to find.
+  void leeren();
   [[nodiscard]] calendar::Tagesnummer nummer() const { return nummer_; }
   [[nodiscard]] bool gezeigt() const { return marken_.gezeigt; }
   [[nodiscard]] bool heute() const { return marken_.heute; }
@@ -43,8 +50,12 @@ class TTagesfeld : public QAbstractButton {
   // The lines of text beneath the number: one for each holiday and each event.
   [[nodiscard]] const QStringList& zeilen() const { return zeilen_; }
   // Those lines as the cell shows them at its size: wrapped at its width, and where they do
-  // not all fit, the last one shown ends in "…".
+  // not all fit, the last one says how many are left out ("+2 weitere").
   [[nodiscard]] QStringList sichtbareZeilen() const;
+  // The same with the text each comes from.
+  [[nodiscard]] std::vector<zelltext::Zeile> gesetzteZeilen() const;
+  // How many of the lines, from the first, are holidays.
+  [[nodiscard]] qsizetype feiertagszeilen() const { return feiertage_; }
 
   // Room for the longest holiday of the calendar; at the least, its number and sign.
   [[nodiscard]] QSize sizeHint() const override;
@@ -69,6 +80,7 @@ class TTagesfeld : public QAbstractButton {
  private:
   [[nodiscard]] QRect innen() const;
   [[nodiscard]] QRect textbereich() const;
+  [[nodiscard]] zelltext::Satz textsatz() const;
 
   calendar::Tagesnummer nummer_ = 0;
   QString zahl_;
@@ -76,5 +88,6 @@ class TTagesfeld : public QAbstractButton {
   QString feiertag_;
   QStringList ereignisse_;
   QStringList zeilen_;
+  qsizetype feiertage_ = 0;
   Marken marken_;
 };

@@ -31,6 +31,12 @@ QFont textSchrift(const QFont& schrift) {
   return text;
 }
 
+QFont feiertagsSchrift(const QFont& schrift) {
+  QFont feiertag = textSchrift(schrift);
+  feiertag.setItalic(true);
+  return feiertag;
+}
+
 namespace {
 
 Zellmasse zellmasseErmitteln(const QFont& schrift) {
@@ -38,7 +44,6 @@ Zellmasse zellmasseErmitteln(const QFont& schrift) {
   // them are looked up once for it.
   const QFontMetrics zahl(zahlSchrift(schrift, false));
   const QFontMetrics fett(zahlSchrift(schrift, true));
-  const QFontMetrics text(textSchrift(schrift));
   int zeichen = 0;
   for (const std::string_view z : calendar::madaphasenZeichen) {
     zeichen = std::max(zeichen, zahl.horizontalAdvance(alsQString(z)));
@@ -64,21 +69,27 @@ Zellmasse zellmasseErmitteln(const QFont& schrift) {
       }
     }
   }
-  const QFontMetricsF textgenau(textSchrift(schrift));
+  const QFontMetricsF feiertag(feiertagsSchrift(schrift));
   double wort = 0;
   for (const QString& w : woerter) {
-    wort = std::max(wort, textgenau.horizontalAdvance(w));
+    wort = std::max(wort, feiertag.horizontalAdvance(w));
   }
   const int breite = std::max(static_cast<int>(std::ceil(wort)) + 1, kopfbreite);
-  qsizetype zeilen = 0;
+  const zelltext::Satz satz{.text = textSchrift(schrift), .feiertag = feiertagsSchrift(schrift), .feiertage = 0};
+  qsizetype zeilen = zeilenBeimOeffnen;
   for (const QStringList& tag : tage) {
-    zeilen = std::max(zeilen,
-                      static_cast<qsizetype>(zelltext::imRaum(tag, textSchrift(schrift), breite, INT_MAX / 2).size()));
+    zelltext::Satz feiertage = satz;
+    feiertage.feiertage = tag.size();
+    zeilen = std::max(zeilen, static_cast<qsizetype>(zelltext::imRaum(tag, feiertage, breite, INT_MAX / 2).size()));
   }
+  const qreal schritt = zelltext::zeilenschritt(satz);
+  const auto hoehe = [kopfhoehe, schritt](qsizetype n) {
+    return kopfhoehe + static_cast<int>(std::ceil(static_cast<qreal>(n) * schritt));
+  };
   const QSize rand(zellrand.left() + zellrand.right(), zellrand.top() + zellrand.bottom());
   return {
-      .bevorzugt = QSize(breite, kopfhoehe + static_cast<int>(zeilen) * text.lineSpacing()) + rand,
-      .kleinst = QSize(kopfbreite, kopfhoehe + text.lineSpacing()) + rand,
+      .bevorzugt = QSize(breite, hoehe(zeilen)) + rand,
+      .kleinst = QSize(kopfbreite, hoehe(1)) + rand,
   };
 }
 

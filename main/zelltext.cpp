@@ -14,12 +14,16 @@ namespace zelltext {
 
 namespace {
 
+QFontMetricsF masseVon(const QFont& schrift, const QPaintDevice* geraet) {
+  return geraet != nullptr ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift);
+}
+
 void umbrechen(const QString& text, qsizetype quelle, const QFont& schrift, const QFontMetricsF& masse, qreal breite,
                const QPaintDevice* geraet, std::vector<Zeile>& aus) {
   // Most texts of a cell are short: one that fits its line is only measured. A QTextLayout
   // for each took a third of a busy month's first paint.
   if (!text.contains(QChar::LineSeparator) && masse.horizontalAdvance(text) <= breite) {
-    aus.push_back({text.trimmed(), quelle});
+    aus.push_back({.text = text.trimmed(), .quelle = quelle});
     return;
   }
   QTextLayout satz(text, schrift, geraet);
@@ -29,7 +33,7 @@ void umbrechen(const QString& text, qsizetype quelle, const QFont& schrift, cons
   satz.beginLayout();
   for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
     zeile.setLineWidth(breite);
-    aus.push_back({text.mid(zeile.textStart(), zeile.textLength()).trimmed(), quelle});
+    aus.push_back({.text = text.mid(zeile.textStart(), zeile.textLength()).trimmed(), .quelle = quelle});
   }
   satz.endLayout();
 }
@@ -62,39 +66,69 @@ QStringList tageszeilen(const std::vector<calendar::Zellzeile>& zeilen) {
   return texte;
 }
 
-std::vector<Zeile> imRaum(const QStringList& texte, const QFont& schrift, qreal breite, qreal hoehe,
+qreal zeilenschritt(const Satz& satz, const QPaintDevice* geraet) {
+  const QFontMetricsF text = masseVon(satz.text, geraet);
+  const QFontMetricsF feiertag = masseVon(satz.feiertag, geraet);
+  return std::max({text.lineSpacing(), text.height(), feiertag.lineSpacing(), feiertag.height()});
+}
+
+QString weitere(qsizetype anzahl) {
+  return anzahl == 1 ? QStringLiteral("+1 weiterer") : QStringLiteral("+%1 weitere").arg(anzahl);
+}
+
+QString abgeschnitten(const QString& zeile, const QFontMetricsF& masse, qreal breite) {
+  const QString kurz = masse.elidedText(zeile, Qt::ElideRight, breite);
+  return kurz != zeile ? kurz : masse.elidedText(zeile + QStringLiteral("…"), Qt::ElideRight, breite);
+}
+
+std::vector<Zeile> imRaum(const QStringList& texte, const Satz& satz, qreal breite, qreal hoehe,
                           const QPaintDevice* geraet) {
-  const QFontMetricsF masse = geraet != nullptr ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift);
-  const auto platz = static_cast<std::size_t>(std::max(0.0, std::floor(hoehe / masse.lineSpacing())));
-  if (platz == 0) {
-    return {};
-  }
+  const QFontMetricsF textmasse = masseVon(satz.text, geraet);
+  const QFontMetricsF feiertagsmasse = masseVon(satz.feiertag, geraet);
+  const qreal schritt = zeilenschritt(satz, geraet);
+  // A height worked out as lines times the step holds those lines, whatever the rounding.
+  const auto platz = static_cast<std::size_t>(std::max(0.0, std::floor((hoehe / schritt) + 1e-9)));
+  std::vector<Zeile> gezeigt;
   // The texts are laid out only as far as the cell shows them: a day may carry hundreds of
   // events, and each text laid out costs a QTextLayout.
-  std::vector<Zeile> alle;
-  qsizetype naechster = 0;
-  const auto weiter = [&] {
-    if (naechster >= texte.size()) {
-      return false;
+  for (qsizetype i = 0; i < texte.size() && platz > 0; ++i) {
+    const bool feiertag = i < satz.feiertage;
+    const QFontMetricsF& masse = feiertag ? feiertagsmasse : textmasse;
+    std::vector<Zeile> eigene;
+    umbrechen(texte.at(i), i, feiertag ? satz.feiertag : satz.text, masse, breite, geraet, eigene);
+    const qsizetype danach = texte.size() - i - 1;
+    // Where more texts follow, a line stays free for "+2 weitere".
+    const std::size_t raum = platz - gezeigt.size() - (danach > 0 ? 1 : 0);
+    if (eigene.size() <= raum) {
+      gezeigt.insert(gezeigt.end(), eigene.begin(), eigene.end());
+      continue;
     }
-    umbrechen(texte.at(naechster), naechster, schrift, masse, breite, geraet, alle);
-    ++naechster;
-    return true;
-  };
-  while (alle.size() <= platz && weiter()) {
+    if (raum > 0) {
+      // The text's last line shown holds the start of its rest, cut with "…": of the rest,
+      // only as much as reaches past the line's width.
+      QString rest = eigene.at(raum - 1).text;
+      for (std::size_t j = raum; j < eigene.size() && masse.horizontalAdvance(rest) <= breite; ++j) {
+        rest += ' ' + eigene.at(j).text;
+      }
+      eigene.at(raum - 1).text = abgeschnitten(rest, masse, breite);
+      gezeigt.insert(gezeigt.end(), eigene.begin(), eigene.begin() + static_cast<std::ptrdiff_t>(raum));
+    }
+    // The texts with no line of their own: those after this one, and this one where none
+    // of its lines is shown.
+    const qsizetype ohne = raum > 0 ? danach : danach + 1;
+    if (ohne > 0) {
+      const qsizetype erster = texte.size() - ohne;
+      gezeigt.push_back(
+          {.text = textmasse.elidedText(weitere(ohne), Qt::ElideRight, breite), .quelle = erster, .weitere = ohne});
+    }
+    break;
   }
-  if (alle.size() <= platz) {
-    return alle;
-  }
-  // The last line shown holds the start of the rest, cut with "…": of the rest, only as
-  // much as reaches past the line's width.
-  std::vector<Zeile> gezeigt(alle.begin(), alle.begin() + static_cast<std::ptrdiff_t>(platz));
-  QString rest = gezeigt.back().text;
-  for (std::size_t i = platz; masse.horizontalAdvance(rest) <= breite && (i < alle.size() || weiter()); ++i) {
-    rest += ' ' + alle[i].text;
-  }
-  gezeigt.back().text = masse.elidedText(rest, Qt::ElideRight, breite);
   return gezeigt;
+}
+
+std::vector<Zeile> imRaum(const QStringList& texte, const QFont& schrift, qreal breite, qreal hoehe,
+                          const QPaintDevice* geraet) {
+  return imRaum(texte, Satz{.text = schrift, .feiertag = schrift, .feiertage = 0}, breite, hoehe, geraet);
 }
 
 QStringList zeilen(const std::vector<Zeile>& zeilen) {

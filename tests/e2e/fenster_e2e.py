@@ -502,11 +502,12 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     tag3 = warte("der dritte Namenlose Tag auf dem Blatt", lambda: pyatspi.findDescendant(
         blatt, lambda a: a is not None and a.name == dritter["zeilen"][0]))
     gleich("Beschreibung des Tages auf dem Blatt", tag3.description.replace(" (beginnt)", ""),
-           f"{dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
+           f"Feiertag: {dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
 
     # An event added from the keyboard: two days on from the first, Insert opens the dialog
     # of a new event on that day; its text set, "Hinzufügen" pressed. The cell's
-    # description names it after the holiday, and avdatum finds it in the file on that day.
+    # description names it after the holiday, each behind its label, and avdatum finds it in
+    # the file on that day.
     for _ in range(2):
         tasten_an_fenster(anzeige, ["Right"], blatt_titel)
     warte("der dritte Namenlose Tag hat den Fokus", lambda: tag3.getState().contains(pyatspi.STATE_FOCUSED))
@@ -536,7 +537,8 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     gleich("Zeile im Dialog", vorschau.description, neue_zeile)
     druecken(im_dialog("push button", "Hinzufügen"))
     warte("der Dialog schließt", lambda: ereignisdialog() is None)
-    mit_ereignis = f"{dritter['zeilen'][1]}\n{EREIGNIS}\nMadaphase: {MADAPHASEN[dritter['phase']]}"
+    mit_ereignis = (f"Feiertag: {dritter['zeilen'][1]}\nEreignisse: {EREIGNIS}\n"
+                    f"Madaphase: {MADAPHASEN[dritter['phase']]}")
     warte("das Ereignis in der Beschreibung des Tages",
           lambda: tag3.description.replace(" (beginnt)", "") == mit_ereignis)
     gleich("Beschreibung des Tages mit dem Ereignis", tag3.description.replace(" (beginnt)", ""), mit_ereignis)
@@ -545,7 +547,7 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     gleich("avdatum ereignisse und ereignis liste auf derselben Datei",
            avdatum_ereignisse(avdatum, "3. Tag des Namenlosen 1031", umgebung), ([[EREIGNIS]], [(2, neue_zeile)]))
 
-    ohne_ereignis = f"{dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}"
+    ohne_ereignis = f"Feiertag: {dritter['zeilen'][1]}\nMadaphase: {MADAPHASEN[dritter['phase']]}"
 
     # The menu key on the day: its menu opens with its first entry chosen, which a screen
     # reader announces as it gains the focus.
@@ -574,6 +576,8 @@ def pruefen(programm, avdatum, prozesse, umgebung):
         datei.write(KAMPAGNE_ANFANG + geheime_zeile)
     os.rename(neu, umgebung["ZORVEK_KAMPAGNE"])
     warte("der geheime Eintrag auf dem Blatt", lambda: GEHEIM in tag3.description)
+    gleich("Beschreibung des Tages mit dem geheimen Eintrag", tag3.description.replace(" (beginnt)", ""),
+           f"Feiertag: {dritter['zeilen'][1]}\nGeheim: {GEHEIM}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
     warte("die Meldung der Änderung von außen", lambda: pyatspi.findDescendant(
         blatt, lambda a: a is not None and a.name.startswith("Die Kampagne wurde außerhalb dieses Fensters geändert")))
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -12,9 +14,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "bedienung.hpp"
 #include "calendar/beschreibung.hpp"
@@ -73,6 +77,60 @@ inline QString pdfText(const QString& pfad) {
     return {};
   }
   return QString::fromUtf8(lesen.readAllStandardOutput());
+}
+
+// The rows of a picture that hold ink (pixels darker than the cells' frames), as bands from
+// their first to their last row, top to bottom: in a day's cell its number, then its lines.
+struct Tintenband {
+  int oben;
+  int unten;
+  [[nodiscard]] int hoehe() const { return unten - oben + 1; }
+};
+
+inline bool tinte(QRgb punkt) { return qGray(punkt) < 110; }
+
+inline std::vector<Tintenband> tintenbaender(const QImage& bild) {
+  std::vector<Tintenband> baender;
+  bool imBand = false;
+  for (int y = 0; y < bild.height(); ++y) {
+    bool zeile = false;
+    for (int x = 0; x < bild.width() && !zeile; ++x) {
+      zeile = tinte(bild.pixel(x, y));
+    }
+    if (zeile && !imBand) {
+      baender.push_back({y, y});
+    } else if (zeile) {
+      baender.back().unten = y;
+    }
+    imBand = zeile;
+  }
+  return baender;
+}
+
+// A widget as it paints itself, in device pixels, inside its outer rand logical pixels
+// (where a cell draws its frame).
+inline QImage gemalt(QWidget* w, int rand = 3) {
+  const QImage bild = w->grab().toImage();
+  const auto r = static_cast<int>(std::ceil(rand * bild.devicePixelRatio()));
+  return bild.copy(r, r, bild.width() - 2 * r, bild.height() - 2 * r);
+}
+
+// A line of text drawn at a point, never clipped, on a ground as the widget paints on: its
+// pixels per point and per logical pixel.
+inline QImage freiGemalt(const QString& text, const QFont& schrift, const QWidget& wie) {
+  const qreal dpr = wie.devicePixelRatioF();
+  QImage bild((QSizeF(QFontMetricsF(schrift, &wie).horizontalAdvance(text) + 40, 80) * dpr).toSize(),
+              QImage::Format_RGB32);
+  bild.setDotsPerMeterX(qRound(wie.logicalDpiX() / 0.0254));
+  bild.setDotsPerMeterY(qRound(wie.logicalDpiY() / 0.0254));
+  bild.setDevicePixelRatio(dpr);
+  bild.fill(Qt::white);
+  QPainter maler(&bild);
+  maler.setFont(schrift);
+  maler.setPen(Qt::black);
+  maler.drawText(QPointF(10, 40), text);
+  maler.end();
+  return bild;
 }
 
 // What the print dialog shows, opened by an action: its title, the document's name, the

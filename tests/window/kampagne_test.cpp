@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -43,6 +44,7 @@
 #include "main/monatsblatt.hpp"
 #include "main/monatsdruck.hpp"
 #include "main/tagesereignisse.hpp"
+#include "main/zelltext.hpp"
 #include "platform/ui/anwendung.hpp"
 #include "platform/ui/qtext.hpp"
 #include "wachhund.hpp"
@@ -166,24 +168,30 @@ class KampagneTest : public QObject {
   void init() { probe = std::make_unique<Probe>(); }
   void cleanup() { probe.reset(); }
 
-  // A day's cell holds its holidays, then the campaign's events in file order; its
-  // description names them beside the moon phase; the campaign's day has a frame of its
-  // own, named in the description and the legend.
+  // A day's cell holds its holidays, then the campaign's events in file order, a secret one
+  // behind its sign; its description names each kind behind its label beside the moon
+  // phase, and so does its tooltip; the campaign's day has a frame of its own, named in the
+  // description and the legend, and so is the secret sign, in the month of a secret only.
   void ereignisseImFeld() {
     TMonatsblatt* blatt = oeffnen(
         "# Die Helden von Gareth\n"
         "Kampagnentag: 28. Rahja 1033 BF\n"
         "Windstag: Markt in Gareth\n"
         "1. Rahja: Erster Tag der Freuden\n"
+        "geheim: 28. Rahja 1033 BF: Der Verräter schlägt zu\n"
         "24.12.2010: Alrik kehrt heim\n");
     QVERIFY(blatt);
     TTagesfeld* achtundzwanzig = feld(blatt, 28);
-    QCOMPARE(achtundzwanzig->ereignisse(), (QStringList{"Markt in Gareth", "Alrik kehrt heim"}));
-    QCOMPARE(achtundzwanzig->accessibleDescription(),
-             QStringLiteral("Markt in Gareth\nAlrik kehrt heim\nMadaphase: Kelch\nKampagnentag"));
+    QCOMPARE(achtundzwanzig->ereignisse(),
+             (QStringList{"Markt in Gareth", "¤ Der Verräter schlägt zu", "Alrik kehrt heim"}));
+    const QString beschreibung = QStringLiteral(
+        "Ereignisse: Markt in Gareth; Alrik kehrt heim\nGeheim: Der Verräter schlägt zu\nMadaphase: Kelch\n"
+        "Kampagnentag");
+    QCOMPARE(achtundzwanzig->accessibleDescription(), beschreibung);
+    QCOMPARE(achtundzwanzig->toolTip(), achtundzwanzig->accessibleName() + '\n' + beschreibung);
     QCOMPARE(feld(blatt, 1)->zeilen(), (QStringList{"Fest der Freuden", "Erster Tag der Freuden"}));
     QVERIFY(feld(blatt, 1)->accessibleDescription().startsWith(
-        QStringLiteral("Fest der Freuden\nErster Tag der Freuden\nMadaphase:")));
+        QStringLiteral("Feiertag: Fest der Freuden\nEreignisse: Erster Tag der Freuden\nMadaphase:")));
     QCOMPARE(feld(blatt, 7)->ereignisse(), QStringList{"Markt in Gareth"});
     const auto felder = blatt->tagesfelder();
     QCOMPARE(std::count_if(felder.begin(), felder.end(), [](const TTagesfeld* t) { return t->kampagnentag(); }), 1);
@@ -192,10 +200,14 @@ class KampagneTest : public QObject {
     const auto* legende = blatt->findChild<QLabel*>(QStringLiteral("legende"));
     QVERIFY(legende != nullptr);
     const QString kampagnentagsrahmen = QStringLiteral("Gestrichelt: der Kampagnentag");
+    const QString geheimzeichen = QStringLiteral("¤ geheim");
     QVERIFY(legende->text().contains(kampagnentagsrahmen));
+    QVERIFY(legende->text().contains(geheimzeichen));
+    QVERIFY(legende->text().contains(QStringLiteral("Kursiv: Feiertag")));
     blatt->monatBlaettern(-1);
     QVERIFY(legende->text().contains(QStringLiteral("Gerahmt: heute")));
     QVERIFY(!legende->text().contains(kampagnentagsrahmen));
+    QVERIFY(!legende->text().contains(geheimzeichen));
     blatt->monatBlaettern(1);
     QVERIFY(legende->text().contains(kampagnentagsrahmen));
     QVERIFY(probe->falle().meldungen().empty());
@@ -273,13 +285,14 @@ class KampagneTest : public QObject {
     liste->close();
   }
 
-  // More events than a cell holds: the last line it shows ends in "…", its description
-  // has them all.
+  // More events than a cell holds: each line it shows is one event's, never two run
+  // together, and its last line says how many are left out; its description and tooltip
+  // have them all.
   void vieleEreignisseImFeld() {
     QByteArray viele;
     QStringList texte;
     for (int i = 1; i <= 12; ++i) {
-      texte << QStringLiteral("Ereignis Nummer %1 des Tages").arg(i);
+      texte << QStringLiteral("Ereignis %1").arg(i);
       viele += "28. Rahja 1033 BF: " + texte.last().toUtf8() + '\n';
     }
     TMonatsblatt* blatt = oeffnen(viele);
@@ -287,8 +300,104 @@ class KampagneTest : public QObject {
     const TTagesfeld* achtundzwanzig = feld(blatt, 28);
     QCOMPARE(achtundzwanzig->ereignisse(), texte);
     const QStringList sichtbar = achtundzwanzig->sichtbareZeilen();
-    QVERIFY2(!sichtbar.isEmpty() && sichtbar.last().endsWith(QStringLiteral("…")), qPrintable(sichtbar.join('|')));
-    QVERIFY(achtundzwanzig->accessibleDescription().startsWith(texte.join('\n') + '\n'));
+    QVERIFY2(sichtbar.size() >= 2, qPrintable(sichtbar.join('|')));
+    const auto gezeigt = sichtbar.size() - 1;
+    QCOMPARE(sichtbar.mid(0, gezeigt), texte.mid(0, gezeigt));
+    QCOMPARE(sichtbar.last(), QStringLiteral("+%1 weitere").arg(texte.size() - gezeigt));
+    const QString alle = QStringLiteral("Ereignisse: ") + texte.join(QStringLiteral("; ")) + '\n';
+    QVERIFY(achtundzwanzig->accessibleDescription().startsWith(alle));
+    QVERIFY(achtundzwanzig->toolTip().contains(alle));
+  }
+
+  // The lines of a cell's texts in a room of so many lines: each text begins a line; where
+  // not all fit, the last line says how many texts have none (one of them "weiterer"
+  // Eintrag), and a text that gets some of its lines shows its start cut with "…".
+  void zeilenImRaum_data() {
+    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QStringList>("gezeigt");
+    const QStringList vier{"Hexennacht", "Zinsen", "Markt", "Wache"};
+    QTest::newRow("alle passen") << vier << 4 << vier;
+    QTest::newRow("einer zu viel") << vier << 3 << QStringList{"Hexennacht", "Zinsen", "+2 weitere"};
+    QTest::newRow("zwei Zeilen") << vier << 2 << QStringList{"Hexennacht", "+3 weitere"};
+    QTest::newRow("eine Zeile") << vier << 1 << QStringList{"+4 weitere"};
+    QTest::newRow("keine Zeile") << vier << 0 << QStringList{};
+    const QString lang = QStringLiteral("Botenreiter aus Punin bringen Nachricht vom Kaiserhof");
+    QTest::newRow("ein langer bekommt eine Zeile, einer bleibt")
+        << QStringList{"Markt", lang, "Wache"} << 3 << QStringList{"Markt", "Botenreiter…", "+1 weiterer"};
+    QTest::newRow("der letzte lange bekommt den Rest")
+        << QStringList{"Markt", lang} << 2 << QStringList{"Markt", "Botenreiter…"};
+  }
+
+  void zeilenImRaum() {
+    QFETCH(QStringList, texte);
+    QFETCH(int, zeilen);
+    QFETCH(QStringList, gezeigt);
+    const QFont schrift(QStringLiteral("Tahoma"), 10);
+    const QFontMetricsF masse(schrift);
+    // So narrow that "Botenreiter aus" does not fit its line.
+    const qreal breite = masse.horizontalAdvance(QStringLiteral("Botenreiter…")) + 1;
+    const zelltext::Satz satz{.text = schrift, .feiertag = schrift, .feiertage = 0};
+    const qreal hoehe = zeilen * zelltext::zeilenschritt(satz);
+    const QStringList ist = zelltext::zeilen(zelltext::imRaum(texte, satz, breite, hoehe));
+    QCOMPARE(ist.size(), gezeigt.size());
+    for (qsizetype i = 0; i < ist.size(); ++i) {
+      // A cut line: the start of its text, where the font's measure cuts it.
+      const bool geschnitten = gezeigt.at(i).endsWith(QStringLiteral("…"));
+      QVERIFY2(geschnitten ? ist.at(i).endsWith(QStringLiteral("…")) && ist.at(i).size() > 1 &&
+                                 texte.at(i).startsWith(ist.at(i).chopped(1))
+                           : ist.at(i) == gezeigt.at(i),
+               qPrintable(ist.join('|')));
+    }
+  }
+
+  // Holidays and events look different on the sheet by more than their colour: the same
+  // text as a holiday (1 Rahja, Fest der Freuden) and as an event (8 Rahja) is drawn in
+  // another shape, and in another colour.
+  void feiertageAbgesetzt() {
+    TMonatsblatt* blatt = oeffnen("8. Rahja: Fest der Freuden\n");
+    QVERIFY(blatt);
+    QCOMPARE(feld(blatt, 1)->zeilen(), QStringList{"Fest der Freuden"});
+    QCOMPARE(feld(blatt, 8)->zeilen(), QStringList{"Fest der Freuden"});
+    const auto zeile = [](TTagesfeld* t) {
+      const QImage bild = blatthilfen::gemalt(t);
+      const auto baender = blatthilfen::tintenbaender(bild);
+      return baender.size() >= 2 ? bild.copy(0, baender.back().oben, bild.width(), baender.back().hoehe()) : QImage();
+    };
+    const QImage feiertag = zeile(feld(blatt, 1));
+    const QImage ereignis = zeile(feld(blatt, 8));
+    QVERIFY(!feiertag.isNull() && !ereignis.isNull());
+    // The ink of each, as a shape: colour left out. A pixel's share of ink is how far it is
+    // from the white ground against the line's darkest (its colour, where fully covered),
+    // in the green channel, which both colours have little of.
+    const auto form = [](const QImage& bild) {
+      int dunkelst = 255;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          dunkelst = std::min(dunkelst, qGreen(bild.pixel(x, y)));
+        }
+      }
+      QImage maske(bild.size(), QImage::Format_Mono);
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          maske.setPixel(x, y, 2 * (255 - qGreen(bild.pixel(x, y))) >= 255 - dunkelst ? 1 : 0);
+        }
+      }
+      return maske;
+    };
+    QVERIFY2(form(feiertag) != form(ereignis), "a holiday drawn as an event is, but for its colour");
+    const auto farben = [](const QImage& bild) {
+      QSet<QRgb> gesehen;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          if (blatthilfen::tinte(bild.pixel(x, y))) {
+            gesehen.insert(bild.pixel(x, y));
+          }
+        }
+      }
+      return gesehen;
+    };
+    QVERIFY(!farben(feiertag).intersects(farben(ereignis)));
   }
 
   // A text of 60 MiB: the sheet opens on it about as fast as on a short one, each step
@@ -322,16 +431,18 @@ class KampagneTest : public QObject {
     QVERIFY2(kurzVomAnfang(ereignis) && ereignis.endsWith(QStringLiteral("…")), qPrintable(ereignis.left(200)));
     QCOMPARE(achtundzwanzig->ereignisse().at(1), QStringLiteral("Markt"));
     const QString beschreibung = achtundzwanzig->accessibleDescription();
-    QVERIFY2(kurzVomAnfang(beschreibung), qPrintable(beschreibung.left(200)));
-    QVERIFY(beschreibung.endsWith(QStringLiteral("…\nMarkt\nMadaphase: Kelch")));
+    const QString etikett = QStringLiteral("Ereignisse: ");
+    QVERIFY2(kurzVomAnfang(beschreibung, etikett), qPrintable(beschreibung.left(200)));
+    QVERIFY(beschreibung.endsWith(QStringLiteral("…; Markt\nMadaphase: Kelch")));
     const QString tipp = achtundzwanzig->toolTip();
-    QVERIFY2(kurzVomAnfang(tipp, achtundzwanzig->accessibleName() + '\n'), qPrintable(tipp.left(200)));
+    QVERIFY2(kurzVomAnfang(tipp, achtundzwanzig->accessibleName() + '\n' + etikett), qPrintable(tipp.left(200)));
 
     wachhund.puls(2, "the sheet painted with the 60 MiB text", riesigGezeigt);
     QVERIFY(!blatt->grab().isNull());  // every cell painted, as the screen shows it
     const QStringList sichtbar = achtundzwanzig->sichtbareZeilen();
-    QVERIFY2(!sichtbar.isEmpty() && !sichtbar.first().isEmpty() && anfang.startsWith(sichtbar.first()) &&
-                 sichtbar.last().endsWith(QStringLiteral("…")) && sichtbar.join(' ').size() <= hoechstensGezeigt,
+    QVERIFY2(sichtbar.size() >= 2 && !sichtbar.first().isEmpty() && anfang.startsWith(sichtbar.first()) &&
+                 sichtbar.at(sichtbar.size() - 2).endsWith(QStringLiteral("…")) &&
+                 sichtbar.last() == QStringLiteral("+1 weiterer") && sichtbar.join(' ').size() <= hoechstensGezeigt,
              qPrintable(sichtbar.join('|').left(200)));
 
     wachhund.puls(3, "the month with the 60 MiB text printed", riesigGezeigt);
@@ -700,7 +811,7 @@ class KampagneTest : public QObject {
     QVERIFY(blatt);
     auto* hinweis = blatt->findChild<QLabel*>("kampagnenhinweis");
     QVERIFY(hinweis && hinweis->isVisible());
-    const QStringList zeilen = hinweis->text().split('\n');
+    const QStringList zeilen = hinweis->accessibleDescription().split('\n');
     QCOMPARE(zeilen.size(), 3);
     QCOMPARE(zeilen.at(0), QStringLiteral("2 Zeilen der Kampagne sind unlesbar; sie bleiben, wie sie sind:"));
     QCOMPARE(
@@ -708,7 +819,13 @@ class KampagneTest : public QObject {
         QStringLiteral("kampagne.txt:2: Der Aventurische Tag ist nicht korrekt! Ein Monat hat die Tage 1 bis 30."));
     QVERIFY(zeilen.at(2).startsWith(QStringLiteral("kampagne.txt:4: In 'Wasauchimmer ohne Doppelpunkt' fehlt")));
     QCOMPARE(hinweis->accessibleName(), QStringLiteral("Hinweis zur Kampagne"));
-    QCOMPARE(hinweis->accessibleDescription(), hinweis->text());
+    QCOMPARE(hinweis->toolTip(), hinweis->accessibleDescription());
+    // Of its three lines, two show, the second ending in "…".
+    const QStringList gezeigt = hinweis->text().split('\n');
+    QCOMPARE(gezeigt.size(), 2);
+    QCOMPARE(gezeigt.first(), zeilen.first());
+    QVERIFY2(gezeigt.last().endsWith(QStringLiteral("…")) && zeilen.at(1).startsWith(gezeigt.last().chopped(1)),
+             qPrintable(gezeigt.last()));
     QVERIFY(probe->falle().meldungen().empty());
 
     TEreignisDialog* dialog = neuesEreignis(blatt, 28);
@@ -724,11 +841,74 @@ class KampagneTest : public QObject {
                                                 "28. Rahja: Alriks Tsatag\n"
                                                 "Wasauchimmer ohne Doppelpunkt\n"
                                                 "28. Rahja 1033 BF: Turnier\n"));
-    QCOMPARE(hinweis->text().split('\n').size(), 3);
+    QCOMPARE(hinweis->accessibleDescription().split('\n').size(), 3);
 
     // Mended elsewhere, the notice goes.
     QVERIFY(probe->kampagneSchreiben("28. Rahja: Alriks Tsatag\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!hinweis->isVisible(), sekunde);
+  }
+
+  // A long notice (five lines) leaves the days their room: it shows its first two lines,
+  // the second ending in "…", and has them all in its tooltip and description; the days
+  // give up those two lines alone.
+  void langerHinweisNimmtDenTagenNichts() {
+    TMonatsblatt* blatt = oeffnen("Windstag: Markt\n");
+    QVERIFY(blatt);
+    const QWidget* gitter = feld(blatt, 28)->parentWidget();
+    // First a change from elsewhere without a fault, so that the line saying so stands in both.
+    QVERIFY(probe->kampagneSchreiben("Windstag: Markt\nRad: x\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(blatt->findChild<QLabel*>("aenderungsmeldung")->isVisible(), sekunde);
+    QCoreApplication::sendPostedEvents();
+    const int ohne = gitter->height();
+    QVERIFY(probe->kampagneSchreiben("Windstag: Markt\njeden 31.: a\njeden 32.: b\njeden 33.: c\njeden 34.: d\n"));
+    auto* hinweis = blatt->findChild<QLabel*>("kampagnenhinweis");
+    QTRY_VERIFY_WITH_TIMEOUT(hinweis->isVisible(), sekunde);
+    QCoreApplication::sendPostedEvents();  // the layout done
+    const QStringList ganz = hinweis->accessibleDescription().split('\n');
+    QCOMPARE(ganz.size(), 5);
+    QCOMPARE(ganz.last(), QStringLiteral("… und 1 weitere"));
+    QCOMPARE(hinweis->toolTip(), hinweis->accessibleDescription());
+    const QStringList gezeigt = hinweis->text().split('\n');
+    QCOMPARE(gezeigt.size(), 2);
+    QCOMPARE(gezeigt.first(), ganz.first());
+    QVERIFY2(gezeigt.last().endsWith(QStringLiteral("…")), qPrintable(gezeigt.last()));
+    const int zweiZeilen = 2 * hinweis->fontMetrics().lineSpacing() + 2 * hinweis->margin();
+    QVERIFY2(hinweis->height() <= zweiZeilen + 2, qPrintable(QString::number(hinweis->height())));
+    // The days give up the notice's room and the space beneath it, no more.
+    QCOMPARE(gitter->height(), ohne - hinweis->height() - blatt->layout()->spacing());
+  }
+
+  // The line naming the campaign's file keeps its count and the campaign's day in sight
+  // however long the path: the path gives way in its middle, its file's name stays; the
+  // whole line is its tooltip and its name for screen readers.
+  void dateizeileZeigtDenKampagnentag() {
+    const QString tief = probe->pfad(
+        QStringLiteral("Spielleitung/Rollenspiel/Aventurien/Kampagnen/Die Helden von Gareth und die Schatten "
+                       "über dem Reich/Sitzungen ab dem Jahr 1040"));
+    QVERIFY(QDir().mkpath(tief));
+    const QString datei = tief + QStringLiteral("/kampagne.txt");
+    {
+      QFile f(datei);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("Kampagnentag: 10. Rondra 1040 BF\nWindstag: Markt\n28. Rahja: Alriks Tsatag\n");
+    }
+    qputenv("ZORVEK_KAMPAGNE", QFile::encodeName(datei));
+    TMonatsblatt* blatt = oeffnen();
+    QVERIFY(blatt);
+    QLabel* zeile = nullptr;
+    for (QLabel* l : blatt->findChildren<QLabel*>()) {
+      zeile = l->accessibleName().startsWith(QStringLiteral("Kampagne: ")) ? l : zeile;
+    }
+    QVERIFY(zeile);
+    const QString ganz = QStringLiteral("Kampagne: %1, 2 Einträge, Kampagnentag 10. Rondra 1040 BF").arg(datei);
+    QTRY_COMPARE(zeile->accessibleName(), ganz);
+    QVERIFY2(zeile->text().endsWith(QStringLiteral(", 2 Einträge, Kampagnentag 10. Rondra 1040 BF")) &&
+                 zeile->text().startsWith(QStringLiteral("Kampagne: ")),
+             qPrintable(zeile->text()));
+    // Cut in the middle of the path: where it begins and the file's name stay in sight.
+    QVERIFY2(zeile->text().contains(QStringLiteral("…")) && zeile->text().contains(QStringLiteral("/kampagne.txt, ")),
+             qPrintable(zeile->text()));
+    QCOMPARE(zeile->toolTip(), ganz);
   }
 
   // A file that cannot be read says so in the notice.
@@ -1259,7 +1439,7 @@ class KampagneTest : public QObject {
   }
 
   // Everything on the sheet has a German name, and the keyboard reaches each button: Tab
-  // walks the top row, the day, the notice, the buttons below.
+  // walks them as they stand, the top row, the notice beneath it, the day, the buttons below.
   void tastaturUndNamen() {
     TMonatsblatt* blatt = oeffnen("Kampagnentag: 3. Rondra 1040 BF\njeden 31.: unlesbar\n");
     QVERIFY(blatt);
@@ -1273,7 +1453,7 @@ class KampagneTest : public QObject {
     }
     QCOMPARE(weg,
              (QStringList{"Voriges Jahr", "Voriger Monat", "Heute", "Kampagnentag", "Nächster Monat", "Nächstes Jahr",
-                          "Windstag, 28. Rahja 1033 nach Bosparans Fall", "Hinweis zur Kampagne", "Monat drucken…",
+                          "Hinweis zur Kampagne", "Windstag, 28. Rahja 1033 nach Bosparans Fall", "Monat drucken…",
                           "Jahr drucken…", "Spieleransicht", "Weiter…", "Kampagne öffnen…", "Voriges Jahr"}));
     for (QPushButton* k : blatt->findChildren<QPushButton*>()) {
       QVERIFY2(!k->accessibleName().isEmpty() && !k->toolTip().isEmpty(), qPrintable(k->text()));

@@ -29,6 +29,7 @@
 #include "calendar/rechnung.hpp"
 #include "main/druck.hpp"
 #include "main/jahresdruck.hpp"
+#include "main/zellmasse.hpp"
 #include "platform/datum.hpp"
 #include "platform/ui/anwendung.hpp"
 #include "platform/ui/qtext.hpp"
@@ -62,6 +63,16 @@ calendar::TAdat vortag(int tagPos, int mon, int jahr, Aera aera) {
                      : calendar::tageswerte(letzterNamenloser, calendar::namenloserMonat, jahr - 1, Aera::nach);
   }
   return calendar::tageswerte(letzterNamenloser, calendar::namenloserMonat, jahr + 1, Aera::vor);
+}
+
+// The first month of the year whose days span six weeks.
+int sechsWochenIn(int jahr) {
+  for (int mon = 0; mon < calendar::namenloserMonat; ++mon) {
+    if (calendar::monatsblatt(mon, jahr, Aera::nach).wochen.size() == 6) {
+      return mon;
+    }
+  }
+  return -1;
 }
 
 QString alsText(const QRect& r) {
@@ -248,7 +259,7 @@ class MonatsblattTest : public QObject {
       const bool beginnt = vortag(t, mon, jahr, aera).phase != tag.phase;
       const QString phase = QStringLiteral("Madaphase: ") + alsQString(calendar::madaphasen.at(tag.phase)) +
                             (beginnt ? QStringLiteral(" (beginnt)") : QString());
-      QCOMPARE(feld->accessibleDescription(), feiertag.isEmpty() ? phase : feiertag + '\n' + phase);
+      QCOMPARE(feld->accessibleDescription(), feiertag.isEmpty() ? phase : "Feiertag: " + feiertag + '\n' + phase);
       QCOMPARE(feld->zeichen().isEmpty(), !beginnt);
       QCOMPARE(feld->gezeigt(), t == 0);
       // Its column is its weekday's; rows follow on from the first day's column.
@@ -434,7 +445,7 @@ class MonatsblattTest : public QObject {
       QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ziel);
       QVERIFY(zugang);
       QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Praiostag, 3. Rahja 1033 nach Bosparans Fall"));
-      QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Fest der Freuden\nMadaphase: Rad"));
+      QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Feiertag: Fest der Freuden\nMadaphase: Rad"));
       QVERIFY(zugang->actionInterface());
       QVERIFY(zugang->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
       zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -776,7 +787,138 @@ class MonatsblattTest : public QObject {
     const QStringList sichtbar = travia->sichtbareZeilen();
     QVERIFY2(!sichtbar.isEmpty() && sichtbar.last().endsWith(QStringLiteral("…")), qPrintable(sichtbar.join('|')));
     QVERIFY(ganz.startsWith(sichtbar.join(' ').chopped(1)));
-    QVERIFY(travia->accessibleDescription().startsWith(ganz + '\n'));
+    QVERIFY(travia->accessibleDescription().startsWith("Feiertag: " + ganz + '\n'));
+  }
+
+  // The sheet opens giving every cell room for four lines of its text, where the screen has
+  // the room (else it takes all the height there is): four entries a day stand whole in
+  // every cell. A month of five weeks and the Nameless Days share the grid's height among
+  // their own weeks: no empty rows beneath them, and taller cells.
+  void vierZeilenJeZelle() {
+    QVERIFY(
+        probe->kampagneSchreiben("Windstag: Eins\nWindstag: Zwei\nWindstag: Drei\nWindstag: Vier\n"
+                                 "jeden 3.: Eins\njeden 3.: Zwei\njeden 3.: Drei\njeden 3.: Vier\n"));
+    QVERIFY(zeigen());
+    const int sechs = sechsWochenIn(1033);
+    QVERIFY(sechs >= 0);
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const QRect frei = blatt->screen()->availableGeometry();
+    const bool hoehenHalber = blatt->frameGeometry().height() >= frei.height();
+    const QStringList vier{"Eins", "Zwei", "Drei", "Vier"};
+    const auto* gitter = blatt->tagesfelder().front()->parentWidget();
+    for (const int mon : {sechs, 11, calendar::namenloserMonat}) {  // six weeks, five (Rahja), one
+      beschreiben(0, mon, 1033, Aera::nach);
+      const auto felder = blatt->tagesfelder();
+      const int wochen = static_cast<int>(blatt->blatt().wochen.size());
+      int unten = 0;
+      for (const TTagesfeld* t : felder) {
+        unten = std::max(unten, t->geometry().bottom());
+        if (t->zeilen() == vier && !hoehenHalber) {
+          QCOMPARE(t->sichtbareZeilen(), vier);
+        }
+      }
+      QVERIFY2(gitter->height() - 1 - unten < wochen, qPrintable(QStringLiteral("%1: %2 px leer unter den Tagen")
+                                                                     .arg(blatt->windowTitle())
+                                                                     .arg(gitter->height() - 1 - unten)));
+    }
+  }
+
+  // At 1x and 1.5x, no line of a cell loses its descenders: the ink of an event's line
+  // reaches as far down as the same text drawn free.
+  void unterlaengenGanz() {
+    const QString text = QStringLiteral("Jagd gegen Pyjq");
+    QVERIFY(probe->kampagneSchreiben("10. Rahja: " + text.toUtf8() + "\n"));
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    TTagesfeld* zehn = feld(blatt, 10);
+    QVERIFY(zehn && !zehn->gezeigt() && !zehn->hasFocus() && !zehn->heute());
+    QCOMPARE(zehn->sichtbareZeilen(), QStringList{text});
+    const auto gemalt = blatthilfen::tintenbaender(blatthilfen::gemalt(zehn));
+    QVERIFY(gemalt.size() >= 2);  // its number, its line
+    const auto frei =
+        blatthilfen::tintenbaender(blatthilfen::freiGemalt(text, blatt::textSchrift(zehn->font()), *zehn));
+    QCOMPARE(frei.size(), std::size_t{1});
+    QCOMPARE(gemalt.back().hoehe(), frei.front().hoehe());
+  }
+
+  // The title shows uncut at the size the sheet opens at, the Nameless Days' too: whole, or
+  // where the screen is narrow in its short form.
+  void titelUngekuerzt() {
+    QVERIFY(zeigen());
+    beschreiben(0, calendar::namenloserMonat, 1040, Aera::nach);
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const QString titel = QStringLiteral("Tage des Namenlosen 1040 nach Bosparans Fall");
+    QLabel* kopf = nullptr;
+    for (QLabel* l : blatt->findChildren<QLabel*>()) {
+      kopf = l->accessibleName() == titel ? l : kopf;
+    }
+    QVERIFY(kopf);
+    const QStringList uncut{titel, QStringLiteral("Tage des Namenlosen 1040 BF")};
+    QVERIFY2(uncut.contains(kopf->text()), qPrintable(kopf->text()));
+  }
+
+  // Places the month shown has no day in keep nothing of an earlier month for screen
+  // readers: no name, no description.
+  void leerePlaetzeOhneNamen() {
+    QVERIFY(zeigen());
+    const int sechs = sechsWochenIn(1033);
+    QVERIFY(sechs >= 0);
+    beschreiben(0, sechs, 1033, Aera::nach);  // every place but six used
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    beschreiben(0, calendar::namenloserMonat, 1033, Aera::nach);
+    QCOMPARE(static_cast<int>(blatt->tagesfelder().size()), 5);
+    QAccessibleInterface* gitter = QAccessible::queryAccessibleInterface(blatt->tagesfelder().front()->parentWidget());
+    QVERIFY(gitter);
+    QStringList gefunden;
+    for (int i = 0; i < gitter->childCount(); ++i) {
+      const QAccessibleInterface* kind = gitter->child(i);
+      if (kind->role() == QAccessible::Button && !kind->state().invisible) {
+        gefunden << kind->text(QAccessible::Name);
+      } else if (!kind->text(QAccessible::Name).isEmpty() || !kind->text(QAccessible::Description).isEmpty()) {
+        if (kind->role() == QAccessible::Button) {
+          gefunden << QStringLiteral("verborgen: ") + kind->text(QAccessible::Name);
+        }
+      }
+    }
+    QStringList erwartet;
+    for (const TTagesfeld* t : blatt->tagesfelder()) {
+      erwartet << t->accessibleName();
+    }
+    QCOMPARE(gefunden, erwartet);
+  }
+
+  // A size the user gives the sheet is kept for the next start, within the screen.
+  void blattMerktSeineGroesse() {
+    QVERIFY(zeigen());
+    TMonatsblatt* blatt = strgM();
+    QVERIFY(blatt);
+    const QSize anfangs = blatt->size();
+    const QSize gegeben = anfangs - QSize(40, 30);
+    blatt->resize(gegeben);
+    QTRY_COMPARE(blatt->size(), gegeben);
+    QTest::keyClick(blatt->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!blatt->isVisible());
+
+    probe->neuesFenster();
+    f = &probe->fenster();
+    QVERIFY(zeigen());
+    blatt = strgM();
+    QVERIFY(blatt);
+    QCOMPARE(blatt->size(), gegeben);
+
+    // Larger than the screen, it opens within it.
+    blatt->resize(blatt->screen()->availableGeometry().size() * 2);
+    probe->neuesFenster();  // the program ends with the sheet open
+    f = &probe->fenster();
+    QVERIFY(zeigen());
+    blatt = strgM();
+    QVERIFY(blatt);
+    QVERIFY(blatt->screen()->availableGeometry().contains(blatt->frameGeometry()));
+    QVERIFY(blatt->size().width() > gegeben.width());
   }
 
   // The description's menu, opened a second time, is the one a screen reader knows: its
