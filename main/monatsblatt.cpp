@@ -169,11 +169,13 @@ TMonatsblatt::TMonatsblatt(QWidget* parent, Rueckrufe rueckrufe, const std::file
   spieleransicht_->setCheckable(true);
   spieleransicht_->setToolTip(QStringLiteral("Spieleransicht: die geheimen Einträge ausblenden (F8)"));
   weiter_->setToolTip(QStringLiteral("Den Kampagnentag um einige Tage weiterrücken (Alt+W)"));
+  // Two columns: beside the legend's long first line three would push the sheet wider than
+  // the cells need.
   rechts->addWidget(monatDrucken, 0, 0);
   rechts->addWidget(jahrDrucken, 0, 1);
-  rechts->addWidget(spieleransicht_, 0, 2);
-  rechts->addWidget(weiter_, 1, 0);
-  rechts->addWidget(oeffnen, 1, 1, 1, 2);
+  rechts->addWidget(spieleransicht_, 1, 0);
+  rechts->addWidget(weiter_, 1, 1);
+  rechts->addWidget(oeffnen, 2, 0, 1, 2);
   auto* fuss = new QHBoxLayout;
   fuss->addLayout(links, 1);
   fuss->addLayout(rechts);

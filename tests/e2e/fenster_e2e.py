@@ -457,6 +457,18 @@ def pruefen(programm, avdatum, prozesse, umgebung):
     blatt = warte("das Monatsblatt", monatsblatt)
     print(f"ok: Fenster {blatt_titel!r} gefunden")
     gleich("Rolle des Monatsblatts", blatt.getRoleName(), "frame")
+    def knoepfe_im_blatt(wann):
+        """Every button of the sheet shown whole within it: none pushed past its edge."""
+        rahmen = blatt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for knopf in pyatspi.findAllDescendants(blatt, lambda a: a is not None and a.getRoleName() in (
+                "push button", "toggle button") and a.getState().contains(pyatspi.STATE_SHOWING)):
+            k = knopf.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            innen = (k.x >= rahmen.x and k.y >= rahmen.y and k.x + k.width <= rahmen.x + rahmen.width
+                     and k.y + k.height <= rahmen.y + rahmen.height)
+            gleich(f"Knopf {knopf.name!r} im Monatsblatt, {wann} ({k.x},{k.y} {k.width}x{k.height} in "
+                   f"{rahmen.x},{rahmen.y} {rahmen.width}x{rahmen.height})", innen, True)
+
+    knoepfe_im_blatt("wie es öffnet")
 
     def monatsblatt_titel_jetzt():
         return blatt.name
@@ -576,6 +588,7 @@ def pruefen(programm, avdatum, prozesse, umgebung):
         datei.write(KAMPAGNE_ANFANG + geheime_zeile)
     os.rename(neu, umgebung["ZORVEK_KAMPAGNE"])
     warte("der geheime Eintrag auf dem Blatt", lambda: GEHEIM in tag3.description)
+    knoepfe_im_blatt("mit dem Geheimen in der Legende")
     gleich("Beschreibung des Tages mit dem geheimen Eintrag", tag3.description.replace(" (beginnt)", ""),
            f"Feiertag: {dritter['zeilen'][1]}\nGeheim: {GEHEIM}\nMadaphase: {MADAPHASEN[dritter['phase']]}")
     warte("die Meldung der Änderung von außen", lambda: pyatspi.findDescendant(
