@@ -64,4 +64,3 @@ struct fmt::formatter<avdatum::Irdischespanne> : fmt::formatter<std::string_view
                           platform::Kurzdatum{s.tage.letzter, s.format});
   }
 };
-
