@@ -81,14 +81,13 @@ QStringList ereignisliste(const calendar::Monatsblatt& monat) {
 }
 
 // As many of the list's lines as fit into hoehe, each cut with "…" where wider than
-// breite; where not all fit, the last one says how many more there are: "+2 weitere".
+// breite; where not all fit, the last one says how many more there are, as a cell does.
 QStringList listeImRaum(const QStringList& zeilen, const QFontMetricsF& masse, double breite, double hoehe) {
   const auto platz = static_cast<qsizetype>(std::max(0.0, std::floor(hoehe / masse.lineSpacing())));
   QStringList gezeigt;
   for (qsizetype i = 0; i < zeilen.size() && i < platz; ++i) {
     const bool letzte = i + 1 == platz && zeilen.size() > platz;
-    gezeigt << masse.elidedText(letzte ? QStringLiteral("+%1 weitere").arg(zeilen.size() - i) : zeilen.at(i),
-                                Qt::ElideRight, breite);
+    gezeigt << masse.elidedText(letzte ? zelltext::weitere(zeilen.size() - i) : zeilen.at(i), Qt::ElideRight, breite);
   }
   return gezeigt;
 }
